@@ -1,0 +1,84 @@
+#include "commands/window/settings_store.hpp"
+
+#include <limits>
+
+#include "support/files.hpp"
+#include "support/json_file.hpp"
+
+namespace lumora::window {
+namespace fs = std::filesystem;
+namespace {
+
+constexpr const char* kSettingsFile = "app_settings.json";
+constexpr const char* kPositionFile = "window_position.json";
+
+// A file in the application data directory, creating the directory first if needed.
+Result<fs::path> data_file(const runtime::CommandContext& context, const char* name) {
+  auto dir = context.app_data_dir();
+  if (!dir) return dir;
+  return *dir / name;
+}
+
+// Replaced whole through a sibling file, so a crash mid-write cannot leave a truncated record behind.
+Result<void> write_compact(const runtime::CommandContext& context, const char* name, const Json& value) {
+  auto path = data_file(context, name);
+  if (!path) return fail(path.error());
+  return write_file_atomically(*path, compact_sorted_json(value));
+}
+
+// A member that is an integer fitting 64 signed bits, reduced to its low 32 bits; anything else is 0.
+int32_t coordinate(const Json& document, const char* key) {
+  if (!document.is_object()) return 0;
+  auto member = document.find(key);
+  if (member == document.end() || !member->is_number_integer()) return 0;
+  if (member->is_number_unsigned() &&
+      member->get<uint64_t>() > static_cast<uint64_t>(std::numeric_limits<int64_t>::max())) {
+    return 0;
+  }
+  return static_cast<int32_t>(static_cast<uint32_t>(member->get<int64_t>()));
+}
+
+}  // namespace
+
+Result<std::optional<WindowPosition>> read_saved_position(const runtime::CommandContext& context) {
+  auto path = data_file(context, kPositionFile);
+  if (!path) return fail(path.error());
+  auto document = read_json_file_if_present(*path, "Invalid position file: ");
+  if (!document) return fail(document.error());
+  if (!*document) return std::optional<WindowPosition>{};
+  return WindowPosition{coordinate(**document, "x"), coordinate(**document, "y")};
+}
+
+Result<void> save_position(const runtime::CommandContext& context, WindowPosition position) {
+  return write_compact(context, kPositionFile, Json{{"x", position.x}, {"y", position.y}});
+}
+
+Result<Json> load_app_settings(const runtime::ArgReader&, runtime::CommandContext& context) {
+  auto path = data_file(context, kSettingsFile);
+  if (!path) return fail(path.error());
+  auto settings = read_json_file_if_present(*path, "Invalid settings file: ");
+  if (!settings) return fail(settings.error());
+  return settings->value_or(nullptr);
+}
+
+Result<Json> save_app_settings(const runtime::ArgReader& args, runtime::CommandContext& context) {
+  auto settings = args.required<Json>("settings");
+  if (!settings) return fail(settings.error());
+  return null_unless_failed(write_compact(context, kSettingsFile, *settings));
+}
+
+Result<Json> load_window_position(const runtime::ArgReader&, runtime::CommandContext& context) {
+  auto position = read_saved_position(context);
+  if (!position) return fail(position.error());
+  return *position ? Json::array({(*position)->x, (*position)->y}) : Json(nullptr);
+}
+
+Result<Json> save_window_position(const runtime::ArgReader& args, runtime::CommandContext& context) {
+  auto x = args.required<int32_t>("x");
+  if (!x) return fail(x.error());
+  auto y = args.required<int32_t>("y");
+  if (!y) return fail(y.error());
+  return null_unless_failed(save_position(context, {*x, *y}));
+}
+
+}  // namespace lumora::window

@@ -1,0 +1,24 @@
+#include "main/command_table.hpp"
+
+#include "commands/models/model_locations.hpp"
+#include "commands/window/audio_tracks.hpp"
+#include "commands/window/settings_store.hpp"
+#include "commands/window/theme_packs.hpp"
+
+namespace lumora::app {
+
+void register_commands(runtime::CommandRegistry& registry) {
+  using runtime::Mode;
+  registry.add("load_app_settings", Mode::Sync, window::load_app_settings);
+  registry.add("save_app_settings", Mode::Sync, window::save_app_settings);
+  registry.add("load_window_position", Mode::Sync, window::load_window_position);
+  registry.add("save_window_position", Mode::Sync, window::save_window_position);
+  registry.add("get_bundled_audio_path", Mode::Sync, window::get_bundled_audio_path);
+  registry.add("get_theme_packs_dir", Mode::Sync, window::get_theme_packs_dir);
+  registry.add("list_installed_theme_packs", Mode::Sync, window::list_installed_theme_packs);
+  registry.add("get_bundled_model_path", Mode::Sync, models::get_bundled_model_path);
+  registry.add("get_local_model_path", Mode::Sync, models::get_local_model_path);
+  registry.add("list_cached_models", Mode::Sync, models::list_cached_models);
+}
+
+}  // namespace lumora::app

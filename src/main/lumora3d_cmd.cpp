@@ -1,0 +1,79 @@
+// lumora3d-cmd: a developer tool that runs one command through the application's own registry and
+// dispatcher. Result JSON on stdout (exit 0) or the error text on stderr (exit 1); events and channel
+// messages as lines on stderr. Directories come from LUMORA_APP_DATA_DIR and LUMORA_RESOURCE_DIR.
+#include <cstdlib>
+#include <future>
+#include <iostream>
+#include <memory>
+#include <mutex>
+
+#include "main/app_identity.hpp"
+#include "main/command_table.hpp"
+#include "platform/app_directories.hpp"
+#include "runtime/dispatcher.hpp"
+
+namespace {
+using namespace lumora;
+
+std::string dump(const Json& value) { return value.dump(-1, ' ', false, Json::error_handler_t::replace); }
+
+// Writes events and channel messages as whole lines; they may come from several worker threads.
+class StderrSink final : public runtime::EventSink, public runtime::ChannelSink {
+ public:
+  void emit(std::string_view event, const Json& payload) override {
+    std::lock_guard lock(mutex_);
+    std::cerr << "event " << event << ' ' << dump(payload) << std::endl;
+  }
+  void send(uint64_t, const Json& message) override {
+    std::lock_guard lock(mutex_);
+    std::cerr << "progress " << dump(message) << std::endl;
+  }
+
+ private:
+  std::mutex mutex_;
+};
+
+Result<std::filesystem::path> directory_from_env(const char* name, Result<std::filesystem::path> fallback) {
+  const char* value = std::getenv(name);
+  if (value && *value) return std::filesystem::absolute(value);
+  return fallback;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 2 || argc > 3) {
+    std::cerr << "usage: lumora3d-cmd <command> ['<json args>']\n";
+    return 2;
+  }
+  Json args = Json::object();
+  if (argc == 3) {
+    try {
+      args = Json::parse(argv[2]);
+    } catch (const Json::parse_error& error) {
+      std::cerr << "lumora3d-cmd: the arguments are not JSON: " << parse_error_text(error) << '\n';
+      return 2;
+    }
+  }
+
+  auto sink = std::make_shared<StderrSink>();
+  runtime::CommandContext context{
+      .app_data_root = directory_from_env("LUMORA_APP_DATA_DIR", platform::app_data_dir(app::kIdentifier)),
+      .resource_dir = directory_from_env("LUMORA_RESOURCE_DIR", platform::executable_dir()),
+      .events = *sink,
+  };
+  runtime::CommandRegistry registry;
+  app::register_commands(registry);
+  runtime::Dispatcher dispatcher(registry, context);
+
+  std::promise<Result<Json>> reply;
+  dispatcher.dispatch({.command = argv[1], .args = std::move(args), .channels = sink},
+                      [&reply](Result<Json> result) { reply.set_value(std::move(result)); });
+  const Result<Json> result = reply.get_future().get();
+  if (!result) {
+    std::cerr << result.error() << std::endl;
+    return 1;
+  }
+  std::cout << dump(*result) << std::endl;
+  return 0;
+}

@@ -1,0 +1,111 @@
+#include "runtime/arg_reader.hpp"
+
+#include <limits>
+
+namespace lumora::runtime {
+namespace {
+
+std::string describe(const Json& value) {
+  switch (value.type()) {
+    case Json::value_t::string: return "a string";
+    case Json::value_t::boolean: return "a boolean";
+    case Json::value_t::array: return "an array";
+    case Json::value_t::object: return "an object";
+    case Json::value_t::number_integer:
+    case Json::value_t::number_unsigned:
+    case Json::value_t::number_float: return "the number " + value.dump();
+    default: return value.type_name();
+  }
+}
+
+// The expectation named in a type error.
+template <typename T>
+constexpr std::string_view expected_kind();
+template <> constexpr std::string_view expected_kind<Json>() { return "any value"; }
+template <> constexpr std::string_view expected_kind<std::string>() { return "a string"; }
+template <> constexpr std::string_view expected_kind<bool>() { return "a boolean"; }
+template <> constexpr std::string_view expected_kind<int32_t>() { return "a 32-bit signed integer"; }
+template <> constexpr std::string_view expected_kind<uint64_t>() { return "an unsigned 64-bit integer"; }
+template <> constexpr std::string_view expected_kind<ProgressChannel>() {
+  return "a channel ({\"channelId\": unsigned integer})";
+}
+
+}  // namespace
+
+const Json* ArgReader::find(std::string_view key) const {
+  if (!args_.is_object()) return nullptr;
+  auto found = args_.find(key);
+  if (found == args_.end() || found->is_null()) return nullptr;
+  return &*found;
+}
+
+std::string ArgReader::error(std::string_view key, std::string_view detail) const {
+  std::string text = "invalid args `";
+  text.append(key).append("` for command `").append(command_).append("`: ").append(detail);
+  return text;
+}
+
+template <typename T>
+Result<T> ArgReader::required(std::string_view key) const {
+  const Json* value = find(key);
+  if (!value) return fail(error(key, "missing required key"));
+  return convert<T>(key, *value);
+}
+
+template <typename T>
+Result<std::optional<T>> ArgReader::optional(std::string_view key) const {
+  const Json* value = find(key);
+  if (!value) return std::optional<T>{};
+  auto converted = convert<T>(key, *value);
+  if (!converted) return fail(converted.error());
+  return std::optional<T>(std::move(*converted));
+}
+
+template <typename T>
+Result<T> ArgReader::convert(std::string_view key, const Json& value) const {
+  const auto mismatch = [&] {
+    return fail(error(key, std::string("expected ").append(expected_kind<T>()) + ", found " + describe(value)));
+  };
+  if constexpr (std::is_same_v<T, Json>) {
+    return value;
+  } else if constexpr (std::is_same_v<T, std::string>) {
+    if (!value.is_string()) return mismatch();
+    return value.get<std::string>();
+  } else if constexpr (std::is_same_v<T, bool>) {
+    if (!value.is_boolean()) return mismatch();
+    return value.get<bool>();
+  } else if constexpr (std::is_same_v<T, int32_t>) {
+    // Unsigned values are stored apart from signed ones; both must fit the 32-bit signed range.
+    if (value.is_number_unsigned()) {
+      if (value.get<uint64_t>() > static_cast<uint64_t>(std::numeric_limits<int32_t>::max())) return mismatch();
+      return static_cast<int32_t>(value.get<uint64_t>());
+    }
+    if (!value.is_number_integer()) return mismatch();
+    const int64_t number = value.get<int64_t>();
+    if (number < std::numeric_limits<int32_t>::min() || number > std::numeric_limits<int32_t>::max()) {
+      return mismatch();
+    }
+    return static_cast<int32_t>(number);
+  } else if constexpr (std::is_same_v<T, uint64_t>) {
+    if (value.is_number_unsigned()) return value.get<uint64_t>();
+    if (value.is_number_integer() && value.get<int64_t>() >= 0) return static_cast<uint64_t>(value.get<int64_t>());
+    return mismatch();
+  } else if constexpr (std::is_same_v<T, ProgressChannel>) {
+    if (!value.is_object()) return mismatch();
+    auto id = value.find("channelId");
+    if (id == value.end() || !id->is_number_unsigned()) return mismatch();
+    return ProgressChannel(channels_, id->get<uint64_t>());
+  }
+}
+
+template Result<std::string> ArgReader::required<std::string>(std::string_view) const;
+template Result<bool> ArgReader::required<bool>(std::string_view) const;
+template Result<int32_t> ArgReader::required<int32_t>(std::string_view) const;
+template Result<uint64_t> ArgReader::required<uint64_t>(std::string_view) const;
+template Result<Json> ArgReader::required<Json>(std::string_view) const;
+template Result<ProgressChannel> ArgReader::required<ProgressChannel>(std::string_view) const;
+template Result<std::optional<std::string>> ArgReader::optional<std::string>(std::string_view) const;
+template Result<std::optional<bool>> ArgReader::optional<bool>(std::string_view) const;
+template Result<std::optional<uint64_t>> ArgReader::optional<uint64_t>(std::string_view) const;
+
+}  // namespace lumora::runtime

@@ -1,0 +1,27 @@
+// What every command may use: the directories it works in and the event sink. Tests build one over a
+// temporary directory.
+#pragma once
+
+#include <filesystem>
+
+#include "runtime/event_sink.hpp"
+#include "support/files.hpp"
+#include "support/result.hpp"
+
+namespace lumora::runtime {
+
+struct CommandContext {
+  // The application data directory as determined at start; it may not exist yet.
+  Result<std::filesystem::path> app_data_root;
+  // The program's resource directory (the executable's directory), holding `models` and `audio`.
+  Result<std::filesystem::path> resource_dir;
+  EventSink& events;
+
+  // The application data directory, created with all missing parents by whoever needs it first.
+  [[nodiscard]] Result<std::filesystem::path> app_data_dir() const {
+    if (!app_data_root) return app_data_root;
+    return ensure_directory(*app_data_root);
+  }
+};
+
+}  // namespace lumora::runtime

@@ -1,0 +1,21 @@
+#include "support/json_file.hpp"
+
+#include "support/files.hpp"
+#include "support/unicode_text.hpp"
+
+namespace lumora {
+
+Result<std::optional<Json>> read_json_file_if_present(const std::filesystem::path& path,
+                                                     std::string_view invalid_prefix) {
+  auto text = read_file_if_present(path);
+  if (!text) return fail(text.error());
+  if (!*text) return std::optional<Json>{};
+  if (!is_valid_utf8(**text)) return fail(std::make_error_code(std::errc::illegal_byte_sequence));
+  try {
+    return std::optional<Json>(Json::parse(**text));
+  } catch (const Json::parse_error& error) {
+    return fail(std::string(invalid_prefix) + parse_error_text(error));
+  }
+}
+
+}  // namespace lumora

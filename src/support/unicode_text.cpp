@@ -1,0 +1,71 @@
+#include "support/unicode_text.hpp"
+
+#include <cstdint>
+
+#include <unicode/uchar.h>
+#include <unicode/utf8.h>
+
+namespace lumora {
+namespace {
+
+// Calls visit(code_point, begin, end) for each character; ill-formed sequences arrive as negative code points.
+template <typename Visit>
+void for_each_code_point(std::string_view bytes, Visit visit) {
+  const auto* data = reinterpret_cast<const uint8_t*>(bytes.data());
+  const auto length = static_cast<int32_t>(bytes.size());
+  int32_t offset = 0;
+  while (offset < length) {
+    const int32_t begin = offset;
+    UChar32 code_point;
+    U8_NEXT(data, offset, length, code_point);
+    if (!visit(code_point, static_cast<size_t>(begin), static_cast<size_t>(offset))) return;
+  }
+}
+
+}  // namespace
+
+bool is_valid_utf8(std::string_view bytes) {
+  bool valid = true;
+  for_each_code_point(bytes, [&](UChar32 code_point, size_t, size_t) { return valid = code_point >= 0; });
+  return valid;
+}
+
+bool is_unicode_alphanumeric(char32_t code_point) {
+  const auto c = static_cast<UChar32>(code_point);
+  if (u_hasBinaryProperty(c, UCHAR_ALPHABETIC)) return true;
+  switch (u_charType(c)) {
+    case U_DECIMAL_DIGIT_NUMBER:
+    case U_LETTER_NUMBER:
+    case U_OTHER_NUMBER:
+      return true;
+    default:
+      return false;
+  }
+}
+
+std::string to_utf8_lossy(std::string_view bytes) {
+  if (is_valid_utf8(bytes)) return std::string(bytes);
+  std::string text;
+  text.reserve(bytes.size());
+  for_each_code_point(bytes, [&](UChar32 code_point, size_t begin, size_t end) {
+    text += code_point >= 0 ? bytes.substr(begin, end - begin) : std::string_view("\xEF\xBF\xBD");
+    return true;
+  });
+  return text;
+}
+
+std::string_view trim_unicode_whitespace(std::string_view text) {
+  size_t first_kept = text.size();
+  size_t end_of_last_kept = 0;
+  for_each_code_point(text, [&](UChar32 code_point, size_t begin, size_t end) {
+    if (code_point < 0 || !u_isUWhiteSpace(code_point)) {
+      if (first_kept == text.size()) first_kept = begin;
+      end_of_last_kept = end;
+    }
+    return true;
+  });
+  if (first_kept == text.size()) return {};
+  return text.substr(first_kept, end_of_last_kept - first_kept);
+}
+
+}  // namespace lumora

@@ -1,0 +1,49 @@
+// The Linux application data directory follows the XDG rules.
+#include "platform/app_directories.hpp"
+
+#include <cstdlib>
+#include <optional>
+
+#include <gtest/gtest.h>
+
+namespace lumora::platform {
+namespace {
+
+// Sets or unsets an environment variable for one test and restores it afterwards.
+class ScopedEnv {
+ public:
+  ScopedEnv(const char* name, const char* value) : name_(name) {
+    if (const char* old = std::getenv(name)) old_ = old;
+    value ? ::setenv(name, value, 1) : ::unsetenv(name);
+  }
+  ~ScopedEnv() { old_ ? ::setenv(name_, old_->c_str(), 1) : ::unsetenv(name_); }
+
+ private:
+  const char* name_;
+  std::optional<std::string> old_;
+};
+
+TEST(AppDirectoriesTest, XdgDataHomeWins) {
+  ScopedEnv data_home("XDG_DATA_HOME", "/srv/data");
+  ScopedEnv home("HOME", "/home/ada");
+  EXPECT_EQ(app_data_dir("com.tesso.desktop-display").value(), "/srv/data/com.tesso.desktop-display");
+}
+
+TEST(AppDirectoriesTest, UnsetOrRelativeXdgDataHomeFallsBackToHome) {
+  ScopedEnv home("HOME", "/home/ada");
+  for (const char* value : {static_cast<const char*>(nullptr), "", "relative/data"}) {
+    SCOPED_TRACE(value ? value : "unset");
+    ScopedEnv data_home("XDG_DATA_HOME", value);
+    EXPECT_EQ(app_data_dir("com.tesso.desktop-display").value(),
+              "/home/ada/.local/share/com.tesso.desktop-display");
+  }
+}
+
+TEST(AppDirectoriesTest, ExecutableDirectoryHoldsTheTestProgram) {
+  const auto dir = executable_dir();
+  ASSERT_TRUE(dir.has_value()) << dir.error();
+  EXPECT_TRUE(std::filesystem::exists(*dir / "lumora_tests"));
+}
+
+}  // namespace
+}  // namespace lumora::platform

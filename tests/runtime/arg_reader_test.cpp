@@ -1,0 +1,88 @@
+// Argument reading: presence and JSON type are checked before a command does anything, integers are
+// range-checked, and the text names the command and the key.
+#include "runtime/arg_reader.hpp"
+
+#include <gtest/gtest.h>
+
+#include "harness/command_harness.hpp"
+
+namespace lumora::runtime {
+namespace {
+
+struct IntCase {
+  const char* description;
+  const char* args;
+  std::optional<int32_t> expected;  // nullopt: refused
+};
+
+const IntCase kInt32Cases[] = {
+    {"plain", R"({"x": 7})", 7},
+    {"negative", R"({"x": -1200})", -1200},
+    {"lowest", R"({"x": -2147483648})", INT32_MIN},
+    {"highest", R"({"x": 2147483647})", INT32_MAX},
+    {"one above the range", R"({"x": 2147483648})", std::nullopt},
+    {"one below the range", R"({"x": -2147483649})", std::nullopt},
+    {"fraction", R"({"x": 12.5})", std::nullopt},
+    {"whole number written as float", R"({"x": 7.0})", std::nullopt},
+    {"string of digits", R"({"x": "7"})", std::nullopt},
+    {"boolean", R"({"x": true})", std::nullopt},
+    {"null counts as absent", R"({"x": null})", std::nullopt},
+    {"absent", R"({"y": 1})", std::nullopt},
+};
+
+TEST(ArgReaderTest, Int32IsRangeAndTypeChecked) {
+  for (const auto& row : kInt32Cases) {
+    SCOPED_TRACE(row.description);
+    const Json args = Json::parse(row.args);
+    auto x = ArgReader("save_window_position", args).required<int32_t>("x");
+    EXPECT_EQ(x.has_value(), row.expected.has_value()) << (x ? "" : x.error());
+    if (x && row.expected) {
+      EXPECT_EQ(*x, *row.expected);
+    }
+  }
+}
+
+TEST(ArgReaderTest, ErrorTextNamesCommandAndKey) {
+  const Json args = Json::parse(R"({"x": 12.5, "y": "7"})");
+  const ArgReader reader("save_window_position", args);
+  EXPECT_EQ(reader.required<int32_t>("x").error(),
+            "invalid args `x` for command `save_window_position`: expected a 32-bit signed integer, found the "
+            "number 12.5");
+  EXPECT_EQ(reader.required<int32_t>("y").error(),
+            "invalid args `y` for command `save_window_position`: expected a 32-bit signed integer, found a string");
+  EXPECT_EQ(reader.required<std::string>("petId").error(),
+            "invalid args `petId` for command `save_window_position`: missing required key");
+}
+
+TEST(ArgReaderTest, OptionalTreatsAbsentAndNullAlikeButStillChecksType) {
+  const Json args = Json::parse(R"({"a": null, "b": 5, "c": 18446744073709551615, "d": -1, "e": "x"})");
+  const ArgReader reader("download_model_asset", args);
+  EXPECT_EQ(reader.optional<uint64_t>("missing").value(), std::nullopt);
+  EXPECT_EQ(reader.optional<uint64_t>("a").value(), std::nullopt);
+  EXPECT_EQ(reader.optional<uint64_t>("b").value(), 5u);
+  EXPECT_EQ(reader.optional<uint64_t>("c").value(), UINT64_MAX);
+  EXPECT_FALSE(reader.optional<uint64_t>("d").has_value());
+  EXPECT_FALSE(reader.optional<bool>("e").has_value());
+  EXPECT_EQ(reader.optional<std::string>("e").value(), "x");
+}
+
+TEST(ArgReaderTest, AnyValueIsRequiredButMayBeOfAnyType) {
+  const Json args = Json::parse(R"({"settings": [1, {"b": false}], "none": null})");
+  const ArgReader reader("save_app_settings", args);
+  EXPECT_EQ(reader.required<Json>("settings").value(), Json::parse(R"([1, {"b": false}])"));
+  EXPECT_FALSE(reader.required<Json>("none").has_value());
+}
+
+TEST(ArgReaderTest, ChannelSendsToTheCallersSink) {
+  auto sink = std::make_shared<testing::RecordingSink>();
+  const Json args = Json::parse(R"({"onProgress": {"channelId": 9}, "bad": {"channelId": "9"}})");
+  const ArgReader reader("download_model_asset", args, sink);
+  auto channel = reader.required<ProgressChannel>("onProgress");
+  ASSERT_TRUE(channel.has_value());
+  channel->send({{"progress", 50.0}});
+  EXPECT_EQ(sink->messages(), (std::vector<std::pair<uint64_t, Json>>{{9, {{"progress", 50.0}}}}));
+  EXPECT_FALSE(reader.required<ProgressChannel>("bad").has_value());
+}
+
+}  // namespace
+}  // namespace lumora::runtime

@@ -1,0 +1,51 @@
+// Whole-file reads and the write-then-rename that keeps the old content until the new one is complete.
+#include "support/files.hpp"
+
+#include <gtest/gtest.h>
+
+#include "harness/temp_dir.hpp"
+
+namespace lumora {
+namespace {
+using testing::read_file;
+using testing::TempDir;
+using testing::write_file;
+
+TEST(FilesTest, ReadDistinguishesMissingFromUnreadable) {
+  TempDir dir;
+  EXPECT_EQ(read_file_if_present(dir.path() / "missing").value(), std::nullopt);
+  write_file(dir.path() / "present", std::string("a\0b", 3));
+  EXPECT_EQ(read_file_if_present(dir.path() / "present").value(), std::string("a\0b", 3));
+  // A folder can be queried but not read.
+  EXPECT_EQ(read_file_if_present(dir.path()).error(), std::make_error_code(std::errc::is_a_directory).message());
+}
+
+TEST(FilesTest, AtomicWriteReplacesTheTargetWhole) {
+  TempDir dir;
+  const auto target = dir.path() / "record.json";
+  write_file(target, std::string(10000, 'x'));
+  ASSERT_TRUE(write_file_atomically(target, "{}").has_value());
+  EXPECT_EQ(read_file(target), "{}");
+  EXPECT_FALSE(std::filesystem::exists(dir.path() / "record.json.tmp"));
+}
+
+TEST(FilesTest, AtomicWriteOverAStaleTemporaryFile) {
+  TempDir dir;
+  const auto target = dir.path() / "record.json";
+  write_file(dir.path() / "record.json.tmp", "left by a crash, longer than the new content");
+  ASSERT_TRUE(write_file_atomically(target, "new").has_value());
+  EXPECT_EQ(read_file(target), "new");
+}
+
+TEST(FilesTest, FailedRenameKeepsTheTargetAndRemovesTheSibling) {
+  TempDir dir;
+  // A non-empty folder cannot be replaced by a file.
+  const auto target = dir.path() / "occupied";
+  write_file(target / "inside", "keep");
+  EXPECT_EQ(write_file_atomically(target, "new").error(), std::make_error_code(std::errc::is_a_directory).message());
+  EXPECT_EQ(read_file(target / "inside"), "keep");
+  EXPECT_FALSE(std::filesystem::exists(dir.path() / "occupied.tmp"));
+}
+
+}  // namespace
+}  // namespace lumora
