@@ -8,7 +8,7 @@ repo_root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 # Debian packages the native core needs to build and test.
 core_packages=(
   g++ cmake ninja-build pkg-config
-  nlohmann-json3-dev libicu-dev
+  nlohmann-json3-dev libsimdjson-dev libicu-dev
   libgtest-dev libgmock-dev libbenchmark-dev
 )
 

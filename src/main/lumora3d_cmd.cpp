@@ -15,7 +15,9 @@
 namespace {
 using namespace lumora;
 
-std::string dump(const Json& value) { return value.dump(-1, ' ', false, Json::error_handler_t::replace); }
+std::string dump(const Json& value) {
+  return value.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
 
 // Writes events and channel messages as whole lines; they may come from several worker threads.
 class StderrSink final : public runtime::EventSink, public runtime::ChannelSink {
@@ -66,14 +68,14 @@ int main(int argc, char** argv) {
   app::register_commands(registry);
   runtime::Dispatcher dispatcher(registry, context);
 
-  std::promise<Result<Json>> reply;
+  std::promise<Result<runtime::JsonReply>> reply;
   dispatcher.dispatch({.command = argv[1], .args = std::move(args), .channels = sink},
-                      [&reply](Result<Json> result) { reply.set_value(std::move(result)); });
-  const Result<Json> result = reply.get_future().get();
+                      [&reply](Result<runtime::JsonReply> result) { reply.set_value(std::move(result)); });
+  const auto result = reply.get_future().get();
   if (!result) {
     std::cerr << result.error() << std::endl;
     return 1;
   }
-  std::cout << dump(*result) << std::endl;
+  std::cout << result->text() << std::endl;
   return 0;
 }

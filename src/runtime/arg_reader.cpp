@@ -7,26 +7,48 @@ namespace {
 
 std::string describe(const Json& value) {
   switch (value.type()) {
-    case Json::value_t::string: return "a string";
-    case Json::value_t::boolean: return "a boolean";
-    case Json::value_t::array: return "an array";
-    case Json::value_t::object: return "an object";
+    case Json::value_t::string:
+      return "a string";
+    case Json::value_t::boolean:
+      return "a boolean";
+    case Json::value_t::array:
+      return "an array";
+    case Json::value_t::object:
+      return "an object";
     case Json::value_t::number_integer:
     case Json::value_t::number_unsigned:
-    case Json::value_t::number_float: return "the number " + value.dump();
-    default: return value.type_name();
+    case Json::value_t::number_float:
+      return "the number " + value.dump();
+    default:
+      return value.type_name();
   }
 }
 
 // The expectation named in a type error.
 template <typename T>
 constexpr std::string_view expected_kind();
-template <> constexpr std::string_view expected_kind<Json>() { return "any value"; }
-template <> constexpr std::string_view expected_kind<std::string>() { return "a string"; }
-template <> constexpr std::string_view expected_kind<bool>() { return "a boolean"; }
-template <> constexpr std::string_view expected_kind<int32_t>() { return "a 32-bit signed integer"; }
-template <> constexpr std::string_view expected_kind<uint64_t>() { return "an unsigned 64-bit integer"; }
-template <> constexpr std::string_view expected_kind<ProgressChannel>() {
+template <>
+constexpr std::string_view expected_kind<Json>() {
+  return "any value";
+}
+template <>
+constexpr std::string_view expected_kind<std::string>() {
+  return "a string";
+}
+template <>
+constexpr std::string_view expected_kind<bool>() {
+  return "a boolean";
+}
+template <>
+constexpr std::string_view expected_kind<int32_t>() {
+  return "a 32-bit signed integer";
+}
+template <>
+constexpr std::string_view expected_kind<uint64_t>() {
+  return "an unsigned 64-bit integer";
+}
+template <>
+constexpr std::string_view expected_kind<ProgressChannel>() {
   return "a channel ({\"channelId\": unsigned integer})";
 }
 
@@ -64,7 +86,8 @@ Result<std::optional<T>> ArgReader::optional(std::string_view key) const {
 template <typename T>
 Result<T> ArgReader::convert(std::string_view key, const Json& value) const {
   const auto mismatch = [&] {
-    return fail(error(key, std::string("expected ").append(expected_kind<T>()) + ", found " + describe(value)));
+    return fail(
+        error(key, std::string("expected ").append(expected_kind<T>()) + ", found " + describe(value)));
   };
   if constexpr (std::is_same_v<T, Json>) {
     return value;
@@ -77,7 +100,8 @@ Result<T> ArgReader::convert(std::string_view key, const Json& value) const {
   } else if constexpr (std::is_same_v<T, int32_t>) {
     // Unsigned values are stored apart from signed ones; both must fit the 32-bit signed range.
     if (value.is_number_unsigned()) {
-      if (value.get<uint64_t>() > static_cast<uint64_t>(std::numeric_limits<int32_t>::max())) return mismatch();
+      if (value.get<uint64_t>() > static_cast<uint64_t>(std::numeric_limits<int32_t>::max()))
+        return mismatch();
       return static_cast<int32_t>(value.get<uint64_t>());
     }
     if (!value.is_number_integer()) return mismatch();
@@ -88,7 +112,8 @@ Result<T> ArgReader::convert(std::string_view key, const Json& value) const {
     return static_cast<int32_t>(number);
   } else if constexpr (std::is_same_v<T, uint64_t>) {
     if (value.is_number_unsigned()) return value.get<uint64_t>();
-    if (value.is_number_integer() && value.get<int64_t>() >= 0) return static_cast<uint64_t>(value.get<int64_t>());
+    if (value.is_number_integer() && value.get<int64_t>() >= 0)
+      return static_cast<uint64_t>(value.get<int64_t>());
     return mismatch();
   } else if constexpr (std::is_same_v<T, ProgressChannel>) {
     if (!value.is_object()) return mismatch();

@@ -9,6 +9,7 @@
 
 #include "runtime/arg_reader.hpp"
 #include "runtime/command_context.hpp"
+#include "runtime/json_reply.hpp"
 #include "support/json.hpp"
 #include "support/result.hpp"
 
@@ -16,7 +17,8 @@ namespace lumora::runtime {
 
 enum class Mode { Sync, Async };
 
-using Handler = std::function<Result<Json>(const ArgReader&, CommandContext&)>;
+// Handlers return Result<Json>, or Result<JsonReply> to pass valid JSON text on as it stands.
+using Handler = std::function<Result<JsonReply>(const ArgReader&, CommandContext&)>;
 
 struct Command {
   Handler handler;

@@ -18,7 +18,7 @@ void Dispatcher::dispatch(Invocation invocation, Reply reply) {
   });
 }
 
-Result<Json> Dispatcher::run(const Command& command, const Invocation& invocation) {
+Result<JsonReply> Dispatcher::run(const Command& command, const Invocation& invocation) {
   if (!invocation.args.is_object() && !invocation.args.is_null()) {
     return fail("invalid args for command `" + invocation.command + "`: expected a JSON object");
   }

@@ -14,12 +14,12 @@ namespace lumora::runtime {
 
 struct Invocation {
   std::string command;
-  Json args;  // a JSON object; null is taken as an empty object
+  Json args;                              // a JSON object; null is taken as an empty object
   std::shared_ptr<ChannelSink> channels;  // where this caller's channel messages go
 };
 
 // Called once per call, on a worker thread (or on the caller's thread for an unknown command).
-using Reply = std::function<void(Result<Json>)>;
+using Reply = std::function<void(Result<JsonReply>)>;
 
 class Dispatcher {
  public:
@@ -28,7 +28,7 @@ class Dispatcher {
   void dispatch(Invocation invocation, Reply reply);
 
  private:
-  [[nodiscard]] Result<Json> run(const Command& command, const Invocation& invocation);
+  [[nodiscard]] Result<JsonReply> run(const Command& command, const Invocation& invocation);
 
   const CommandRegistry& registry_;
   CommandContext& context_;

@@ -11,7 +11,9 @@ namespace lumora {
 namespace fs = std::filesystem;
 namespace {
 
-std::error_code last_error() { return {errno, std::generic_category()}; }
+std::error_code last_error() {
+  return {errno, std::generic_category()};
+}
 
 // Owns one open file descriptor.
 class FileDescriptor {

@@ -8,7 +8,8 @@
 namespace lumora {
 namespace {
 
-// Calls visit(code_point, begin, end) for each character; ill-formed sequences arrive as negative code points.
+// Calls visit(code_point, begin, end) for each character; ill-formed sequences arrive as negative code
+// points.
 template <typename Visit>
 void for_each_code_point(std::string_view bytes, Visit visit) {
   const auto* data = reinterpret_cast<const uint8_t*>(bytes.data());

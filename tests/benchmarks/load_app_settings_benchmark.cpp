@@ -1,6 +1,7 @@
 // Each window calls load_app_settings once a second, so the read must stay cheap. Measures the command
-// on a realistic 4 KiB settings record against the obvious alternative (std::ifstream plus
-// nlohmann::json::parse) and against a full round trip through the dispatcher's worker thread.
+// (read, check, reply text) on a realistic 4 KiB settings record against the obvious alternative
+// (std::ifstream, nlohmann::json::parse, dump for the reply), and a full round trip through the
+// dispatcher's worker thread.
 #include <benchmark/benchmark.h>
 
 #include <fstream>
@@ -19,14 +20,19 @@ class NullSink final : public runtime::EventSink {
   void emit(std::string_view, const Json&) override {}
 };
 
-const char* const kFigures[] = {"tiny-orbit-orbit-scout", "tiny-orbit-moon-napper",   "tiny-orbit-rover-buddy",
-                                "tiny-orbit-star-signal", "tiny-orbit-comet-courier", "tiny-orbit-solar-gardener"};
+const char* const kFigures[] = {"tiny-orbit-orbit-scout",   "tiny-orbit-moon-napper",
+                                "tiny-orbit-rover-buddy",   "tiny-orbit-star-signal",
+                                "tiny-orbit-comet-courier", "tiny-orbit-solar-gardener"};
 
 // A settings record shaped like the control panel's: display tuning, the current figure with its display
 // configuration, a six-figure showcase with per-figure scales, offsets and turns, presets and music.
 Json realistic_settings() {
-  Json display_config = {{"material_finish", "soft_matte"}, {"scale_multiplier", 1.08}, {"vertical_offset", -0.04},
-                         {"rotation_y", 0.35},             {"roughness", 0.62},         {"metalness", 0.05}};
+  Json display_config = {{"material_finish", "soft_matte"},
+                         {"scale_multiplier", 1.08},
+                         {"vertical_offset", -0.04},
+                         {"rotation_y", 0.35},
+                         {"roughness", 0.62},
+                         {"metalness", 0.05}};
   Json settings = {
       {"language", "zh"},
       {"scale", 1.0},
@@ -82,7 +88,10 @@ Json realistic_settings() {
     settings["showcaseFigureTurns"][id] = 1;
     settings["showcaseBaseIds"][id] = std::string("base-") + id;
   }
-  for (int preset = 0; preset < 3; ++preset) {
+  for (const char* style : {"original", "soft_matte", "glossy"}) {
+    settings["materialTones"][style] = {{"brightness", 1.21}, {"saturation", 1.32}, {"contrast", 1.17}};
+  }
+  for (int preset = 0; preset < 4; ++preset) {
     settings["showcasePresets"].push_back({{"id", "preset-" + std::to_string(preset)},
                                            {"name", "My launch pad " + std::to_string(preset)},
                                            {"petIds", settings["showcasePetIds"]},
@@ -109,8 +118,9 @@ void BM_LoadAppSettings_Command(benchmark::State& state) {
   const Json no_args = Json::object();
   for (auto _ : state) {
     auto result = command.handler(runtime::ArgReader("load_app_settings", no_args), fixture.context);
-    if (!result || result->is_null()) state.SkipWithError("load failed");
-    benchmark::DoNotOptimize(result);
+    if (!result) state.SkipWithError("load failed");
+    auto text = result->text();
+    benchmark::DoNotOptimize(text);
   }
   state.counters["record_bytes"] = static_cast<double>(fixture.record.size());
 }
@@ -121,30 +131,31 @@ void BM_LoadAppSettings_ThroughDispatcher(benchmark::State& state) {
   app::register_commands(registry);
   runtime::Dispatcher dispatcher(registry, fixture.context);
   for (auto _ : state) {
-    std::promise<Result<Json>> reply;
+    std::promise<Result<runtime::JsonReply>> reply;
     dispatcher.dispatch({.command = "load_app_settings", .args = Json::object(), .channels = nullptr},
-                        [&reply](Result<Json> result) { reply.set_value(std::move(result)); });
+                        [&reply](Result<runtime::JsonReply> result) { reply.set_value(std::move(result)); });
     auto result = reply.get_future().get();
     if (!result) state.SkipWithError("load failed");
-    benchmark::DoNotOptimize(result);
+    auto text = result->text();
+    benchmark::DoNotOptimize(text);
   }
 }
 
-void BM_Baseline_IfstreamAndParse(benchmark::State& state) {
+void BM_Baseline_IfstreamParseDump(benchmark::State& state) {
   Fixture fixture;
   const auto path = fixture.dir.path() / "app_settings.json";
   for (auto _ : state) {
     std::ifstream in(path);
     std::stringstream text;
     text << in.rdbuf();
-    auto value = nlohmann::json::parse(text.str());
-    benchmark::DoNotOptimize(value);
+    auto reply = nlohmann::json::parse(text.str()).dump();
+    benchmark::DoNotOptimize(reply);
   }
 }
 
 BENCHMARK(BM_LoadAppSettings_Command)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_LoadAppSettings_ThroughDispatcher)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_Baseline_IfstreamAndParse)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Baseline_IfstreamParseDump)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace lumora

@@ -51,17 +51,21 @@ class CommandHarness {
   }
 
   // The application data directory; it does not exist until a command creates it.
-  [[nodiscard]] std::filesystem::path app_data_dir() const { return root_.path() / "data" / "com.tesso.desktop-display"; }
+  [[nodiscard]] std::filesystem::path app_data_dir() const {
+    return root_.path() / "data" / "com.tesso.desktop-display";
+  }
   [[nodiscard]] std::filesystem::path resource_dir() const { return root_.path() / "resources"; }
   [[nodiscard]] runtime::CommandContext& context() { return context_; }
   [[nodiscard]] const RecordingSink& sink() const { return *sink_; }
 
-  // Sends the call and returns a future for its reply.
+  // Sends the call and returns a future for its reply, as a value.
   std::future<Result<Json>> send(std::string command, Json args = Json::object()) {
     auto reply = std::make_shared<std::promise<Result<Json>>>();
     auto future = reply->get_future();
     dispatcher_.dispatch({.command = std::move(command), .args = std::move(args), .channels = sink_},
-                         [reply](Result<Json> result) { reply->set_value(std::move(result)); });
+                         [reply](Result<runtime::JsonReply> result) {
+                           reply->set_value(result ? Result<Json>(result->value()) : fail(result.error()));
+                         });
     return future;
   }
 
@@ -72,7 +76,8 @@ class CommandHarness {
  private:
   TempDir root_;
   std::shared_ptr<RecordingSink> sink_ = std::make_shared<RecordingSink>();
-  runtime::CommandContext context_{.app_data_root = app_data_dir(), .resource_dir = resource_dir(), .events = *sink_};
+  runtime::CommandContext context_{
+      .app_data_root = app_data_dir(), .resource_dir = resource_dir(), .events = *sink_};
   runtime::CommandRegistry registry_;
   runtime::Dispatcher dispatcher_{registry_, context_};
 };

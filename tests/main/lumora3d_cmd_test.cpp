@@ -72,11 +72,17 @@ TEST_F(Lumora3dCmdTest, ResultGoesToStdout) {
   EXPECT_EQ(loaded.err, "");
 }
 
+TEST_F(Lumora3dCmdTest, StoredSettingsArePrintedCompact) {
+  write_file(data() / "app_settings.json", "{ \"b\": [1, 2],\n  \"a\": \"月\" }\n");
+  EXPECT_EQ(run({"load_app_settings"}).out, "{\"b\":[1,2],\"a\":\"月\"}\n");
+}
+
 TEST_F(Lumora3dCmdTest, ResourceDirectoryComesFromTheEnvironment) {
   write_file(resources() / "models" / "tiny-orbit-moon-napper" / "model.glb", "glTF");
   Outcome found = run({"get_bundled_model_path", R"({"petId": "tiny-orbit-moon-napper"})"});
   EXPECT_EQ(found.exit_code, 0) << found.err;
-  EXPECT_EQ(found.out, "\"" + (resources() / "models" / "tiny-orbit-moon-napper" / "model.glb").string() + "\"\n");
+  EXPECT_EQ(found.out,
+            "\"" + (resources() / "models" / "tiny-orbit-moon-napper" / "model.glb").string() + "\"\n");
 }
 
 TEST_F(Lumora3dCmdTest, FailuresGoToStderrWithExitCodeOne) {
@@ -87,7 +93,8 @@ TEST_F(Lumora3dCmdTest, FailuresGoToStderrWithExitCodeOne) {
       {{"get_local_model_path", R"({"petId": "a/b"})"},
        "Invalid pet_id format: only alphanumeric, hyphens, and underscores allowed\n"},
       {{"save_window_position", R"({"x": 12.5, "y": 0})"},
-       "invalid args `x` for command `save_window_position`: expected a 32-bit signed integer, found the number "
+       "invalid args `x` for command `save_window_position`: expected a 32-bit signed integer, found the "
+       "number "
        "12.5\n"},
       {{"no_such_command"}, "unknown command `no_such_command`\n"},
   };

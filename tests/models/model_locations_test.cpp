@@ -18,8 +18,9 @@ class ModelLocationsTest : public ::testing::Test {
   // The listing in a fixed order; the command itself keeps the directory's order.
   Json sorted_listing() {
     auto listing = harness_.call("list_cached_models").value();
-    std::sort(listing.begin(), listing.end(),
-              [](const Json& a, const Json& b) { return a["assetId"].get<std::string>() < b["assetId"].get<std::string>(); });
+    std::sort(listing.begin(), listing.end(), [](const Json& a, const Json& b) {
+      return a["assetId"].get<std::string>() < b["assetId"].get<std::string>();
+    });
     return listing;
   }
 
@@ -37,7 +38,8 @@ TEST_F(ModelLocationsTest, BundledModelIsFoundWhileInstalled) {
 
 TEST_F(ModelLocationsTest, OnlyTheSixBuiltInFiguresAreBundled) {
   write_file(harness_.resource_dir() / "models" / "tesso1" / "model.glb", "glTF");
-  EXPECT_THAT(harness_.call("get_bundled_model_path", {{"petId", "tesso1"}}), FailsWith("Unknown bundled model"));
+  EXPECT_THAT(harness_.call("get_bundled_model_path", {{"petId", "tesso1"}}),
+              FailsWith("Unknown bundled model"));
   EXPECT_THAT(harness_.call("get_bundled_model_path", {{"petId", "Tiny-Orbit-Orbit-Scout"}}),
               FailsWith("Unknown bundled model"));
   EXPECT_THAT(harness_.call("get_bundled_model_path", {{"petId", "../models/tiny-orbit-orbit-scout"}}),

@@ -45,11 +45,13 @@ TEST(ArgReaderTest, Int32IsRangeAndTypeChecked) {
 TEST(ArgReaderTest, ErrorTextNamesCommandAndKey) {
   const Json args = Json::parse(R"({"x": 12.5, "y": "7"})");
   const ArgReader reader("save_window_position", args);
-  EXPECT_EQ(reader.required<int32_t>("x").error(),
-            "invalid args `x` for command `save_window_position`: expected a 32-bit signed integer, found the "
-            "number 12.5");
+  EXPECT_EQ(
+      reader.required<int32_t>("x").error(),
+      "invalid args `x` for command `save_window_position`: expected a 32-bit signed integer, found the "
+      "number 12.5");
   EXPECT_EQ(reader.required<int32_t>("y").error(),
-            "invalid args `y` for command `save_window_position`: expected a 32-bit signed integer, found a string");
+            "invalid args `y` for command `save_window_position`: expected a 32-bit signed integer, found a "
+            "string");
   EXPECT_EQ(reader.required<std::string>("petId").error(),
             "invalid args `petId` for command `save_window_position`: missing required key");
 }

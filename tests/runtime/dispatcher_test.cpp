@@ -36,9 +36,8 @@ TEST(DispatcherTest, SyncCallsWaitInOrderWhileAsyncCallsAreServed) {
       finished.push_back(args.required<std::string>("tag").value());
       return finished;
     });
-    registry.add("test_async", Mode::Async, [](const ArgReader&, CommandContext&) -> Result<Json> {
-      return "async done";
-    });
+    registry.add("test_async", Mode::Async,
+                 [](const ArgReader&, CommandContext&) -> Result<Json> { return "async done"; });
   });
 
   auto slow = harness.send("test_slow");
@@ -101,8 +100,9 @@ TEST(DispatcherTest, AnExceptionBecomesTheErrorTextAndTheWorkerGoesOn) {
 TEST(DispatcherTest, RegisteringANameTwiceIsRefused) {
   CommandRegistry registry;
   registry.add("x", Mode::Sync, [](const ArgReader&, CommandContext&) -> Result<Json> { return nullptr; });
-  EXPECT_THROW(registry.add("x", Mode::Async, [](const ArgReader&, CommandContext&) -> Result<Json> { return 1; }),
-               std::logic_error);
+  EXPECT_THROW(
+      registry.add("x", Mode::Async, [](const ArgReader&, CommandContext&) -> Result<Json> { return 1; }),
+      std::logic_error);
 }
 
 }  // namespace

@@ -17,7 +17,8 @@ TEST(FilesTest, ReadDistinguishesMissingFromUnreadable) {
   write_file(dir.path() / "present", std::string("a\0b", 3));
   EXPECT_EQ(read_file_if_present(dir.path() / "present").value(), std::string("a\0b", 3));
   // A folder can be queried but not read.
-  EXPECT_EQ(read_file_if_present(dir.path()).error(), std::make_error_code(std::errc::is_a_directory).message());
+  EXPECT_EQ(read_file_if_present(dir.path()).error(),
+            std::make_error_code(std::errc::is_a_directory).message());
 }
 
 TEST(FilesTest, AtomicWriteReplacesTheTargetWhole) {
@@ -42,7 +43,8 @@ TEST(FilesTest, FailedRenameKeepsTheTargetAndRemovesTheSibling) {
   // A non-empty folder cannot be replaced by a file.
   const auto target = dir.path() / "occupied";
   write_file(target / "inside", "keep");
-  EXPECT_EQ(write_file_atomically(target, "new").error(), std::make_error_code(std::errc::is_a_directory).message());
+  EXPECT_EQ(write_file_atomically(target, "new").error(),
+            std::make_error_code(std::errc::is_a_directory).message());
   EXPECT_EQ(read_file(target / "inside"), "keep");
   EXPECT_FALSE(std::filesystem::exists(dir.path() / "occupied.tmp"));
 }

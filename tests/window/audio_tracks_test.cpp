@@ -23,8 +23,8 @@ TEST(AudioTracksTest, InstalledTrackResolvesToItsFile) {
 TEST(AudioTracksTest, AnyOtherNameIsUnknown) {
   CommandHarness harness;
   testing::write_file(harness.resource_dir() / "audio" / "bgm_candidates" / "other.mp3", "ID3");
-  for (const char* name : {"BGM-TRACK-03.MP3", "bgm-track-11.mp3", "other.mp3", "../bgm_candidates/bgm-track-01.mp3",
-                           "bgm-track-01.mp3 ", ""}) {
+  for (const char* name : {"BGM-TRACK-03.MP3", "bgm-track-11.mp3", "other.mp3",
+                           "../bgm_candidates/bgm-track-01.mp3", "bgm-track-01.mp3 ", ""}) {
     SCOPED_TRACE(name);
     EXPECT_THAT(harness.call("get_bundled_audio_path", {{"trackId", name}}),
                 FailsWith("Unknown bundled background music track"));

@@ -31,11 +31,13 @@ TEST_F(SettingsStoreTest, NothingStoredLoadsAsNullAndCreatesTheDirectory) {
 }
 
 TEST_F(SettingsStoreTest, SettingsAreWrittenCompactWithKeysInByteOrder) {
-  const Json settings = Json::parse(R"({"zeta": 1, "élan": "ü", "Alpha": {"y": [1, {"d": 0, "c": 1.5}], "x": null},
+  const Json settings =
+      Json::parse(R"({"zeta": 1, "élan": "ü", "Alpha": {"y": [1, {"d": 0, "c": 1.5}], "x": null},
                                         "alpha": true, "language": "zh"})");
   ASSERT_THAT(harness_.call("save_app_settings", {{"settings", settings}}), HoldsJson(nullptr));
-  EXPECT_EQ(read_file(settings_file()),
-            R"({"Alpha":{"x":null,"y":[1,{"c":1.5,"d":0}]},"alpha":true,"language":"zh","zeta":1,"élan":"ü"})");
+  EXPECT_EQ(
+      read_file(settings_file()),
+      R"({"Alpha":{"x":null,"y":[1,{"c":1.5,"d":0}]},"alpha":true,"language":"zh","zeta":1,"élan":"ü"})");
   EXPECT_THAT(harness_.call("load_app_settings"), HoldsJson(settings));
 }
 
@@ -49,6 +51,15 @@ TEST_F(SettingsStoreTest, MissingSettingsArgumentWritesNothing) {
   EXPECT_THAT(harness_.call("save_app_settings", {{"settings", nullptr}}),
               FailsWith("invalid args `settings` for command `save_app_settings`: missing required key"));
   EXPECT_FALSE(std::filesystem::exists(settings_file()));
+}
+
+TEST_F(SettingsStoreTest, HandEditedSettingsLoadAsTheirValue) {
+  // Formatted by hand, unsorted, and with an integer too large for 64 bits (read as a double).
+  write_file(settings_file(), "{\n  \"zoom\": 18446744073709551616,\n  \"Name\": \"Mond\u00e9\"\n}\n");
+  EXPECT_THAT(harness_.call("load_app_settings"),
+              HoldsJson(Json{{"Name", "Mondé"}, {"zoom", 18446744073709551616.0}}));
+  write_file(settings_file(), "\xEF\xBB\xBF [ 1 ,\t2 ] ");
+  EXPECT_THAT(harness_.call("load_app_settings"), HoldsJson(Json::array({1, 2})));
 }
 
 TEST_F(SettingsStoreTest, CorruptSettingsAreReportedWithPositionAndLeftUntouched) {

@@ -10,7 +10,9 @@ namespace lumora::models {
 namespace fs = std::filesystem;
 namespace {
 
-Json existing_path_or_null(const fs::path& path) { return path_exists(path) ? Json(path_to_text(path)) : Json(nullptr); }
+Json existing_path_or_null(const fs::path& path) {
+  return path_exists(path) ? Json(path_to_text(path)) : Json(nullptr);
+}
 
 // The trimmed text of `version.txt`, or null when it is missing, unreadable or not UTF-8.
 Json cached_version(const fs::path& figure_dir) {
@@ -32,7 +34,8 @@ Result<Json> get_bundled_model_path(const runtime::ArgReader& args, runtime::Com
   if (!pet_id) return fail(pet_id.error());
   if (!context.resource_dir) return fail(context.resource_dir.error());
   if (auto valid = validate_pet_id(*pet_id); !valid) return fail(valid.error());
-  if (std::ranges::find(kBuiltinFigures, *pet_id) == kBuiltinFigures.end()) return fail("Unknown bundled model");
+  if (std::ranges::find(kBuiltinFigures, *pet_id) == kBuiltinFigures.end())
+    return fail("Unknown bundled model");
   return existing_path_or_null(*context.resource_dir / "models" / *pet_id / "model.glb");
 }
 
@@ -56,11 +59,11 @@ Result<Json> list_cached_models(const runtime::ArgReader&, runtime::CommandConte
        listing.increment(error)) {
     std::error_code ignored;
     const std::string name = listing->path().filename().native();
-    if (!is_valid_utf8(name) || !listing->is_directory(ignored) || !path_exists(listing->path() / "model.glb")) {
+    if (!is_valid_utf8(name) || !listing->is_directory(ignored) ||
+        !path_exists(listing->path() / "model.glb")) {
       continue;
     }
-    entries.push_back({{"assetId", name},
-                       {"version", cached_version(listing->path())}});
+    entries.push_back({{"assetId", name}, {"version", cached_version(listing->path())}});
   }
   return entries;
 }

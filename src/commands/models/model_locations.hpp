@@ -12,8 +12,8 @@
 namespace lumora::models {
 
 inline constexpr std::array<std::string_view, 6> kBuiltinFigures = {
-    "tiny-orbit-orbit-scout",   "tiny-orbit-moon-napper",  "tiny-orbit-rover-buddy",
-    "tiny-orbit-star-signal",   "tiny-orbit-comet-courier", "tiny-orbit-solar-gardener",
+    "tiny-orbit-orbit-scout", "tiny-orbit-moon-napper",   "tiny-orbit-rover-buddy",
+    "tiny-orbit-star-signal", "tiny-orbit-comet-courier", "tiny-orbit-solar-gardener",
 };
 
 // The application data directory's `models`, created with all missing parents if needed.

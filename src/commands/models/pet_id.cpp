@@ -15,7 +15,8 @@ Result<void> validate_pet_id(std::string_view pet_id) {
   for (int32_t offset = 0; offset < length;) {
     UChar32 c;
     U8_NEXT(bytes, offset, length, c);
-    const bool allowed = c == '-' || c == '_' || (c >= 0 && is_unicode_alphanumeric(static_cast<char32_t>(c)));
+    const bool allowed =
+        c == '-' || c == '_' || (c >= 0 && is_unicode_alphanumeric(static_cast<char32_t>(c)));
     if (!allowed) return fail("Invalid pet_id format: only alphanumeric, hyphens, and underscores allowed");
   }
   return {};

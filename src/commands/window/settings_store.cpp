@@ -4,6 +4,7 @@
 
 #include "support/files.hpp"
 #include "support/json_file.hpp"
+#include "support/json_text.hpp"
 
 namespace lumora::window {
 namespace fs = std::filesystem;
@@ -53,12 +54,19 @@ Result<void> save_position(const runtime::CommandContext& context, WindowPositio
   return write_compact(context, kPositionFile, Json{{"x", position.x}, {"y", position.y}});
 }
 
-Result<Json> load_app_settings(const runtime::ArgReader&, runtime::CommandContext& context) {
+// Both windows poll this once a second: the record is checked and passed on as text, and only a document
+// the fast checker refuses goes through the full parser, which then accepts it or explains what is wrong.
+Result<runtime::JsonReply> load_app_settings(const runtime::ArgReader&, runtime::CommandContext& context) {
   auto path = data_file(context, kSettingsFile);
   if (!path) return fail(path.error());
-  auto settings = read_json_file_if_present(*path, "Invalid settings file: ");
+  auto text = read_utf8_file_if_present(*path);
+  if (!text) return fail(text.error());
+  if (!*text) return Json(nullptr);
+  if (auto compact = compact_json_text(**text))
+    return runtime::JsonReply::from_valid_text(std::move(*compact));
+  auto settings = parse_json(**text, "Invalid settings file: ");
   if (!settings) return fail(settings.error());
-  return settings->value_or(nullptr);
+  return std::move(*settings);
 }
 
 Result<Json> save_app_settings(const runtime::ArgReader& args, runtime::CommandContext& context) {

@@ -7,6 +7,7 @@
 
 #include "runtime/arg_reader.hpp"
 #include "runtime/command_context.hpp"
+#include "runtime/json_reply.hpp"
 
 namespace lumora::window {
 
@@ -18,10 +19,12 @@ struct WindowPosition {
 };
 
 // What start-up and `show_pet_window` use: nullopt when no position has been saved.
-[[nodiscard]] Result<std::optional<WindowPosition>> read_saved_position(const runtime::CommandContext& context);
+[[nodiscard]] Result<std::optional<WindowPosition>> read_saved_position(
+    const runtime::CommandContext& context);
 [[nodiscard]] Result<void> save_position(const runtime::CommandContext& context, WindowPosition position);
 
-Result<Json> load_app_settings(const runtime::ArgReader& args, runtime::CommandContext& context);
+Result<runtime::JsonReply> load_app_settings(const runtime::ArgReader& args,
+                                             runtime::CommandContext& context);
 Result<Json> save_app_settings(const runtime::ArgReader& args, runtime::CommandContext& context);
 Result<Json> load_window_position(const runtime::ArgReader& args, runtime::CommandContext& context);
 Result<Json> save_window_position(const runtime::ArgReader& args, runtime::CommandContext& context);

@@ -67,7 +67,9 @@ Result<Json> list_installed_theme_packs(const runtime::ArgReader&, runtime::Comm
   if (error) return fail(error);
 
   // std::string compares bytes as unsigned char: ascending UTF-8 byte order, prefixes first.
-  std::ranges::stable_sort(packs, {}, [](const Json& pack) -> const std::string& { return pack.at("name").get_ref<const std::string&>(); });
+  std::ranges::stable_sort(packs, {}, [](const Json& pack) -> const std::string& {
+    return pack.at("name").get_ref<const std::string&>();
+  });
   return Json(std::move(packs));
 }
 
