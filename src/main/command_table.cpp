@@ -1,5 +1,6 @@
 #include "main/command_table.hpp"
 
+#include "commands/models/model_download.hpp"
 #include "commands/models/model_locations.hpp"
 #include "commands/window/audio_tracks.hpp"
 #include "commands/window/settings_store.hpp"
@@ -19,6 +20,7 @@ void register_commands(runtime::CommandRegistry& registry) {
   registry.add("get_bundled_model_path", Mode::Sync, models::get_bundled_model_path);
   registry.add("get_local_model_path", Mode::Sync, models::get_local_model_path);
   registry.add("list_cached_models", Mode::Sync, models::list_cached_models);
+  registry.add("download_model_asset", Mode::Async, models::download_model_asset);
 }
 
 }  // namespace lumora::app

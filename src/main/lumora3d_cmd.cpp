@@ -1,6 +1,8 @@
 // lumora3d-cmd: a developer tool that runs one command through the application's own registry and
 // dispatcher. Result JSON on stdout (exit 0) or the error text on stderr (exit 1); events and channel
-// messages as lines on stderr. Directories come from LUMORA_APP_DATA_DIR and LUMORA_RESOURCE_DIR.
+// messages as lines on stderr. Directories come from LUMORA_APP_DATA_DIR and LUMORA_RESOURCE_DIR; the
+// asset host from LUMORA_ASSET_HOST, LUMORA_ASSET_RESOLVE and LUMORA_ASSET_CA_FILE, so a download can
+// be tried against any local TLS server.
 #include <cstdlib>
 #include <future>
 #include <iostream>
@@ -8,6 +10,7 @@
 #include <mutex>
 
 #include "main/app_identity.hpp"
+#include "main/build_config.hpp"
 #include "main/command_table.hpp"
 #include "platform/app_directories.hpp"
 #include "runtime/dispatcher.hpp"
@@ -35,6 +38,11 @@ class StderrSink final : public runtime::EventSink, public runtime::ChannelSink 
   std::mutex mutex_;
 };
 
+std::string text_from_env(const char* name, std::string_view fallback) {
+  const char* value = std::getenv(name);
+  return std::string(value ? std::string_view(value) : fallback);
+}
+
 Result<std::filesystem::path> directory_from_env(const char* name, Result<std::filesystem::path> fallback) {
   const char* value = std::getenv(name);
   if (value && *value) return std::filesystem::absolute(value);
@@ -52,7 +60,7 @@ int main(int argc, char** argv) {
   if (argc == 3) {
     try {
       args = Json::parse(argv[2]);
-    } catch (const Json::parse_error& error) {
+    } catch (const Json::exception& error) {
       std::cerr << "lumora3d-cmd: the arguments are not JSON: " << parse_error_text(error) << '\n';
       return 2;
     }
@@ -63,6 +71,9 @@ int main(int argc, char** argv) {
       .app_data_root = directory_from_env("LUMORA_APP_DATA_DIR", platform::app_data_dir(app::kIdentifier)),
       .resource_dir = directory_from_env("LUMORA_RESOURCE_DIR", platform::executable_dir()),
       .events = *sink,
+      .asset_host = {.official_host = text_from_env("LUMORA_ASSET_HOST", app::kOfficialAssetHost),
+                     .resolve = text_from_env("LUMORA_ASSET_RESOLVE", app::kAssetHostResolve),
+                     .ca_file = text_from_env("LUMORA_ASSET_CA_FILE", app::kAssetHostCaFile)},
   };
   runtime::CommandRegistry registry;
   app::register_commands(registry);

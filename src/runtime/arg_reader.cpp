@@ -118,8 +118,10 @@ Result<T> ArgReader::convert(std::string_view key, const Json& value) const {
   } else if constexpr (std::is_same_v<T, ProgressChannel>) {
     if (!value.is_object()) return mismatch();
     auto id = value.find("channelId");
-    if (id == value.end() || !id->is_number_unsigned()) return mismatch();
-    return ProgressChannel(channels_, id->get<uint64_t>());
+    if (id == value.end()) return mismatch();
+    auto number = convert<uint64_t>(key, *id);
+    if (!number) return mismatch();
+    return ProgressChannel(channels_, *number);
   }
 }
 

@@ -4,8 +4,10 @@
 
 #include <filesystem>
 
+#include "runtime/asset_host_config.hpp"
 #include "runtime/event_sink.hpp"
 #include "support/files.hpp"
+#include "support/in_flight_keys.hpp"
 #include "support/result.hpp"
 
 namespace lumora::runtime {
@@ -16,6 +18,9 @@ struct CommandContext {
   // The program's resource directory (the executable's directory), holding `models` and `audio`.
   Result<std::filesystem::path> resource_dir;
   EventSink& events;
+  AssetHostConfig asset_host{};
+  // Figures whose download is running; shared by the download tasks of the async pool.
+  InFlightKeys downloads_in_flight{};
 
   // The application data directory, created with all missing parents by whoever needs it first.
   [[nodiscard]] Result<std::filesystem::path> app_data_dir() const {

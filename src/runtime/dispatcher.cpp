@@ -14,7 +14,11 @@ void Dispatcher::dispatch(Invocation invocation, Reply reply) {
   }
   auto& queue = command->mode == Mode::Sync ? sync_worker_ : async_pool_;
   queue.post([this, command, invocation = std::move(invocation), reply = std::move(reply)] {
-    reply(run(*command, invocation));
+    try {
+      reply(run(*command, invocation));
+    } catch (...) {
+      // A reply that cannot be delivered must not take the worker, and every later command, with it.
+    }
   });
 }
 
@@ -26,6 +30,8 @@ Result<JsonReply> Dispatcher::run(const Command& command, const Invocation& invo
     return command.handler(ArgReader(invocation.command, invocation.args, invocation.channels), context_);
   } catch (const std::exception& error) {
     return fail(error.what());
+  } catch (...) {
+    return fail("Command `" + invocation.command + "` failed with an unknown error");
   }
 }
 

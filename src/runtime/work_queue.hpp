@@ -17,7 +17,7 @@ class WorkQueue {
   explicit WorkQueue(size_t threads);
   WorkQueue(const WorkQueue&) = delete;
   WorkQueue& operator=(const WorkQueue&) = delete;
-  // Lets running tasks finish; tasks that have not started are dropped.
+  // Runs the tasks already queued, then stops; what the tasks use must outlive the queue.
   ~WorkQueue();
 
   void post(std::function<void()> task);

@@ -1,60 +1,20 @@
 #include "support/files.hpp"
 
-#include <cerrno>
-#include <utility>
-
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include "support/file_descriptor.hpp"
 
 namespace lumora {
 namespace fs = std::filesystem;
 namespace {
 
-std::error_code last_error() {
-  return {errno, std::generic_category()};
-}
-
-// Owns one open file descriptor.
-class FileDescriptor {
- public:
-  explicit FileDescriptor(int fd) : fd_(fd) {}
-  FileDescriptor(const FileDescriptor&) = delete;
-  FileDescriptor& operator=(const FileDescriptor&) = delete;
-  ~FileDescriptor() {
-    if (fd_ >= 0) ::close(fd_);
-  }
-  [[nodiscard]] int get() const { return fd_; }
-  [[nodiscard]] bool valid() const { return fd_ >= 0; }
-  // Closes now so that a late write-back error is reported rather than lost.
-  [[nodiscard]] std::error_code close() {
-    const int result = ::close(std::exchange(fd_, -1));
-    return result == 0 ? std::error_code{} : last_error();
-  }
-
- private:
-  int fd_;
-};
-
-Result<void> write_all(int fd, std::string_view bytes) {
-  while (!bytes.empty()) {
-    const ssize_t written = ::write(fd, bytes.data(), bytes.size());
-    if (written < 0) {
-      if (errno == EINTR) continue;
-      return fail(last_error());
-    }
-    bytes.remove_prefix(static_cast<size_t>(written));
-  }
-  return {};
-}
-
 Result<void> write_and_sync(const fs::path& path, std::string_view bytes) {
   FileDescriptor file(::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
-  if (!file.valid()) return fail(last_error());
-  if (auto written = write_all(file.get(), bytes); !written) return written;
-  if (::fsync(file.get()) != 0) return fail(last_error());
-  if (auto error = file.close()) return fail(error);
-  return {};
+  if (!file.valid()) return fail(last_system_error());
+  if (auto written = file.write_all(bytes); !written) return written;
+  return file.sync_and_close();
 }
 
 // Makes the rename itself durable; a file system that cannot sync directories loses nothing by skipping it.
@@ -81,7 +41,7 @@ Result<fs::path> ensure_directory(const fs::path& directory) {
 Result<std::optional<std::string>> read_file_if_present(const fs::path& path) {
   if (!path_exists(path)) return std::optional<std::string>{};
   FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
-  if (!file.valid()) return fail(last_error());
+  if (!file.valid()) return fail(last_system_error());
   std::string content;
   struct stat info {};
   if (::fstat(file.get(), &info) == 0 && info.st_size > 0) content.reserve(static_cast<size_t>(info.st_size));
@@ -91,7 +51,7 @@ Result<std::optional<std::string>> read_file_if_present(const fs::path& path) {
     if (count == 0) break;
     if (count < 0) {
       if (errno == EINTR) continue;
-      return fail(last_error());
+      return fail(last_system_error());
     }
     content.append(buffer, static_cast<size_t>(count));
   }
@@ -106,7 +66,7 @@ Result<void> write_file_atomically(const fs::path& path, std::string_view bytes)
     return written;
   }
   if (::rename(temporary.c_str(), path.c_str()) != 0) {
-    const auto error = last_error();
+    const auto error = last_system_error();
     ::unlink(temporary.c_str());
     return fail(error);
   }

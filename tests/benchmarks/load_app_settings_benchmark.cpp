@@ -118,7 +118,10 @@ void BM_LoadAppSettings_Command(benchmark::State& state) {
   const Json no_args = Json::object();
   for (auto _ : state) {
     auto result = command.handler(runtime::ArgReader("load_app_settings", no_args), fixture.context);
-    if (!result) state.SkipWithError("load failed");
+    if (!result) {
+      state.SkipWithError("load failed");
+      break;
+    }
     auto text = result->text();
     benchmark::DoNotOptimize(text);
   }
@@ -135,7 +138,10 @@ void BM_LoadAppSettings_ThroughDispatcher(benchmark::State& state) {
     dispatcher.dispatch({.command = "load_app_settings", .args = Json::object(), .channels = nullptr},
                         [&reply](Result<runtime::JsonReply> result) { reply.set_value(std::move(result)); });
     auto result = reply.get_future().get();
-    if (!result) state.SkipWithError("load failed");
+    if (!result) {
+      state.SkipWithError("load failed");
+      break;
+    }
     auto text = result->text();
     benchmark::DoNotOptimize(text);
   }

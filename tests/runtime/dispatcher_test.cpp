@@ -40,6 +40,17 @@ TEST(DispatcherTest, SyncCallsWaitInOrderWhileAsyncCallsAreServed) {
                  [](const ArgReader&, CommandContext&) -> Result<Json> { return "async done"; });
   });
 
+  // Declared after the harness so that, even when an assertion ends the test early, the slow command is
+  // released before the harness waits for its worker.
+  struct Release {
+    std::promise<void>& promise;
+    bool done = false;
+    void now() {
+      if (!std::exchange(done, true)) promise.set_value();
+    }
+    ~Release() { now(); }
+  } release{release_slow};
+
   auto slow = harness.send("test_slow");
   ASSERT_EQ(slow_started.get_future().wait_for(kPatience), std::future_status::ready);
   auto first = harness.send("test_record", {{"tag", "first"}});
@@ -52,7 +63,7 @@ TEST(DispatcherTest, SyncCallsWaitInOrderWhileAsyncCallsAreServed) {
   EXPECT_EQ(first.wait_for(0s), std::future_status::timeout);
   EXPECT_EQ(second.wait_for(0s), std::future_status::timeout);
 
-  release_slow.set_value();
+  release.now();
   EXPECT_THAT(slow.get(), HoldsJson("slow done"));
   EXPECT_THAT(first.get(), HoldsJson(Json::array({"slow", "first"})));
   EXPECT_THAT(second.get(), HoldsJson(Json::array({"slow", "first", "second"})));

@@ -73,6 +73,27 @@ TEST_F(SettingsStoreTest, CorruptSettingsAreReportedWithPositionAndLeftUntouched
   EXPECT_THAT(harness_.call("load_app_settings"), HoldsJson(Json{{"a", 1}}));
 }
 
+TEST_F(SettingsStoreTest, DamagedFilesAreReportedWithTheirPrefix) {
+  const struct {
+    const char* description;
+    std::string text;
+    const char* message;  // after the prefix
+  } cases[] = {
+      {"number beyond a double", R"({"zoom":1e400})", "number overflow parsing '1e400'"},
+      {"zero-filled tail after a crash", std::string("{\"x\":5}\n\0\0\0", 11),
+       "syntax error at line 2, column 1: unexpected NUL byte"},
+  };
+  for (const auto& row : cases) {
+    SCOPED_TRACE(row.description);
+    write_file(settings_file(), row.text);
+    write_file(position_file(), row.text);
+    EXPECT_THAT(harness_.call("load_app_settings"),
+                FailsWith(std::string("Invalid settings file: ") + row.message));
+    EXPECT_THAT(harness_.call("load_window_position"),
+                FailsWith(std::string("Invalid position file: ") + row.message));
+  }
+}
+
 TEST_F(SettingsStoreTest, SettingsThatAreNotUtf8AreAReadError) {
   write_file(settings_file(), "\"\xff\"");
   EXPECT_THAT(harness_.call("load_app_settings"),

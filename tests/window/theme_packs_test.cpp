@@ -64,6 +64,7 @@ TEST_F(ThemePacksTest, BrokenPacksAreSkippedSilently) {
   install("numeric-author", R"({"id": "n", "name": "Numeric author", "version": "1", "author": 7})");
   install("not-json", R"({"id": "n", "name": )");
   install("not-an-object", R"(["Good"])");
+  install("number-out-of-range", R"({"id": "n", "name": "Huge", "version": "1", "size": 1e999})");
   write_file(packs_dir() / "no-manifest" / "readme.txt", "nothing here");
   write_file(packs_dir() / "loose-file.json", R"({"id": "l", "name": "Loose", "version": "1"})");
   EXPECT_EQ(listed_names(), (std::vector<std::string>{"Good"}));
