@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include "harness/temp_dir.hpp"
+#include "harness/tls_asset_server.hpp"
+#include "support/json.hpp"
 
 extern char** environ;
 
@@ -25,10 +27,10 @@ struct Outcome {
 class Lumora3dCmdTest : public ::testing::Test {
  protected:
   // Runs the tool with the data and resource directories of this test added to the environment.
-  Outcome run(std::vector<std::string> arguments) {
+  Outcome run(std::vector<std::string> arguments, std::vector<std::string> env = {}) {
     arguments.insert(arguments.begin(), LUMORA3D_CMD_PATH);
-    std::vector<std::string> env = {"LUMORA_APP_DATA_DIR=" + data().string(),
-                                    "LUMORA_RESOURCE_DIR=" + resources().string()};
+    env.push_back("LUMORA_APP_DATA_DIR=" + data().string());
+    env.push_back("LUMORA_RESOURCE_DIR=" + resources().string());
     for (char** entry = environ; *entry; ++entry) {
       if (!std::string_view(*entry).starts_with("LUMORA_")) env.emplace_back(*entry);
     }
@@ -83,6 +85,26 @@ TEST_F(Lumora3dCmdTest, ResourceDirectoryComesFromTheEnvironment) {
   EXPECT_EQ(found.exit_code, 0) << found.err;
   EXPECT_EQ(found.out,
             "\"" + (resources() / "models" / "tiny-orbit-moon-napper" / "model.glb").string() + "\"\n");
+}
+
+TEST_F(Lumora3dCmdTest, DownloadReachesTheAssetHostFromTheEnvironmentAndPrintsProgress) {
+  testing::TlsAssetServer server;
+  server.routes().Get("/static/pets/tesso-cloud/model.glb",
+                      [](const httplib::Request&, httplib::Response& response) {
+                        response.set_content(std::string(4096, 'g'), "model/gltf-binary");
+                      });
+  const auto config = server.config();
+  Outcome outcome =
+      run({"download_model_asset", Json{{"petId", "tesso-cloud"},
+                                        {"url", server.url("/static/pets/tesso-cloud/model.glb")},
+                                        {"expectedBytes", 4096},
+                                        {"onProgress", {{"channelId", 1}}}}
+                                       .dump()},
+          {"LUMORA_ASSET_HOST=" + config.official_host, "LUMORA_ASSET_RESOLVE=" + config.resolve,
+           "LUMORA_ASSET_CA_FILE=" + config.ca_file});
+  EXPECT_EQ(outcome.exit_code, 0) << outcome.err;
+  EXPECT_EQ(outcome.out, "\"" + (data() / "models" / "tesso-cloud" / "model.glb").string() + "\"\n");
+  EXPECT_EQ(outcome.err, "progress {\"progress\":100.0}\n");
 }
 
 TEST_F(Lumora3dCmdTest, FailuresGoToStderrWithExitCodeOne) {
