@@ -9,7 +9,7 @@ repo_root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 core_packages=(
   g++ cmake ninja-build pkg-config
   nlohmann-json3-dev libsimdjson-dev libicu-dev
-  libcurl4-openssl-dev libssl-dev libcpp-httplib-dev openssl
+  libcurl4-openssl-dev libssl-dev libcpp-httplib-dev openssl nginx curl
   libgtest-dev libgmock-dev libbenchmark-dev
 )
 
