@@ -8,9 +8,10 @@ repo_root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 # Debian packages the native core needs to build and test.
 core_packages=(
   g++ cmake ninja-build pkg-config
-  nlohmann-json3-dev libsimdjson-dev libicu-dev
-  libcurl4-openssl-dev libssl-dev libcpp-httplib-dev openssl nginx curl
-  libgtest-dev libgmock-dev libbenchmark-dev
+  nlohmann-json3-dev libsimdjson-dev libicu-dev libcurl4-openssl-dev libssl-dev
+  libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev
+  # the local asset host, and the tests that start it
+  nginx openssl curl python3
 )
 
 as_root() {
