@@ -48,6 +48,27 @@ class FileDescriptor {
     return {};
   }
 
+  // Fills `buffer` completely; "unexpected end of file" when the file ends first.
+  [[nodiscard]] Result<void> read_exact(char* buffer, size_t size) const {
+    while (size > 0) {
+      const ssize_t count = ::read(fd_, buffer, size);
+      if (count == 0) return fail("unexpected end of file");
+      if (count < 0) {
+        if (errno == EINTR) continue;
+        return fail(last_system_error());
+      }
+      buffer += count;
+      size -= static_cast<size_t>(count);
+    }
+    return {};
+  }
+
+  // Moves the file position forward by `offset` bytes.
+  [[nodiscard]] Result<void> skip(off_t offset) const {
+    if (::lseek(fd_, offset, SEEK_CUR) < 0) return fail(last_system_error());
+    return {};
+  }
+
   // Flushes the content to stable storage and closes, reporting a late write-back error too.
   [[nodiscard]] Result<void> sync_and_close() {
     if (::fsync(fd_) != 0) return fail(last_system_error());

@@ -14,23 +14,16 @@ Result<std::optional<std::string>> read_utf8_file_if_present(const std::filesyst
   return text;
 }
 
-Result<Json> parse_json(std::string_view text, std::string_view invalid_prefix) {
-  // The parser takes a NUL byte for the end of the input; it is never valid JSON, so it is refused here
-  // rather than letting whatever precedes it pass (files cut short by a crash are often zero-filled).
-  if (const auto nul = text.find('\0'); nul != std::string_view::npos) {
-    const auto before = text.substr(0, nul);
-    const auto line = std::ranges::count(before, '\n') + 1;
-    const auto last_newline = before.rfind('\n');
-    const auto column = last_newline == std::string_view::npos ? nul + 1 : nul - last_newline;
-    return fail(std::string(invalid_prefix) + "syntax error at line " + std::to_string(line) + ", column " +
-                std::to_string(column) + ": unexpected NUL byte");
-  }
-  try {
-    return Json::parse(text);
-  } catch (const Json::exception& error) {
-    // parse_error, and out_of_range for a number beyond the range of a double.
-    return fail(std::string(invalid_prefix) + parse_error_text(error));
-  }
+// Files cut short by a crash are often zero-filled; without this the text before the NUL would pass.
+std::optional<std::string> nul_byte_error(std::string_view text) {
+  const auto nul = text.find('\0');
+  if (nul == std::string_view::npos) return std::nullopt;
+  const auto before = text.substr(0, nul);
+  const auto line = std::ranges::count(before, '\n') + 1;
+  const auto last_newline = before.rfind('\n');
+  const auto column = last_newline == std::string_view::npos ? nul + 1 : nul - last_newline;
+  return "syntax error at line " + std::to_string(line) + ", column " + std::to_string(column) +
+         ": unexpected NUL byte";
 }
 
 Result<std::optional<Json>> read_json_file_if_present(const std::filesystem::path& path,

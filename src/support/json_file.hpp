@@ -15,8 +15,22 @@ namespace lumora {
 // is not valid UTF-8.
 [[nodiscard]] Result<std::optional<std::string>> read_utf8_file_if_present(const std::filesystem::path& path);
 
-// The parsed value, or `invalid_prefix` followed by the parser's message (which names line and column).
-[[nodiscard]] Result<Json> parse_json(std::string_view text, std::string_view invalid_prefix);
+// A NUL byte ends the parser's input early; it is never valid JSON, so it is reported here with its
+// line and column, or nullopt when there is none.
+[[nodiscard]] std::optional<std::string> nul_byte_error(std::string_view text);
+
+// The parsed value (Json or SortedJson), or `invalid_prefix` followed by the parser's message (which
+// names line and column).
+template <typename JsonType = Json>
+[[nodiscard]] Result<JsonType> parse_json(std::string_view text, std::string_view invalid_prefix) {
+  if (auto nul = nul_byte_error(text)) return fail(std::string(invalid_prefix) + *nul);
+  try {
+    return JsonType::parse(text);
+  } catch (const nlohmann::json::exception& error) {
+    // parse_error, and out_of_range for a number beyond the range of a double.
+    return fail(std::string(invalid_prefix) + parse_error_text(error));
+  }
+}
 
 // The two above in turn.
 [[nodiscard]] Result<std::optional<Json>> read_json_file_if_present(const std::filesystem::path& path,

@@ -1,0 +1,313 @@
+#include "commands/custom_figures/glb_inspection.hpp"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <array>
+#include <string_view>
+
+#include "support/file_descriptor.hpp"
+#include "support/json_file.hpp"
+
+namespace lumora::custom_figures {
+namespace {
+
+constexpr uint32_t kGlbMagic = 0x46546C67;       // "glTF"
+constexpr uint32_t kJsonChunkType = 0x4E4F534A;  // "JSON"
+
+constexpr std::array<std::string_view, 14> kSupportedRequiredExtensions = {
+    "EXT_mesh_gpu_instancing",
+    "KHR_lights_punctual",
+    "KHR_materials_anisotropy",
+    "KHR_materials_clearcoat",
+    "KHR_materials_emissive_strength",
+    "KHR_materials_ior",
+    "KHR_materials_iridescence",
+    "KHR_materials_sheen",
+    "KHR_materials_specular",
+    "KHR_materials_transmission",
+    "KHR_materials_unlit",
+    "KHR_materials_volume",
+    "KHR_mesh_quantization",
+    "KHR_texture_transform",
+};
+
+uint32_t little_endian_u32(const char* bytes) {
+  const auto* b = reinterpret_cast<const unsigned char*>(bytes);
+  return static_cast<uint32_t>(b[0]) | static_cast<uint32_t>(b[1]) << 8 | static_cast<uint32_t>(b[2]) << 16 |
+         static_cast<uint32_t>(b[3]) << 24;
+}
+
+// A member of an object, or nullptr when `value` is not an object or lacks it.
+const SortedJson* member(const SortedJson& value, const char* key) {
+  if (!value.is_object()) return nullptr;
+  auto found = value.find(key);
+  return found == value.end() ? nullptr : &*found;
+}
+
+// The member when it is an array; anything else counts as absent.
+const SortedJson* array_member(const SortedJson& value, const char* key) {
+  const SortedJson* found = member(value, key);
+  return found && found->is_array() ? found : nullptr;
+}
+
+uint64_t array_length(const SortedJson& document, const char* key) {
+  const SortedJson* array = array_member(document, key);
+  return array ? array->size() : 0;
+}
+
+std::optional<uint64_t> non_negative_integer(const SortedJson* value) {
+  if (!value || !value->is_number_integer()) return std::nullopt;
+  if (value->is_number_unsigned()) return value->get<uint64_t>();
+  const int64_t number = value->get<int64_t>();
+  return number >= 0 ? std::optional<uint64_t>(number) : std::nullopt;
+}
+
+std::optional<std::string> string_at(const SortedJson& document, const char* object, const char* key) {
+  const SortedJson* parent = member(document, object);
+  const SortedJson* text = parent ? member(*parent, key) : nullptr;
+  return text && text->is_string() ? std::optional<std::string>(text->get<std::string>()) : std::nullopt;
+}
+
+std::vector<std::string> string_elements(const SortedJson& document, const char* key) {
+  std::vector<std::string> strings;
+  if (const SortedJson* array = array_member(document, key)) {
+    for (const auto& element : *array) {
+      if (element.is_string()) strings.push_back(element.get<std::string>());
+    }
+  }
+  return strings;
+}
+
+// Vertices drawn by a primitive: the count of its index accessor, else of its POSITION accessor.
+uint64_t primitive_triangles(const SortedJson& primitive, const SortedJson* accessors) {
+  const uint64_t mode = non_negative_integer(member(primitive, "mode")).value_or(4);
+  std::optional<uint64_t> accessor = non_negative_integer(member(primitive, "indices"));
+  if (!accessor) {
+    const SortedJson* attributes = member(primitive, "attributes");
+    accessor = attributes ? non_negative_integer(member(*attributes, "POSITION")) : std::nullopt;
+  }
+  uint64_t count = 0;
+  if (accessor && accessors && *accessor < accessors->size()) {
+    count = non_negative_integer(member((*accessors)[*accessor], "count")).value_or(0);
+  }
+  switch (mode) {
+    case 4:
+      return count / 3;
+    case 5:
+    case 6:
+      return count < 2 ? 0 : count - 2;
+    default:
+      return 0;
+  }
+}
+
+GlbCounts count_document(const SortedJson& document) {
+  GlbCounts counts{
+      .scenes = array_length(document, "scenes"),
+      .nodes = array_length(document, "nodes"),
+      .meshes = array_length(document, "meshes"),
+      .accessors = array_length(document, "accessors"),
+      .materials = array_length(document, "materials"),
+      .images = array_length(document, "images"),
+      .textures = array_length(document, "textures"),
+      .animations = array_length(document, "animations"),
+  };
+  const SortedJson* accessors = array_member(document, "accessors");
+  if (const SortedJson* meshes = array_member(document, "meshes")) {
+    for (const auto& mesh : *meshes) {
+      const SortedJson* primitives = array_member(mesh, "primitives");
+      if (!primitives) continue;
+      counts.primitives += primitives->size();
+      for (const auto& primitive : *primitives) counts.triangles += primitive_triangles(primitive, accessors);
+    }
+  }
+  return counts;
+}
+
+// The findings of the JSON document; returns whether they make the model unsupported.
+bool examine_document(const SortedJson& document, CustomGlbInspection& inspection) {
+  inspection.asset_version = string_at(document, "asset", "version");
+  inspection.generator = string_at(document, "asset", "generator");
+  if (inspection.asset_version != "2.0") {
+    inspection.errors.push_back("Expected asset.version 2.0, received " +
+                                inspection.asset_version.value_or("missing"));
+  }
+  if (array_length(document, "scenes") == 0) inspection.errors.emplace_back("GLB contains no scenes");
+  if (array_length(document, "meshes") == 0) inspection.errors.emplace_back("GLB contains no meshes");
+
+  inspection.required_extensions = string_elements(document, "extensionsRequired");
+  inspection.used_extensions = string_elements(document, "extensionsUsed");
+  bool unsupported = false;
+  for (const auto& extension : inspection.required_extensions) {
+    if (std::ranges::find(kSupportedRequiredExtensions, extension) == kSupportedRequiredExtensions.end()) {
+      inspection.unsupported_required_extensions.push_back(extension);
+    }
+  }
+  if (!inspection.unsupported_required_extensions.empty()) {
+    std::string list;
+    for (const auto& extension : inspection.unsupported_required_extensions) {
+      list += (list.empty() ? "" : ", ") + extension;
+    }
+    inspection.errors.push_back("Unsupported required extensions: " + list);
+    unsupported = true;
+  }
+
+  for (const auto& [key, label] : {std::pair{"buffers", "buffer:"}, std::pair{"images", "image:"}}) {
+    const SortedJson* elements = array_member(document, key);
+    if (!elements) continue;
+    for (const auto& element : *elements) {
+      const SortedJson* uri = member(element, "uri");
+      if (uri && uri->is_string() && !uri->get_ref<const std::string&>().starts_with("data:")) {
+        inspection.external_resources.push_back(label + uri->get<std::string>());
+      }
+    }
+  }
+  if (!inspection.external_resources.empty()) {
+    inspection.errors.emplace_back("GLB relies on external buffers or images");
+    unsupported = true;
+  }
+  inspection.counts = count_document(document);
+  return unsupported;
+}
+
+// Walks the chunks after the header; returns the first JSON chunk's document when one was taken.
+Result<std::optional<SortedJson>> walk_chunks(const FileDescriptor& file, uint64_t bytes,
+                                              std::vector<std::string>& errors) {
+  std::optional<SortedJson> document;
+  for (uint64_t offset = 12; offset < bytes;) {
+    std::array<char, 8> header{};
+    if (!file.read_exact(header.data(), header.size())) {
+      errors.emplace_back("GLB has a truncated chunk header");
+      break;
+    }
+    const uint64_t length = little_endian_u32(header.data());
+    const uint32_t type = little_endian_u32(header.data() + 4);
+    if (length % 4 != 0) {
+      errors.push_back("GLB chunk at " + std::to_string(offset) + " is not 4-byte aligned");
+      break;
+    }
+    const uint64_t next = offset + 8 + length;
+    if (next > bytes) {
+      errors.push_back("GLB chunk at " + std::to_string(offset) + " exceeds the declared file length");
+      break;
+    }
+    if (type == kJsonChunkType && !document) {
+      if (length > kMaxGlbJsonChunkBytes) {
+        errors.emplace_back("GLB JSON chunk is too large");
+        break;
+      }
+      std::string text(length, '\0');
+      if (auto read = file.read_exact(text.data(), text.size()); !read) return fail(read.error());
+      // glTF pads the JSON chunk with spaces; NUL padding and other trailing white space are tolerated.
+      text.erase(text.find_last_not_of(std::string_view("\0\t\n\r ", 5)) + 1);
+      auto parsed = parse_json<SortedJson>(text, "GLB JSON chunk is invalid: ");
+      if (!parsed) {
+        errors.push_back(parsed.error());
+        break;
+      }
+      document = std::move(*parsed);
+    } else if (auto skipped = file.skip(static_cast<off_t>(length)); !skipped) {
+      return fail(skipped.error());
+    }
+    offset = next;
+  }
+  return document;
+}
+
+const char* classification_name(Classification classification) {
+  switch (classification) {
+    case Classification::Ready:
+      return "ready";
+    case Classification::Warning:
+      return "warning";
+    case Classification::Unsupported:
+      return "unsupported";
+    case Classification::Invalid:
+      return "invalid";
+  }
+  return "invalid";
+}
+
+}  // namespace
+
+Json CustomGlbInspection::to_json() const {
+  const auto optional_text = [](const std::optional<std::string>& text) {
+    return text ? Json(*text) : Json(nullptr);
+  };
+  Json counts_json = nullptr;
+  if (counts) {
+    counts_json = {{"scenes", counts->scenes},         {"nodes", counts->nodes},
+                   {"meshes", counts->meshes},         {"primitives", counts->primitives},
+                   {"accessors", counts->accessors},   {"materials", counts->materials},
+                   {"images", counts->images},         {"textures", counts->textures},
+                   {"animations", counts->animations}, {"triangles", counts->triangles}};
+  }
+  return {{"classification", classification_name(classification)},
+          {"bytes", bytes},
+          {"assetVersion", optional_text(asset_version)},
+          {"generator", optional_text(generator)},
+          {"counts", counts_json},
+          {"requiredExtensions", required_extensions},
+          {"usedExtensions", used_extensions},
+          {"unsupportedRequiredExtensions", unsupported_required_extensions},
+          {"externalResources", external_resources},
+          {"warnings", warnings},
+          {"errors", errors}};
+}
+
+Result<CustomGlbInspection> inspect_glb(const std::filesystem::path& path) {
+  struct stat info {};
+  if (::stat(path.c_str(), &info) != 0) return fail(last_system_error());
+  // Directories, and also devices and pipes: opening or reading those could block or never end.
+  if (!S_ISREG(info.st_mode)) return fail("Selected path is not a file");
+
+  CustomGlbInspection inspection;
+  inspection.bytes = static_cast<uint64_t>(info.st_size);
+  if (inspection.bytes > kMaxCustomModelBytes) {
+    inspection.errors.push_back("File exceeds the " + std::to_string(kMaxCustomModelBytes) +
+                                " byte import limit");
+  } else if (inspection.bytes > kConfirmModelBytes) {
+    inspection.warnings.emplace_back("File is above 150 MiB and requires explicit confirmation");
+  } else if (inspection.bytes > kRecommendedModelBytes) {
+    inspection.warnings.emplace_back("File is above the recommended 80 MiB range");
+  }
+
+  const FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+  if (!file.valid()) return fail(last_system_error());
+
+  std::array<char, 12> header{};
+  if (auto read = file.read_exact(header.data(), header.size()); !read) {
+    inspection.errors.push_back("GLB header is shorter than 12 bytes: " + read.error());
+    return inspection;
+  }
+  const uint32_t magic = little_endian_u32(header.data());
+  const uint32_t version = little_endian_u32(header.data() + 4);
+  const uint32_t declared = little_endian_u32(header.data() + 8);
+  if (magic != kGlbMagic) inspection.errors.emplace_back("Expected GLB magic glTF");
+  if (version != 2)
+    inspection.errors.push_back("Expected glTF 2.0, received version " + std::to_string(version));
+  if (declared != inspection.bytes) {
+    inspection.errors.push_back("GLB declared " + std::to_string(declared) + " bytes but file has " +
+                                std::to_string(inspection.bytes));
+  }
+  // A file above the import limit, or with a broken header, is never parsed.
+  if (!inspection.errors.empty()) return inspection;
+
+  auto document = walk_chunks(file, inspection.bytes, inspection.errors);
+  if (!document) return fail(document.error());
+  if (!*document) {
+    if (inspection.errors.empty()) inspection.errors.emplace_back("GLB has no JSON chunk");
+    return inspection;
+  }
+  const bool unsupported = examine_document(**document, inspection);
+  if (!inspection.errors.empty()) {
+    inspection.classification = unsupported ? Classification::Unsupported : Classification::Invalid;
+  } else {
+    inspection.classification = inspection.warnings.empty() ? Classification::Ready : Classification::Warning;
+  }
+  return inspection;
+}
+
+}  // namespace lumora::custom_figures
