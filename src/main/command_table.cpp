@@ -1,5 +1,6 @@
 #include "main/command_table.hpp"
 
+#include "commands/custom_figures/figure_commands.hpp"
 #include "commands/models/model_download.hpp"
 #include "commands/models/model_locations.hpp"
 #include "commands/window/audio_tracks.hpp"
@@ -21,6 +22,13 @@ void register_commands(runtime::CommandRegistry& registry) {
   registry.add("get_local_model_path", Mode::Sync, models::get_local_model_path);
   registry.add("list_cached_models", Mode::Sync, models::list_cached_models);
   registry.add("download_model_asset", Mode::Async, models::download_model_asset);
+  registry.add("list_custom_figures", Mode::Sync, custom_figures::list_custom_figures);
+  registry.add("update_custom_figure_metadata", Mode::Sync, custom_figures::update_custom_figure_metadata);
+  registry.add("save_custom_figure_thumbnail", Mode::Sync, custom_figures::save_custom_figure_thumbnail);
+  registry.add("get_custom_model_path", Mode::Sync, custom_figures::get_custom_model_path);
+  registry.add("get_custom_thumbnail_path", Mode::Sync, custom_figures::get_custom_thumbnail_path);
+  registry.add("delete_custom_figure", Mode::Sync, custom_figures::delete_custom_figure);
+  registry.add("reveal_custom_figure", Mode::Sync, custom_figures::reveal_custom_figure);
 }
 
 }  // namespace lumora::app

@@ -25,9 +25,10 @@ std::string dump(const Json& value) {
 // Writes events and channel messages as whole lines; they may come from several worker threads.
 class StderrSink final : public runtime::EventSink, public runtime::ChannelSink {
  public:
-  void emit(std::string_view event, const Json& payload) override {
+  Result<void> emit(std::string_view event, const Json& payload) override {
     std::lock_guard lock(mutex_);
     std::cerr << "event " << event << ' ' << dump(payload) << std::endl;
+    return {};
   }
   void send(uint64_t, const Json& message) override {
     std::lock_guard lock(mutex_);

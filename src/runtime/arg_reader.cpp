@@ -48,6 +48,10 @@ constexpr std::string_view expected_kind<uint64_t>() {
   return "an unsigned 64-bit integer";
 }
 template <>
+constexpr std::string_view expected_kind<std::vector<uint8_t>>() {
+  return "an array of byte values (integers 0 to 255)";
+}
+template <>
 constexpr std::string_view expected_kind<ProgressChannel>() {
   return "a channel ({\"channelId\": unsigned integer})";
 }
@@ -115,6 +119,17 @@ Result<T> ArgReader::convert(std::string_view key, const Json& value) const {
     if (value.is_number_integer() && value.get<int64_t>() >= 0)
       return static_cast<uint64_t>(value.get<int64_t>());
     return mismatch();
+  } else if constexpr (std::is_same_v<T, std::vector<uint8_t>>) {
+    if (!value.is_array()) return mismatch();
+    std::vector<uint8_t> bytes;
+    bytes.reserve(value.size());
+    for (const auto& element : value) {
+      if (!element.is_number_integer() || element.get<int64_t>() < 0 || element.get<int64_t>() > 255) {
+        return mismatch();
+      }
+      bytes.push_back(static_cast<uint8_t>(element.get<int64_t>()));
+    }
+    return bytes;
   } else if constexpr (std::is_same_v<T, ProgressChannel>) {
     if (!value.is_object()) return mismatch();
     auto id = value.find("channelId");
@@ -131,6 +146,7 @@ template Result<int32_t> ArgReader::required<int32_t>(std::string_view) const;
 template Result<uint64_t> ArgReader::required<uint64_t>(std::string_view) const;
 template Result<Json> ArgReader::required<Json>(std::string_view) const;
 template Result<ProgressChannel> ArgReader::required<ProgressChannel>(std::string_view) const;
+template Result<std::vector<uint8_t>> ArgReader::required<std::vector<uint8_t>>(std::string_view) const;
 template Result<std::optional<std::string>> ArgReader::optional<std::string>(std::string_view) const;
 template Result<std::optional<bool>> ArgReader::optional<bool>(std::string_view) const;
 template Result<std::optional<uint64_t>> ArgReader::optional<uint64_t>(std::string_view) const;

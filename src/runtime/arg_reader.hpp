@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "runtime/event_sink.hpp"
 #include "runtime/progress_channel.hpp"
@@ -21,7 +22,8 @@ class ArgReader {
   ArgReader(std::string_view command, const Json& args, std::shared_ptr<ChannelSink> channels = nullptr)
       : command_(command), args_(args), channels_(std::move(channels)) {}
 
-  // T is one of: std::string, bool, int32_t, uint64_t, Json (any value but null), ProgressChannel.
+  // T is one of: std::string, bool, int32_t, uint64_t, Json (any value but null), ProgressChannel,
+  // std::vector<uint8_t> (an array of byte values).
   template <typename T>
   [[nodiscard]] Result<T> required(std::string_view key) const;
 

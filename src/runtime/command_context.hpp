@@ -2,7 +2,10 @@
 // temporary directory.
 #pragma once
 
+#include <chrono>
+#include <cstdio>
 #include <filesystem>
+#include <functional>
 
 #include "runtime/asset_host_config.hpp"
 #include "runtime/event_sink.hpp"
@@ -21,11 +24,22 @@ struct CommandContext {
   AssetHostConfig asset_host{};
   // Figures whose download is running; shared by the download tasks of the async pool.
   InFlightKeys downloads_in_flight{};
+  std::function<std::chrono::system_clock::time_point()> clock = [] {
+    return std::chrono::system_clock::now();
+  };
 
   // The application data directory, created with all missing parents by whoever needs it first.
   [[nodiscard]] Result<std::filesystem::path> app_data_dir() const {
     if (!app_data_root) return app_data_root;
     return ensure_directory(*app_data_root);
+  }
+
+  // Emits an event to every window; a failure is written to standard error and goes no further.
+  void emit(std::string_view event, const Json& payload = nullptr) const {
+    if (auto sent = events.emit(event, payload); !sent) {
+      std::fprintf(stderr, "Failed to emit %.*s: %s\n", static_cast<int>(event.size()), event.data(),
+                   sent.error().c_str());
+    }
   }
 };
 

@@ -6,14 +6,15 @@
 #include <string_view>
 
 #include "support/json.hpp"
+#include "support/result.hpp"
 
 namespace lumora::runtime {
 
 class EventSink {
  public:
   virtual ~EventSink() = default;
-  // Sent to every window; delivery failures are the shell's to log, never the command's.
-  virtual void emit(std::string_view event, const Json& payload) = 0;
+  // Sent to every window; a failure is reported, and never fails the command that emitted it.
+  virtual Result<void> emit(std::string_view event, const Json& payload) = 0;
 };
 
 class ChannelSink {

@@ -17,7 +17,7 @@ namespace {
 
 class NullSink final : public runtime::EventSink {
  public:
-  void emit(std::string_view, const Json&) override {}
+  Result<void> emit(std::string_view, const Json&) override { return {}; }
 };
 
 const char* const kFigures[] = {"tiny-orbit-orbit-scout",   "tiny-orbit-moon-napper",

@@ -18,9 +18,16 @@ namespace lumora::testing {
 
 class RecordingSink final : public runtime::EventSink, public runtime::ChannelSink {
  public:
-  void emit(std::string_view event, const Json& payload) override {
+  Result<void> emit(std::string_view event, const Json& payload) override {
     std::lock_guard lock(mutex_);
     events_.emplace_back(std::string(event), payload);
+    if (emit_failure_) return fail(*emit_failure_);
+    return {};
+  }
+  // Every later emit is recorded and then reported as failing with `text`.
+  void fail_emits(std::string text) {
+    std::lock_guard lock(mutex_);
+    emit_failure_ = std::move(text);
   }
   void send(uint64_t channel_id, const Json& message) override {
     std::lock_guard lock(mutex_);
@@ -39,6 +46,7 @@ class RecordingSink final : public runtime::EventSink, public runtime::ChannelSi
   mutable std::mutex mutex_;
   std::vector<std::pair<std::string, Json>> events_;
   std::vector<std::pair<uint64_t, Json>> messages_;
+  std::optional<std::string> emit_failure_;
 };
 
 class CommandHarness {
@@ -56,6 +64,7 @@ class CommandHarness {
   }
   [[nodiscard]] std::filesystem::path resource_dir() const { return root_.path() / "resources"; }
   [[nodiscard]] runtime::CommandContext& context() { return context_; }
+  [[nodiscard]] RecordingSink& sink() { return *sink_; }
   [[nodiscard]] const RecordingSink& sink() const { return *sink_; }
 
   // Sends the call and returns a future for its reply, as a value.

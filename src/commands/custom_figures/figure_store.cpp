@@ -1,0 +1,141 @@
+#include "commands/custom_figures/figure_store.hpp"
+
+#include <unicode/utf8.h>
+
+#include "support/files.hpp"
+#include "support/json_file.hpp"
+#include "support/timestamp.hpp"
+#include "support/unicode_text.hpp"
+#include "support/uuid.hpp"
+
+namespace lumora::custom_figures {
+namespace fs = std::filesystem;
+namespace {
+
+Result<std::string> string_member(const Json& json, const char* key) {
+  auto found = json.find(key);
+  if (found == json.end()) return fail(std::string("Custom figure record is missing `") + key + "`");
+  if (!found->is_string()) return fail(std::string("Custom figure record has a non-text `") + key + "`");
+  return found->get<std::string>();
+}
+
+}  // namespace
+
+Json CustomFigureRecord::to_json() const {
+  return {{"schemaVersion", schema_version},
+          {"id", id},
+          {"name", name},
+          {"description", description},
+          {"sourceFileName", source_file_name},
+          {"bytes", bytes},
+          {"sha256", sha256},
+          {"importedAt", imported_at},
+          {"updatedAt", updated_at},
+          // A round trip through the sorted type orders the members at every depth.
+          {"displayConfig", Json(SortedJson(display_config))},
+          {"thumbnailFile", thumbnail_file ? Json(*thumbnail_file) : Json(nullptr)}};
+}
+
+Result<CustomFigureRecord> CustomFigureRecord::from_json(const Json& json) {
+  if (!json.is_object()) return fail("Custom figure record is not a JSON object");
+  CustomFigureRecord record;
+  auto schema = json.find("schemaVersion");
+  if (schema == json.end()) return fail("Custom figure record is missing `schemaVersion`");
+  if (!schema->is_number_integer() || schema->get<int64_t>() < INT32_MIN ||
+      schema->get<int64_t>() > INT32_MAX ||
+      (schema->is_number_unsigned() && schema->get<uint64_t>() > INT32_MAX)) {
+    return fail("Custom figure record has an invalid `schemaVersion`");
+  }
+  record.schema_version = static_cast<int32_t>(schema->get<int64_t>());
+  for (auto [key, field] :
+       {std::pair{"id", &record.id}, std::pair{"name", &record.name},
+        std::pair{"description", &record.description}, std::pair{"sourceFileName", &record.source_file_name},
+        std::pair{"sha256", &record.sha256}, std::pair{"importedAt", &record.imported_at},
+        std::pair{"updatedAt", &record.updated_at}}) {
+    auto text = string_member(json, key);
+    if (!text) return fail(text.error());
+    *field = std::move(*text);
+  }
+  auto bytes = json.find("bytes");
+  if (bytes == json.end()) return fail("Custom figure record is missing `bytes`");
+  if (!bytes->is_number_unsigned()) return fail("Custom figure record has an invalid `bytes`");
+  record.bytes = bytes->get<uint64_t>();
+  auto config = json.find("displayConfig");
+  if (config == json.end()) return fail("Custom figure record is missing `displayConfig`");
+  if (!config->is_object()) return fail("Custom figure record has a non-object `displayConfig`");
+  record.display_config = *config;
+  auto thumbnail = json.find("thumbnailFile");
+  if (thumbnail != json.end() && !thumbnail->is_null()) {
+    if (!thumbnail->is_string()) return fail("Custom figure record has a non-text `thumbnailFile`");
+    record.thumbnail_file = thumbnail->get<std::string>();
+  }
+  return record;
+}
+
+Result<fs::path> custom_models_root(const runtime::CommandContext& context) {
+  auto data_dir = context.app_data_dir();
+  if (!data_dir) return fail(data_dir.error());
+  const fs::path root = *data_dir / "custom-models";
+  std::error_code error;
+  fs::create_directories(root / ".staging", error);
+  if (error) return fail(error);
+  return root;
+}
+
+Result<void> validate_custom_figure_id(std::string_view id) {
+  if (!id.starts_with("user-")) return fail("Custom figure ID must start with user-");
+  if (!is_uuid_text(id.substr(5))) return fail("Custom figure ID is malformed");
+  return {};
+}
+
+Result<void> validate_operation_id(std::string_view id) {
+  if (!is_uuid_text(id)) return fail("Import operation ID is malformed");
+  return {};
+}
+
+Result<std::string> validate_text_field(std::string_view text, std::string_view label, size_t max_characters,
+                                        bool required) {
+  const std::string_view trimmed = trim_unicode_whitespace(text);
+  const std::string name(label);
+  if (required && trimmed.empty()) return fail(name + " is required");
+  size_t characters = 0;
+  bool control = false;
+  const auto* bytes = reinterpret_cast<const uint8_t*>(trimmed.data());
+  const auto length = static_cast<int32_t>(trimmed.size());
+  for (int32_t offset = 0; offset < length;) {
+    UChar32 c;
+    U8_NEXT(bytes, offset, length, c);
+    ++characters;
+    control = control || (c < 0x20 && c != 0x0A) || (c >= 0x7F && c <= 0x9F);
+  }
+  if (characters > max_characters) {
+    return fail(name + " must be at most " + std::to_string(max_characters) + " characters");
+  }
+  if (control) return fail(name + " contains unsupported control characters");
+  return std::string(trimmed);
+}
+
+Result<void> validate_display_config(const Json& config) {
+  if (!config.is_object()) return fail("Display configuration must be a JSON object");
+  if (config.dump(-1, ' ', false, Json::error_handler_t::replace).size() > kMaxDisplayConfigBytes) {
+    return fail("Display configuration is too large");
+  }
+  return {};
+}
+
+Result<void> write_json_atomically(const fs::path& target, const Json& record) {
+  return write_file_atomically(target, record.dump(2, ' ', false, Json::error_handler_t::replace));
+}
+
+Result<CustomFigureRecord> read_record(const fs::path& figure_dir) {
+  auto json = read_json_file_if_present(figure_dir / "figure.json", "");
+  if (!json) return fail(json.error());
+  if (!*json) return fail(std::make_error_code(std::errc::no_such_file_or_directory));
+  return CustomFigureRecord::from_json(**json);
+}
+
+std::string now_timestamp(const runtime::CommandContext& context) {
+  return rfc3339_utc_millis(context.clock());
+}
+
+}  // namespace lumora::custom_figures

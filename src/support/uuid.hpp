@@ -1,0 +1,11 @@
+// UUID text forms: simple (32 hex digits), hyphenated 8-4-4-4-12, the hyphenated form in braces, and
+// "urn:uuid:" followed by the hyphenated form; hexadecimal digits of either case.
+#pragma once
+
+#include <string_view>
+
+namespace lumora {
+
+[[nodiscard]] bool is_uuid_text(std::string_view text);
+
+}  // namespace lumora
