@@ -34,6 +34,15 @@ ensure_debian_packages() {
   fi
 }
 
+# The npm packages of one folder, from its committed lock file, when they are missing or out of date.
+ensure_npm_packages() {
+  local folder="$1"
+  command -v npm >/dev/null || ensure_debian_packages nodejs npm
+  if [ ! -d "$folder/node_modules" ] || [ "$folder/package-lock.json" -nt "$folder/node_modules/.package-lock.json" ]; then
+    (cd "$folder" && npm ci --no-audit --no-fund)
+  fi
+}
+
 # Configures (first time only) and builds one CMake preset: debug or release.
 build_preset() {
   local preset="$1"
