@@ -3,30 +3,22 @@
 # file to disk before it takes its place) against `curl -o` followed by `sha256sum`, and curl alone.
 # Prints hyperfine's table and the peak resident memory of each.
 set -euo pipefail
-repo_root="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
 cmd="$1"
 size_mib="${LUMORA_BENCH_DOWNLOAD_MIB:-200}"
+source "$(dirname "${BASH_SOURCE[0]}")/../tools/local_asset_host.sh"
 
-work="$(mktemp -d)"
-export LUMORA_ASSET_HOST_STATE="$work/state" LUMORA_ASSET_HOST_ROOT="$work/tree"
-export LUMORA_ASSET_HOST_PORT="$(python3 -c 'import socket; s=socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')"
-cleanup() { "$repo_root/tools/asset-host/stop" >/dev/null 2>&1 || true; rm -rf "$work"; }
-trap cleanup EXIT
-
-model="$work/tree/static/pets/bench-figure/model.glb"
+model="$tree/static/pets/bench-figure/model.glb"
 mkdir -p "$(dirname "$model")"
 head -c "$((size_mib * 1024 * 1024))" /dev/urandom > "$model"
 bytes="$(stat -c %s "$model")"
 digest="$(sha256sum "$model" | cut -d' ' -f1)"
 "$repo_root/tools/asset-host/start" >/dev/null
 
-host=assets.lumora3d.example
-url="https://$host:$LUMORA_ASSET_HOST_PORT/static/pets/bench-figure/model.glb"
-export LUMORA_APP_DATA_DIR="$work/data" LUMORA_ASSET_HOST="$host"
-export LUMORA_ASSET_RESOLVE="$host:$LUMORA_ASSET_HOST_PORT:127.0.0.1" LUMORA_ASSET_CA_FILE="$work/state/ca.pem"
+url="$asset_host_url/static/pets/bench-figure/model.glb"
+export LUMORA_APP_DATA_DIR="$work/data"
 args="{\"petId\":\"bench-figure\",\"url\":\"$url\",\"expectedBytes\":$bytes,\"expectedSha256\":\"$digest\",\"onProgress\":{\"channelId\":1}}"
 lumora="$cmd download_model_asset '$args' 2>/dev/null"
-curl_only="curl -s -o $work/curl.glb --cacert $work/state/ca.pem --resolve $LUMORA_ASSET_RESOLVE $url"
+curl_only="curl -s -o $work/curl.glb --cacert $LUMORA_ASSET_CA_FILE --resolve $LUMORA_ASSET_RESOLVE $url"
 curl_sha="$curl_only && sha256sum $work/curl.glb"
 
 echo "Downloading $size_mib MiB ($bytes bytes) from the local asset host"

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "harness/command_harness.hpp"
+#include "harness/release_on_exit.hpp"
 #include "harness/tls_asset_server.hpp"
 #include "support/sha256.hpp"
 
@@ -313,14 +314,7 @@ TEST_F(ModelDownloadTest, ASecondDownloadOfTheSameFigureIsRefusedWhileTheFirstRu
     response.set_content(body_, "model/gltf-binary");
   });
   // Releases the server even when an assertion ends the test early, so every thread can finish.
-  struct Release {
-    std::promise<void>& promise;
-    bool done = false;
-    void now() {
-      if (!std::exchange(done, true)) promise.set_value();
-    }
-    ~Release() { now(); }
-  } releaser{release};
+  testing::ReleaseOnExit releaser(release);
 
   auto first = harness_.send("download_model_asset", args(server_.url("/slow.glb")));
   ASSERT_EQ(request_arrived.get_future().wait_for(std::chrono::seconds(30)), std::future_status::ready);

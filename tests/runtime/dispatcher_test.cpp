@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "harness/command_harness.hpp"
+#include "harness/release_on_exit.hpp"
 
 namespace lumora::runtime {
 namespace {
@@ -42,14 +43,7 @@ TEST(DispatcherTest, SyncCallsWaitInOrderWhileAsyncCallsAreServed) {
 
   // Declared after the harness so that, even when an assertion ends the test early, the slow command is
   // released before the harness waits for its worker.
-  struct Release {
-    std::promise<void>& promise;
-    bool done = false;
-    void now() {
-      if (!std::exchange(done, true)) promise.set_value();
-    }
-    ~Release() { now(); }
-  } release{release_slow};
+  testing::ReleaseOnExit release(release_slow);
 
   auto slow = harness.send("test_slow");
   ASSERT_EQ(slow_started.get_future().wait_for(kPatience), std::future_status::ready);

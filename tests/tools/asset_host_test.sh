@@ -2,39 +2,26 @@
 # The local asset host end to end: start it on a free port with its own state, download a file through
 # lumora3d-cmd with the official address, check what arrived, stop it.
 set -euo pipefail
-repo_root="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
 cmd="$1"
+source "$(dirname "${BASH_SOURCE[0]}")/local_asset_host.sh"
 
-work="$(mktemp -d)"
-export LUMORA_ASSET_HOST_STATE="$work/state" LUMORA_ASSET_HOST_ROOT="$work/tree"
-export LUMORA_ASSET_HOST_PORT="$(python3 -c 'import socket; s=socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')"
-cleanup() { "$repo_root/tools/asset-host/stop" >/dev/null 2>&1 || true; rm -rf "$work"; }
-trap cleanup EXIT
-
-mkdir -p "$work/tree/static/pets/tesso-cloud"
-head -c 3000000 /dev/urandom > "$work/tree/static/pets/tesso-cloud/model.glb"
-digest="$(sha256sum "$work/tree/static/pets/tesso-cloud/model.glb" | cut -d' ' -f1)"
+mkdir -p "$tree/static/pets/tesso-cloud"
+head -c 3000000 /dev/urandom > "$tree/static/pets/tesso-cloud/model.glb"
+digest="$(sha256sum "$tree/static/pets/tesso-cloud/model.glb" | cut -d' ' -f1)"
 
 "$repo_root/tools/asset-host/start"
 
-LUMORA_APP_DATA_DIR="$work/data" \
-LUMORA_ASSET_HOST=assets.lumora3d.example \
-LUMORA_ASSET_RESOLVE="assets.lumora3d.example:$LUMORA_ASSET_HOST_PORT:127.0.0.1" \
-LUMORA_ASSET_CA_FILE="$work/state/ca.pem" \
-  "$cmd" download_model_asset "{\"petId\": \"tesso-cloud\", \"version\": \"1.0\", \"expectedBytes\": 3000000,
-    \"expectedSha256\": \"$digest\", \"onProgress\": {\"channelId\": 1},
-    \"url\": \"https://assets.lumora3d.example:$LUMORA_ASSET_HOST_PORT/static/pets/tesso-cloud/model.glb\"}" \
-  2> "$work/progress.txt"
+LUMORA_APP_DATA_DIR="$work/data" "$cmd" download_model_asset "{\"petId\": \"tesso-cloud\", \"version\": \"1.0\",
+    \"expectedBytes\": 3000000, \"expectedSha256\": \"$digest\", \"onProgress\": {\"channelId\": 1},
+    \"url\": \"$asset_host_url/static/pets/tesso-cloud/model.glb\"}" 2> "$work/progress.txt"
 
-cmp "$work/data/models/tesso-cloud/model.glb" "$work/tree/static/pets/tesso-cloud/model.glb"
+cmp "$work/data/models/tesso-cloud/model.glb" "$tree/static/pets/tesso-cloud/model.glb"
 [ "$(cat "$work/data/models/tesso-cloud/version.txt")" = "1.0" ]
 tail -n 1 "$work/progress.txt" | grep -qx 'progress {"progress":100.0}'
 
 # A missing file is the host's 404.
-if LUMORA_APP_DATA_DIR="$work/data" LUMORA_ASSET_CA_FILE="$work/state/ca.pem" \
-   LUMORA_ASSET_RESOLVE="assets.lumora3d.example:$LUMORA_ASSET_HOST_PORT:127.0.0.1" \
-   "$cmd" download_model_asset "{\"petId\": \"gone\", \"onProgress\": {\"channelId\": 1},
-     \"url\": \"https://assets.lumora3d.example:$LUMORA_ASSET_HOST_PORT/static/pets/gone/model.glb\"}" 2> "$work/error.txt"; then
+if LUMORA_APP_DATA_DIR="$work/data" "$cmd" download_model_asset "{\"petId\": \"gone\", \"onProgress\": {\"channelId\": 1},
+     \"url\": \"$asset_host_url/static/pets/gone/model.glb\"}" 2> "$work/error.txt"; then
   echo "a missing file downloaded" >&2
   exit 1
 fi

@@ -26,6 +26,20 @@ Result<std::string> read_figure_id(const runtime::ArgReader& args) {
   return *id;
 }
 
+// The folder of the figure named by a valid identifier, after the store root has been resolved.
+Result<fs::path> figure_dir(const std::string& id, const runtime::CommandContext& context) {
+  auto root = custom_models_root(context);
+  if (!root) return fail(root.error());
+  return *root / id;
+}
+
+// The identifier argument checked, then its figure's folder: the prologue of the single-figure commands.
+Result<fs::path> figure_dir_of(const runtime::ArgReader& args, const runtime::CommandContext& context) {
+  auto id = read_figure_id(args);
+  if (!id) return fail(id.error());
+  return figure_dir(*id, context);
+}
+
 // A regular file itself, not a link to one.
 bool is_regular_file_not_link(const fs::path& path) {
   struct stat info {};
@@ -94,16 +108,15 @@ Result<Json> update_custom_figure_metadata(const runtime::ArgReader& args, runti
   if (!description) return fail(description.error());
   if (auto valid = validate_display_config(*config); !valid) return fail(valid.error());
 
-  auto root = custom_models_root(context);
-  if (!root) return fail(root.error());
-  const fs::path figure_dir = *root / *id;
-  auto record = read_record(figure_dir);
+  auto dir = figure_dir(*id, context);
+  if (!dir) return fail(dir.error());
+  auto record = read_record(*dir);
   if (!record) return fail(record.error());
   record->name = std::move(*name);
   record->description = std::move(*description);
   record->display_config = std::move(*config);
   record->updated_at = now_timestamp(context);
-  return store_record(context, figure_dir, *record);
+  return store_record(context, *dir, *record);
 }
 
 Result<Json> save_custom_figure_thumbnail(const runtime::ArgReader& args, runtime::CommandContext& context) {
@@ -116,66 +129,54 @@ Result<Json> save_custom_figure_thumbnail(const runtime::ArgReader& args, runtim
   const auto extension = thumbnail_extension(*data);
   if (!extension) return fail("Thumbnail must be PNG, JPEG, or WebP");
 
-  auto root = custom_models_root(context);
-  if (!root) return fail(root.error());
-  const fs::path figure_dir = *root / *id;
+  auto dir = figure_dir(*id, context);
+  if (!dir) return fail(dir.error());
   const std::string file_name = "thumbnail." + std::string(*extension);
   const std::string_view bytes(reinterpret_cast<const char*>(data->data()), data->size());
-  if (auto written = write_file_atomically(figure_dir / file_name, bytes); !written)
-    return fail(written.error());
-  auto record = read_record(figure_dir);
+  if (auto written = write_file_atomically(*dir / file_name, bytes); !written) return fail(written.error());
+  auto record = read_record(*dir);
   if (!record) return fail(record.error());
   record->thumbnail_file = file_name;
   record->updated_at = now_timestamp(context);
-  return store_record(context, figure_dir, *record);
+  return store_record(context, *dir, *record);
 }
 
 Result<Json> get_custom_model_path(const runtime::ArgReader& args, runtime::CommandContext& context) {
-  auto id = read_figure_id(args);
-  if (!id) return fail(id.error());
-  auto root = custom_models_root(context);
-  if (!root) return fail(root.error());
-  const fs::path model = *root / *id / "model.glb";
+  auto dir = figure_dir_of(args, context);
+  if (!dir) return fail(dir.error());
+  const fs::path model = *dir / "model.glb";
   return is_regular_file_not_link(model) ? Json(path_to_text(model)) : Json(nullptr);
 }
 
 Result<Json> get_custom_thumbnail_path(const runtime::ArgReader& args, runtime::CommandContext& context) {
-  auto id = read_figure_id(args);
-  if (!id) return fail(id.error());
-  auto root = custom_models_root(context);
-  if (!root) return fail(root.error());
-  const fs::path figure_dir = *root / *id;
-  auto record = read_record(figure_dir);
+  auto dir = figure_dir_of(args, context);
+  if (!dir) return fail(dir.error());
+  auto record = read_record(*dir);
   if (!record) return fail(record.error());
   if (!record->thumbnail_file ||
       std::ranges::find(kThumbnailNames, *record->thumbnail_file) == kThumbnailNames.end()) {
     return nullptr;
   }
-  const fs::path thumbnail = figure_dir / *record->thumbnail_file;
+  const fs::path thumbnail = *dir / *record->thumbnail_file;
   return is_regular_file_not_link(thumbnail) ? Json(path_to_text(thumbnail)) : Json(nullptr);
 }
 
 Result<Json> delete_custom_figure(const runtime::ArgReader& args, runtime::CommandContext& context) {
-  auto id = read_figure_id(args);
-  if (!id) return fail(id.error());
-  auto root = custom_models_root(context);
-  if (!root) return fail(root.error());
-  const fs::path figure_dir = *root / *id;
+  auto dir = figure_dir_of(args, context);
+  if (!dir) return fail(dir.error());
   struct stat info {};
-  if (::lstat(figure_dir.c_str(), &info) != 0) return nullptr;
+  if (::lstat(dir->c_str(), &info) != 0) return nullptr;
   std::error_code error;
-  fs::remove_all(figure_dir, error);
+  fs::remove_all(*dir, error);
   if (error) return fail(error);
   context.emit(kCustomFiguresChanged);
   return nullptr;
 }
 
 Result<Json> reveal_custom_figure(const runtime::ArgReader& args, runtime::CommandContext& context) {
-  auto id = read_figure_id(args);
-  if (!id) return fail(id.error());
-  auto root = custom_models_root(context);
-  if (!root) return fail(root.error());
-  const fs::path model = *root / *id / "model.glb";
+  auto dir = figure_dir_of(args, context);
+  if (!dir) return fail(dir.error());
+  const fs::path model = *dir / "model.glb";
   if (!path_exists(model)) return fail("Custom figure model is missing");
   if (auto revealed = platform::reveal_file(model); !revealed) return fail(revealed.error());
   return nullptr;
