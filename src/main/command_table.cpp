@@ -1,6 +1,7 @@
 #include "main/command_table.hpp"
 
 #include "commands/custom_figures/figure_commands.hpp"
+#include "commands/custom_figures/import_staging.hpp"
 #include "commands/models/model_download.hpp"
 #include "commands/models/model_locations.hpp"
 #include "commands/window/audio_tracks.hpp"
@@ -22,6 +23,10 @@ void register_commands(runtime::CommandRegistry& registry) {
   registry.add("get_local_model_path", Mode::Sync, models::get_local_model_path);
   registry.add("list_cached_models", Mode::Sync, models::list_cached_models);
   registry.add("download_model_asset", Mode::Async, models::download_model_asset);
+  registry.add("inspect_custom_model_source", Mode::Sync, custom_figures::inspect_custom_model_source);
+  registry.add("import_custom_model", Mode::Sync, custom_figures::import_custom_model);
+  registry.add("save_custom_figure_metadata", Mode::Sync, custom_figures::save_custom_figure_metadata);
+  registry.add("cancel_custom_model_import", Mode::Sync, custom_figures::cancel_custom_model_import);
   registry.add("list_custom_figures", Mode::Sync, custom_figures::list_custom_figures);
   registry.add("update_custom_figure_metadata", Mode::Sync, custom_figures::update_custom_figure_metadata);
   registry.add("save_custom_figure_thumbnail", Mode::Sync, custom_figures::save_custom_figure_thumbnail);

@@ -1,0 +1,253 @@
+#include "commands/custom_figures/import_staging.hpp"
+
+#include <sys/stat.h>
+
+#include "commands/custom_figures/figure_commands.hpp"
+#include "commands/custom_figures/figure_store.hpp"
+#include "commands/custom_figures/glb_inspection.hpp"
+#include "support/file_hashing.hpp"
+#include "support/files.hpp"
+#include "support/json_file.hpp"
+#include "support/unicode_text.hpp"
+#include "support/uuid.hpp"
+
+namespace lumora::custom_figures {
+namespace fs = std::filesystem;
+namespace {
+
+std::string joined(const std::vector<std::string>& texts, std::string_view separator) {
+  std::string text;
+  for (const auto& part : texts) text += (text.empty() ? "" : std::string(separator)) + part;
+  return text;
+}
+
+// The source check: the extension first, without touching the path, then the inspection.
+Result<CustomGlbInspection> inspect_source(const std::string& source_path) {
+  if (lower_case_extension(source_path) != "glb") return fail("Select a .glb file");
+  return inspect_glb(source_path);
+}
+
+bool importable(const CustomGlbInspection& inspection) {
+  return inspection.classification != Classification::Unsupported &&
+         inspection.classification != Classification::Invalid;
+}
+
+Result<std::string> required_text(const Json& json, const char* key) {
+  auto found = json.find(key);
+  if (found == json.end() || !found->is_string()) {
+    return fail(std::string("Prepared import metadata lacks a text `") + key + "`");
+  }
+  return found->get<std::string>();
+}
+
+}  // namespace
+
+StagingArea::StagingArea(std::string operation_id, std::string proposed_id, fs::path dir)
+    : operation_id_(std::move(operation_id)), proposed_id_(std::move(proposed_id)), dir_(std::move(dir)) {}
+
+StagingArea::StagingArea(StagingArea&& other) noexcept
+    : operation_id_(std::move(other.operation_id_)),
+      proposed_id_(std::move(other.proposed_id_)),
+      dir_(std::move(other.dir_)),
+      kept_(std::exchange(other.kept_, true)) {}
+
+StagingArea::~StagingArea() {
+  if (kept_) return;
+  std::error_code ignored;
+  fs::remove_all(dir_, ignored);
+}
+
+Result<StagingArea> StagingArea::create(const runtime::CommandContext& context) {
+  auto root = custom_models_root(context);
+  if (!root) return fail(root.error());
+  std::string operation_id = new_uuid_v4();
+  std::string proposed_id = "user-" + new_uuid_v4();
+  const fs::path dir = *root / ".staging" / operation_id;
+  std::error_code error;
+  fs::create_directories(dir, error);
+  if (error) return fail(error);
+  return StagingArea(std::move(operation_id), std::move(proposed_id), dir);
+}
+
+Json PreparedImport::to_json() const {
+  return {{"operationId", operation_id},
+          {"proposedId", proposed_id},
+          {"sourceFileName", source_file_name},
+          {"bytes", bytes},
+          {"sha256", sha256},
+          {"importedAt", imported_at},
+          {"inspection", inspection},
+          {"packageThumbnailFile", package_thumbnail_file ? Json(*package_thumbnail_file) : Json(nullptr)}};
+}
+
+Result<PreparedImport> PreparedImport::from_json(const Json& json) {
+  if (!json.is_object()) return fail("Prepared import metadata is not a JSON object");
+  PreparedImport prepared;
+  for (auto [key, field] :
+       {std::pair{"operationId", &prepared.operation_id}, std::pair{"proposedId", &prepared.proposed_id},
+        std::pair{"sourceFileName", &prepared.source_file_name}, std::pair{"sha256", &prepared.sha256},
+        std::pair{"importedAt", &prepared.imported_at}}) {
+    auto text = required_text(json, key);
+    if (!text) return fail(text.error());
+    *field = std::move(*text);
+  }
+  auto bytes = json.find("bytes");
+  if (bytes == json.end() || !bytes->is_number_unsigned()) {
+    return fail("Prepared import metadata lacks an unsigned `bytes`");
+  }
+  prepared.bytes = bytes->get<uint64_t>();
+  auto inspection = json.find("inspection");
+  if (inspection == json.end() || !inspection->is_object()) {
+    return fail("Prepared import metadata lacks the `inspection`");
+  }
+  prepared.inspection = *inspection;
+  auto thumbnail = json.find("packageThumbnailFile");
+  if (thumbnail != json.end() && !thumbnail->is_null()) {
+    if (!thumbnail->is_string())
+      return fail("Prepared import metadata has a non-text `packageThumbnailFile`");
+    prepared.package_thumbnail_file = thumbnail->get<std::string>();
+  }
+  return prepared;
+}
+
+Json import_preview(const PreparedImport& prepared, const fs::path& staged_model,
+                    const ImportSuggestions& suggestions) {
+  return {{"operationId", prepared.operation_id},
+          {"proposedId", prepared.proposed_id},
+          {"sourceFileName", prepared.source_file_name},
+          {"stagingModelPath", path_to_text(staged_model)},
+          {"sha256", prepared.sha256},
+          {"inspection", prepared.inspection},
+          {"suggestedName", suggestions.name},
+          {"suggestedDescription", suggestions.description},
+          {"suggestedDisplayConfig", suggestions.display_config}};
+}
+
+std::optional<std::string> lower_case_extension(const fs::path& path) {
+  const std::string name = path.filename().native();
+  const auto dot = name.rfind('.');
+  if (dot == std::string::npos || dot == 0 || !is_valid_utf8(name)) return std::nullopt;
+  std::string extension = name.substr(dot + 1);
+  for (char& c : extension) {
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c + 32);
+  }
+  return extension;
+}
+
+std::string file_name_or(const fs::path& path, std::string fallback) {
+  const std::string name = path.filename().native();
+  return name.empty() || !is_valid_utf8(name) ? fallback : name;
+}
+
+Result<Json> inspect_custom_model_source(const runtime::ArgReader& args, runtime::CommandContext&) {
+  auto source = args.required<std::string>("sourcePath");
+  if (!source) return fail(source.error());
+  auto inspection = inspect_source(*source);
+  if (!inspection) return fail(inspection.error());
+  return inspection->to_json();
+}
+
+Result<Json> import_custom_model(const runtime::ArgReader& args, runtime::CommandContext& context) {
+  auto source = args.required<std::string>("sourcePath");
+  if (!source) return fail(source.error());
+  auto checked = inspect_source(*source);
+  if (!checked) return fail(checked.error());
+  if (!importable(*checked))
+    return fail("The selected GLB cannot be imported: " + joined(checked->errors, "; "));
+
+  auto staging = StagingArea::create(context);
+  if (!staging) return fail(staging.error());
+  const fs::path staged_model = staging->dir() / "model.glb";
+  auto sha256 = copy_and_hash(*source, staged_model);
+  if (!sha256) return fail(sha256.error());
+  // The copy is what will be stored, so it is what must pass.
+  auto staged = inspect_glb(staged_model);
+  if (!staged) return fail(staged.error());
+  if (!importable(*staged)) return fail("Staged GLB failed verification");
+
+  const PreparedImport prepared{.operation_id = staging->operation_id(),
+                                .proposed_id = staging->proposed_id(),
+                                .source_file_name = file_name_or(*source, "model.glb"),
+                                .bytes = staged->bytes,
+                                .sha256 = *sha256,
+                                .imported_at = now_timestamp(context),
+                                .inspection = staged->to_json(),
+                                .package_thumbnail_file = std::nullopt};
+  if (auto written = write_json_atomically(staging->dir() / "prepared.json", prepared.to_json()); !written) {
+    return fail(written.error());
+  }
+  staging->keep();
+  return import_preview(prepared, staged_model);
+}
+
+Result<Json> save_custom_figure_metadata(const runtime::ArgReader& args, runtime::CommandContext& context) {
+  auto operation_id = args.required<std::string>("operationId");
+  if (!operation_id) return fail(operation_id.error());
+  auto name_arg = args.required<std::string>("name");
+  if (!name_arg) return fail(name_arg.error());
+  auto description_arg = args.required<std::string>("description");
+  if (!description_arg) return fail(description_arg.error());
+  auto config = args.required<Json>("displayConfig");
+  if (!config) return fail(config.error());
+  if (auto valid = validate_operation_id(*operation_id); !valid) return fail(valid.error());
+  auto name = validate_text_field(*name_arg, "Name", 80, true);
+  if (!name) return fail(name.error());
+  auto description = validate_text_field(*description_arg, "Description", 1000, false);
+  if (!description) return fail(description.error());
+  if (auto valid = validate_display_config(*config); !valid) return fail(valid.error());
+
+  auto root = custom_models_root(context);
+  if (!root) return fail(root.error());
+  const fs::path staging_dir = *root / ".staging" / *operation_id;
+  auto text = read_utf8_file_if_present(staging_dir / "prepared.json");
+  if (!text) return fail(text.error());
+  if (!*text) return fail(std::make_error_code(std::errc::no_such_file_or_directory));
+  auto json = parse_json(**text, "");
+  if (!json) return fail(json.error());
+  auto prepared = PreparedImport::from_json(*json);
+  if (!prepared) return fail(prepared.error());
+  if (prepared->operation_id != *operation_id)
+    return fail("Prepared import metadata does not match the operation");
+  if (auto valid = validate_custom_figure_id(prepared->proposed_id); !valid) return fail(valid.error());
+  const fs::path figure_dir = *root / prepared->proposed_id;
+  struct stat info {};
+  if (::lstat(figure_dir.c_str(), &info) == 0) return fail("A custom figure with this ID already exists");
+
+  const CustomFigureRecord record{.id = prepared->proposed_id,
+                                  .name = std::move(*name),
+                                  .description = std::move(*description),
+                                  .source_file_name = prepared->source_file_name,
+                                  .bytes = prepared->bytes,
+                                  .sha256 = prepared->sha256,
+                                  .imported_at = prepared->imported_at,
+                                  .updated_at = now_timestamp(context),
+                                  .display_config = std::move(*config),
+                                  .thumbnail_file = prepared->package_thumbnail_file};
+  const Json json_record = record.to_json();
+  if (auto written = write_json_atomically(staging_dir / "figure.json", json_record); !written) {
+    return fail(written.error());
+  }
+  std::error_code error;
+  fs::remove(staging_dir / "prepared.json", error);
+  if (error) return fail(error);
+  fs::rename(staging_dir, figure_dir, error);
+  if (error) return fail(error);
+  context.emit(kCustomFiguresChanged);
+  return json_record;
+}
+
+Result<Json> cancel_custom_model_import(const runtime::ArgReader& args, runtime::CommandContext& context) {
+  auto operation_id = args.required<std::string>("operationId");
+  if (!operation_id) return fail(operation_id.error());
+  if (auto valid = validate_operation_id(*operation_id); !valid) return fail(valid.error());
+  auto root = custom_models_root(context);
+  if (!root) return fail(root.error());
+  const fs::path staging_dir = *root / ".staging" / *operation_id;
+  if (!path_exists(staging_dir)) return nullptr;
+  std::error_code error;
+  fs::remove_all(staging_dir, error);
+  if (error) return fail(error);
+  return nullptr;
+}
+
+}  // namespace lumora::custom_figures

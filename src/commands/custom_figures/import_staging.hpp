@@ -1,0 +1,78 @@
+// Staged import: a user's GLB (or a package, see figure_package) is copied into its own folder under
+// `custom-models/.staging`, checked and described in `prepared.json`; the commit turns that folder into a
+// figure of the store by one rename, the cancel throws it away.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "runtime/arg_reader.hpp"
+#include "runtime/command_context.hpp"
+#include "support/json.hpp"
+
+namespace lumora::custom_figures {
+
+// A staging folder being filled by one import; removed with its content unless the import keeps it.
+class StagingArea {
+ public:
+  // Resolves the store root, draws the operation and proposed figure identifiers, creates the folder.
+  [[nodiscard]] static Result<StagingArea> create(const runtime::CommandContext& context);
+
+  StagingArea(StagingArea&& other) noexcept;
+  StagingArea(const StagingArea&) = delete;
+  StagingArea& operator=(const StagingArea&) = delete;
+  StagingArea& operator=(StagingArea&&) = delete;
+  ~StagingArea();
+
+  [[nodiscard]] const std::string& operation_id() const { return operation_id_; }
+  [[nodiscard]] const std::string& proposed_id() const { return proposed_id_; }
+  [[nodiscard]] const std::filesystem::path& dir() const { return dir_; }
+  // The import succeeded: the folder stays for the commit or the cancel.
+  void keep() { kept_ = true; }
+
+ private:
+  StagingArea(std::string operation_id, std::string proposed_id, std::filesystem::path dir);
+
+  std::string operation_id_;
+  std::string proposed_id_;
+  std::filesystem::path dir_;
+  bool kept_ = false;
+};
+
+// The facts of a staged import, as `prepared.json` holds them.
+struct PreparedImport {
+  std::string operation_id;
+  std::string proposed_id;
+  std::string source_file_name;
+  uint64_t bytes = 0;
+  std::string sha256;
+  std::string imported_at;
+  Json inspection;
+  std::optional<std::string> package_thumbnail_file;
+
+  [[nodiscard]] Json to_json() const;
+  [[nodiscard]] static Result<PreparedImport> from_json(const Json& json);
+};
+
+// What the control panel previews: the staged model's path, its facts and, for packages, suggestions.
+struct ImportSuggestions {
+  Json name = nullptr;
+  Json description = nullptr;
+  Json display_config = nullptr;
+};
+[[nodiscard]] Json import_preview(const PreparedImport& prepared, const std::filesystem::path& staged_model,
+                                  const ImportSuggestions& suggestions = {});
+
+// The extension of the final path component, ASCII-lower-cased; none for names like ".glb" or non-UTF-8.
+[[nodiscard]] std::optional<std::string> lower_case_extension(const std::filesystem::path& path);
+
+// The final path component as text, or `fallback` when there is none or it is not valid UTF-8.
+[[nodiscard]] std::string file_name_or(const std::filesystem::path& path, std::string fallback);
+
+Result<Json> inspect_custom_model_source(const runtime::ArgReader& args, runtime::CommandContext& context);
+Result<Json> import_custom_model(const runtime::ArgReader& args, runtime::CommandContext& context);
+Result<Json> save_custom_figure_metadata(const runtime::ArgReader& args, runtime::CommandContext& context);
+Result<Json> cancel_custom_model_import(const runtime::ArgReader& args, runtime::CommandContext& context);
+
+}  // namespace lumora::custom_figures
