@@ -9,10 +9,12 @@ repo_root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 core_packages=(
   g++ cmake ninja-build pkg-config
   nlohmann-json3-dev libsimdjson-dev libicu-dev libcurl4-openssl-dev libssl-dev
-  libglib2.0-dev
+  libglib2.0-dev libzip-dev zlib1g-dev
   libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev
   # the local asset host, and the tests that start it
   nginx openssl curl python3
+  # reading packages back independently in tests, and the benchmarks' reference tools
+  zip unzip
 )
 
 as_root() {

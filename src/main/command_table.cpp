@@ -1,6 +1,7 @@
 #include "main/command_table.hpp"
 
 #include "commands/custom_figures/figure_commands.hpp"
+#include "commands/custom_figures/figure_package.hpp"
 #include "commands/custom_figures/import_staging.hpp"
 #include "commands/models/model_download.hpp"
 #include "commands/models/model_locations.hpp"
@@ -34,6 +35,8 @@ void register_commands(runtime::CommandRegistry& registry) {
   registry.add("get_custom_thumbnail_path", Mode::Sync, custom_figures::get_custom_thumbnail_path);
   registry.add("delete_custom_figure", Mode::Sync, custom_figures::delete_custom_figure);
   registry.add("reveal_custom_figure", Mode::Sync, custom_figures::reveal_custom_figure);
+  registry.add("import_custom_figure_package", Mode::Sync, custom_figures::import_custom_figure_package);
+  registry.add("export_custom_figure_package", Mode::Sync, custom_figures::export_custom_figure_package);
 }
 
 }  // namespace lumora::app

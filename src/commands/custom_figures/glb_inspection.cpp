@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "support/file_descriptor.hpp"
+#include "support/join.hpp"
 #include "support/json_file.hpp"
 
 namespace lumora::custom_figures {
@@ -146,11 +147,8 @@ bool examine_document(const SortedJson& document, CustomGlbInspection& inspectio
     }
   }
   if (!inspection.unsupported_required_extensions.empty()) {
-    std::string list;
-    for (const auto& extension : inspection.unsupported_required_extensions) {
-      list += (list.empty() ? "" : ", ") + extension;
-    }
-    inspection.errors.push_back("Unsupported required extensions: " + list);
+    inspection.errors.push_back("Unsupported required extensions: " +
+                                join(inspection.unsupported_required_extensions, ", "));
     unsupported = true;
   }
 

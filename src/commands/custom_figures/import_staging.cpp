@@ -7,6 +7,7 @@
 #include "commands/custom_figures/glb_inspection.hpp"
 #include "support/file_hashing.hpp"
 #include "support/files.hpp"
+#include "support/join.hpp"
 #include "support/json_file.hpp"
 #include "support/unicode_text.hpp"
 #include "support/uuid.hpp"
@@ -14,12 +15,6 @@
 namespace lumora::custom_figures {
 namespace fs = std::filesystem;
 namespace {
-
-std::string joined(const std::vector<std::string>& texts, std::string_view separator) {
-  std::string text;
-  for (const auto& part : texts) text += (text.empty() ? "" : std::string(separator)) + part;
-  return text;
-}
 
 // The source check: the extension first, without touching the path, then the inspection.
 Result<CustomGlbInspection> inspect_source(const std::string& source_path) {
@@ -153,7 +148,7 @@ Result<Json> import_custom_model(const runtime::ArgReader& args, runtime::Comman
   auto checked = inspect_source(*source);
   if (!checked) return fail(checked.error());
   if (!importable(*checked))
-    return fail("The selected GLB cannot be imported: " + joined(checked->errors, "; "));
+    return fail("The selected GLB cannot be imported: " + join(checked->errors, "; "));
 
   auto staging = StagingArea::create(context);
   if (!staging) return fail(staging.error());

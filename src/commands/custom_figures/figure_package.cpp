@@ -1,0 +1,397 @@
+#include "commands/custom_figures/figure_package.hpp"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <zip.h>
+
+#include <algorithm>
+#include <array>
+#include <map>
+#include <memory>
+
+#include "commands/custom_figures/figure_store.hpp"
+#include "commands/custom_figures/glb_inspection.hpp"
+#include "commands/custom_figures/import_staging.hpp"
+#include "support/file_descriptor.hpp"
+#include "support/file_hashing.hpp"
+#include "support/join.hpp"
+#include "support/json_file.hpp"
+#include "support/sha256.hpp"
+#include "support/unicode_text.hpp"
+
+namespace lumora::custom_figures {
+namespace fs = std::filesystem;
+namespace {
+
+constexpr uint64_t kMaxPackageBytes = 241172480;          // 230 MiB
+constexpr uint64_t kMaxPackageExpandedBytes = 230686720;  // 220 MiB
+constexpr uint64_t kMaxPackageJsonBytes = 1048576;
+constexpr uint64_t kMaxPackageImageBytes = 5242880;
+constexpr uint16_t kDosDate1980January1 = 0x0021;
+// zlib's default level; libzip's own default (0) means its best compression instead.
+constexpr zip_uint32_t kDeflateDefaultLevel = 6;
+
+// The only entries a package may hold, with their expanded-size limits.
+uint64_t entry_limit(std::string_view name) {
+  if (name == "model.glb") return kMaxCustomModelBytes;
+  if (name == "thumbnail.png" || name == "reference.png") return kMaxPackageImageBytes;
+  return kMaxPackageJsonBytes;
+}
+constexpr std::array<std::string_view, 5> kEntryNames = {"manifest.json", "model.glb", "thumbnail.png",
+                                                         "reference.png", "provenance.json"};
+
+struct ZipCloser {
+  void operator()(zip_t* archive) const { zip_discard(archive); }
+};
+using ZipArchive = std::unique_ptr<zip_t, ZipCloser>;
+struct ZipFileCloser {
+  void operator()(zip_file_t* file) const { zip_fclose(file); }
+};
+
+std::string archive_error(zip_t* archive) {
+  return zip_error_strerror(zip_get_error(archive));
+}
+
+// ---- export -------------------------------------------------------------------------------------------
+
+// Adds one entry with the fixed date; `source` is owned by the archive once added.
+Result<void> add_entry(zip_t* archive, const char* name, zip_source_t* source, int32_t method) {
+  if (!source) return fail(archive_error(archive));
+  const zip_int64_t index = zip_file_add(archive, name, source, ZIP_FL_ENC_UTF_8);
+  if (index < 0) {
+    zip_source_free(source);
+    return fail(archive_error(archive));
+  }
+  const auto entry = static_cast<zip_uint64_t>(index);
+  const zip_uint32_t level = method == ZIP_CM_DEFLATE ? kDeflateDefaultLevel : 0;
+  if (zip_set_file_compression(archive, entry, method, level) != 0 ||
+      zip_file_set_dostime(archive, entry, 0, kDosDate1980January1, 0) != 0) {
+    return fail(archive_error(archive));
+  }
+  return {};
+}
+
+Result<void> add_text(zip_t* archive, const char* name, const std::string& text) {
+  // The archive reads the buffer when it is closed; the text outlives that.
+  return add_entry(archive, name, zip_source_buffer(archive, text.data(), text.size(), 0), ZIP_CM_DEFLATE);
+}
+
+Result<void> add_file(zip_t* archive, const char* name, const fs::path& path, int32_t method) {
+  // Copied by streaming when the archive is written; a missing file fails here rather than there.
+  if (::access(path.c_str(), R_OK) != 0) return fail(last_system_error());
+  return add_entry(archive, name, zip_source_file(archive, path.c_str(), 0, -1), method);
+}
+
+Result<void> sync_file(const fs::path& path) {
+  FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+  if (!file.valid()) return fail(last_system_error());
+  return file.sync_and_close();
+}
+
+// Writes the package to `temporary`: manifest, model (stored), PNG cover, provenance.
+Result<void> write_package(const fs::path& temporary, const fs::path& figure_dir, const std::string& manifest,
+                           bool with_thumbnail, const std::string& provenance) {
+  int error_code = 0;
+  ZipArchive archive(zip_open(temporary.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &error_code));
+  if (!archive) {
+    zip_error_t error;
+    zip_error_init_with_code(&error, error_code);
+    std::string text = zip_error_strerror(&error);
+    zip_error_fini(&error);
+    return fail(text);
+  }
+  for (auto added : {add_text(archive.get(), "manifest.json", manifest),
+                     add_file(archive.get(), "model.glb", figure_dir / "model.glb", ZIP_CM_STORE)}) {
+    if (!added) return added;
+  }
+  if (with_thumbnail) {
+    if (auto added = add_file(archive.get(), "thumbnail.png", figure_dir / "thumbnail.png", ZIP_CM_DEFLATE);
+        !added) {
+      return added;
+    }
+  }
+  if (auto added = add_text(archive.get(), "provenance.json", provenance); !added) return added;
+  if (zip_close(archive.get()) != 0) return fail(archive_error(archive.get()));
+  archive.release();  // closed and freed by zip_close
+  return sync_file(temporary);
+}
+
+// ---- import -------------------------------------------------------------------------------------------
+
+struct PackageManifest {
+  std::string name;
+  std::string description;
+  Json display_config;
+  std::string model_sha256;
+  std::optional<std::string> thumbnail;
+  std::optional<std::string> reference;
+  std::optional<std::string> provenance;
+};
+
+// Decompresses one entry to `write`, refusing it once more than `limit` bytes have arrived.
+template <typename Write>
+Result<void> read_bounded(zip_t* archive, zip_uint64_t index, uint64_t limit, Write write) {
+  std::unique_ptr<zip_file_t, ZipFileCloser> entry(zip_fopen_index(archive, index, 0));
+  if (!entry) return fail(archive_error(archive));
+  const auto buffer = std::make_unique<char[]>(kCopyChunkBytes);
+  uint64_t received = 0;
+  for (;;) {
+    const zip_int64_t count = zip_fread(entry.get(), buffer.get(), kCopyChunkBytes);
+    if (count < 0) return fail(zip_error_strerror(zip_file_get_error(entry.get())));
+    if (count == 0) return {};
+    received += static_cast<uint64_t>(count);
+    if (received > limit) return fail("Package entry exceeds its expanded-size limit");
+    if (auto written = write(std::string_view(buffer.get(), static_cast<size_t>(count))); !written)
+      return written;
+  }
+}
+
+// The name, count, duplicate, link and declared-size checks, from the central directory alone.
+Result<std::map<std::string, zip_uint64_t>> check_directory(zip_t* archive) {
+  const zip_int64_t count = zip_get_num_entries(archive, 0);
+  if (count < 1 || count > 5) return fail("Package entry count is outside the allowed range");
+  std::map<std::string, zip_uint64_t> entries;
+  uint64_t expanded = 0;
+  for (zip_uint64_t index = 0; index < static_cast<zip_uint64_t>(count); ++index) {
+    zip_stat_t stat;
+    zip_stat_init(&stat);
+    if (zip_stat_index(archive, index, ZIP_FL_ENC_RAW, &stat) != 0) return fail(archive_error(archive));
+    const std::string name = stat.valid & ZIP_STAT_NAME ? stat.name : "";
+    if (std::ranges::find(kEntryNames, name) == kEntryNames.end()) {
+      return fail("Package entry is not allowed: " + to_utf8_lossy(name));
+    }
+    if (!entries.emplace(name, index).second) return fail("Package contains a duplicate entry: " + name);
+    zip_uint8_t system = 0;
+    zip_uint32_t attributes = 0;
+    if (zip_file_get_external_attributes(archive, index, 0, &system, &attributes) != 0) {
+      return fail(archive_error(archive));
+    }
+    if (system == ZIP_OPSYS_UNIX && ((attributes >> 16) & 0xF000) == 0xA000)
+      return fail("Package links are not allowed");
+    const uint64_t size = stat.valid & ZIP_STAT_SIZE ? stat.size : 0;
+    if (expanded + size < expanded) return fail("Package expanded size overflowed");
+    expanded += size;
+    if (expanded > kMaxPackageExpandedBytes) return fail("Package exceeds the 220 MiB expanded-size limit");
+    if (size > entry_limit(name)) {
+      if (name == "model.glb") return fail("Packaged model exceeds the 200 MiB model limit");
+      if (name.ends_with(".json")) return fail(name + " exceeds the 1 MiB JSON limit");
+      return fail(name + " exceeds the 5 MiB image limit");
+    }
+  }
+  if (!entries.contains("manifest.json") || !entries.contains("model.glb")) {
+    return fail("Package must contain manifest.json and model.glb");
+  }
+  return entries;
+}
+
+Result<std::optional<std::string>> optional_file_name(const Json& manifest, const char* key) {
+  auto found = manifest.find(key);
+  if (found == manifest.end() || found->is_null()) return std::optional<std::string>{};
+  if (!found->is_string()) return fail(std::string("Package manifest has a non-text `") + key + "`");
+  return std::optional<std::string>(found->get<std::string>());
+}
+
+// Reads the manifest's members by type, then checks them in the package rules' order.
+Result<PackageManifest> read_manifest(const Json& json, const std::map<std::string, zip_uint64_t>& entries) {
+  if (!json.is_object()) return fail("Package manifest is not a JSON object");
+  const auto required = [&](const char* key) -> Result<Json> {
+    auto found = json.find(key);
+    if (found == json.end()) return fail(std::string("Package manifest is missing `") + key + "`");
+    return *found;
+  };
+  auto version = required("package_schema_version");
+  if (!version) return fail(version.error());
+  if (!version->is_number_unsigned() || version->get<uint64_t>() > UINT32_MAX) {
+    return fail("Package manifest has an invalid `package_schema_version`");
+  }
+  PackageManifest manifest;
+  std::string model;
+  for (auto [key, field] :
+       {std::pair{"name", &manifest.name}, std::pair{"description", &manifest.description},
+        std::pair{"model", &model}, std::pair{"model_sha256", &manifest.model_sha256}}) {
+    auto value = required(key);
+    if (!value) return fail(value.error());
+    if (!value->is_string()) return fail(std::string("Package manifest has a non-text `") + key + "`");
+    *field = value->get<std::string>();
+  }
+  auto config = required("recommended_display_config");
+  if (!config) return fail(config.error());
+  manifest.display_config = *config;
+  for (auto [key, field] :
+       {std::pair{"thumbnail", &manifest.thumbnail}, std::pair{"reference", &manifest.reference},
+        std::pair{"provenance", &manifest.provenance}}) {
+    auto name = optional_file_name(json, key);
+    if (!name) return fail(name.error());
+    *field = *name;
+  }
+
+  if (version->get<uint64_t>() != 1) {
+    return fail("Unsupported package schema version " + std::to_string(version->get<uint64_t>()));
+  }
+  if (auto name = validate_text_field(manifest.name, "Name", 80, true); !name) return fail(name.error());
+  if (auto text = validate_text_field(manifest.description, "Description", 1000, false); !text) {
+    return fail(text.error());
+  }
+  if (auto valid = validate_display_config(manifest.display_config); !valid) return fail(valid.error());
+  const auto maps_to = [](const std::optional<std::string>& value, const char* file) {
+    return !value || *value == file;
+  };
+  if (model != "model.glb" || !maps_to(manifest.thumbnail, "thumbnail.png") ||
+      !maps_to(manifest.reference, "reference.png") || !maps_to(manifest.provenance, "provenance.json")) {
+    return fail("Package manifest contains an unsupported file mapping");
+  }
+  for (const auto* file : {&manifest.thumbnail, &manifest.reference, &manifest.provenance}) {
+    if (*file && !entries.contains(**file)) return fail("Package manifest references missing " + **file);
+  }
+  return manifest;
+}
+
+bool digest_matches(const std::string& expected, const std::string& actual) {
+  if (expected.size() != 64 ||
+      !std::ranges::all_of(expected, [](unsigned char c) { return std::isxdigit(c); })) {
+    return false;
+  }
+  return std::ranges::equal(expected, actual,
+                            [](unsigned char a, unsigned char b) { return std::tolower(a) == b; });
+}
+
+// Extracts every entry into the staging folder, each bounded by its limit; the model's digest.
+Result<std::string> extract_entries(zip_t* archive, const std::map<std::string, zip_uint64_t>& entries,
+                                    const fs::path& dir) {
+  std::string model_digest;
+  for (const auto& [name, index] : entries) {
+    FileDescriptor out(::open((dir / name).c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
+    if (!out.valid()) return fail(last_system_error());
+    Sha256 digest;
+    const bool is_model = name == "model.glb";
+    auto extracted = read_bounded(archive, index, entry_limit(name), [&](std::string_view chunk) {
+      if (is_model) digest.update(chunk);
+      return out.write_all(chunk);
+    });
+    if (!extracted) return fail(extracted.error());
+    if (auto closed = out.sync_and_close(); !closed) return fail(closed.error());
+    if (is_model) model_digest = digest.hex_digest();
+  }
+  return model_digest;
+}
+
+}  // namespace
+
+Result<Json> export_custom_figure_package(const runtime::ArgReader& args, runtime::CommandContext& context) {
+  auto id = args.required<std::string>("id");
+  if (!id) return fail(id.error());
+  auto destination_arg = args.required<std::string>("destinationPath");
+  if (!destination_arg) return fail(destination_arg.error());
+  if (auto valid = validate_custom_figure_id(*id); !valid) return fail(valid.error());
+  const fs::path destination = *destination_arg;
+  if (lower_case_extension(destination) != "tessofigure")
+    return fail("Export destination must end in .tessofigure");
+
+  auto root = custom_models_root(context);
+  if (!root) return fail(root.error());
+  const fs::path figure_dir = *root / *id;
+  auto record = read_record(figure_dir);
+  if (!record) return fail(record.error());
+  auto digest = sha256_of_file(figure_dir / "model.glb");
+  if (!digest) return fail(digest.error());
+  const bool with_thumbnail = record->thumbnail_file == "thumbnail.png";
+
+  const Json manifest = {{"package_schema_version", 1},
+                         {"name", record->name},
+                         {"description", record->description},
+                         {"model", "model.glb"},
+                         {"thumbnail", with_thumbnail ? Json("thumbnail.png") : Json(nullptr)},
+                         {"reference", nullptr},
+                         {"provenance", "provenance.json"},
+                         {"model_sha256", *digest},
+                         {"recommended_display_config", Json(SortedJson(record->display_config))}};
+  const SortedJson provenance = {
+      {"exported_at", now_timestamp(context)},
+      {"exported_by", "Lumora3D"},
+      {"model_sha256", *digest},
+      {"schema_version", 1},
+      {"source_file_name", record->source_file_name},
+      {"verified_facts", {"glTF 2.0 structure checked", "model SHA-256 computed during export"}}};
+
+  fs::path temporary = destination;
+  temporary.replace_extension("tessofigure.tmp");
+  auto written = write_package(temporary, figure_dir, manifest.dump(2), with_thumbnail, provenance.dump(2));
+  if (!written) {
+    ::unlink(temporary.c_str());
+    return fail(written.error());
+  }
+  if (::rename(temporary.c_str(), destination.c_str()) != 0) {
+    const auto error = last_system_error();
+    ::unlink(temporary.c_str());
+    return fail(error);
+  }
+  return path_to_text(destination);
+}
+
+Result<Json> import_custom_figure_package(const runtime::ArgReader& args, runtime::CommandContext& context) {
+  auto package_arg = args.required<std::string>("packagePath");
+  if (!package_arg) return fail(package_arg.error());
+  const fs::path package = *package_arg;
+  if (lower_case_extension(package) != "tessofigure") return fail("Select a .tessofigure file");
+  struct stat info {};
+  if (::stat(package.c_str(), &info) != 0) return fail(last_system_error());
+  if (!S_ISREG(info.st_mode) || static_cast<uint64_t>(info.st_size) > kMaxPackageBytes) {
+    return fail("Package is missing or exceeds the 230 MiB package limit");
+  }
+
+  int error_code = 0;
+  ZipArchive archive(zip_open(package.c_str(), ZIP_RDONLY, &error_code));
+  if (!archive) {
+    zip_error_t error;
+    zip_error_init_with_code(&error, error_code);
+    std::string text = zip_error_strerror(&error);
+    zip_error_fini(&error);
+    return fail(text);
+  }
+  auto entries = check_directory(archive.get());
+  if (!entries) return fail(entries.error());
+  std::string manifest_text;
+  auto manifest_read = read_bounded(archive.get(), entries->at("manifest.json"), kMaxPackageJsonBytes,
+                                    [&](std::string_view chunk) -> Result<void> {
+                                      manifest_text += chunk;
+                                      return {};
+                                    });
+  if (!manifest_read) return fail(manifest_read.error());
+  auto manifest_json = parse_json(manifest_text, "");
+  if (!manifest_json) return fail(manifest_json.error());
+  auto manifest = read_manifest(*manifest_json, *entries);
+  if (!manifest) return fail(manifest.error());
+
+  auto staging = StagingArea::create(context);
+  if (!staging) return fail(staging.error());
+  auto digest = extract_entries(archive.get(), *entries, staging->dir());
+  if (!digest) return fail(digest.error());
+  if (!digest_matches(manifest->model_sha256, *digest))
+    return fail("Packaged model failed SHA-256 validation");
+  const fs::path staged_model = staging->dir() / "model.glb";
+  auto inspection = inspect_glb(staged_model);
+  if (!inspection) return fail(inspection.error());
+  if (inspection->classification == Classification::Unsupported ||
+      inspection->classification == Classification::Invalid) {
+    return fail("Packaged GLB is not importable: " + join(inspection->errors, "; "));
+  }
+
+  const PreparedImport prepared{.operation_id = staging->operation_id(),
+                                .proposed_id = staging->proposed_id(),
+                                .source_file_name = file_name_or(package, "figure.tessofigure"),
+                                .bytes = inspection->bytes,
+                                .sha256 = *digest,
+                                .imported_at = now_timestamp(context),
+                                .inspection = inspection->to_json(),
+                                .package_thumbnail_file = manifest->thumbnail};
+  if (auto written = write_json_atomically(staging->dir() / "prepared.json", prepared.to_json()); !written) {
+    return fail(written.error());
+  }
+  staging->keep();
+  return import_preview(prepared, staged_model,
+                        {.name = manifest->name,
+                         .description = manifest->description,
+                         .display_config = manifest->display_config});
+}
+
+}  // namespace lumora::custom_figures
