@@ -14,7 +14,7 @@ namespace lumora::testing {
 
 struct ZipEntry {
   std::string name;
-  std::string data;
+  std::string data = {};
   bool deflate = false;
   std::optional<uint32_t> declared_size = std::nullopt;  // the uncompressed size the headers claim
   uint8_t creator_system = 3;                            // Unix
