@@ -319,13 +319,14 @@ TEST_F(FigurePackageTest, ImportRefusalsLeaveNothingBehind) {
     SCOPED_TRACE(row.description);
     const auto result = import_from(package(row.entries));
     if (row.error.empty()) {
-      EXPECT_TRUE(result.has_value()) << result.error();
+      ASSERT_TRUE(result.has_value()) << result.error();
       harness_.call("cancel_custom_model_import", {{"operationId", (*result)["operationId"]}});
     } else {
       EXPECT_THAT(result, FailsStartingWith(row.error));
     }
-    if (std::filesystem::exists(root() / ".staging"))
+    if (std::filesystem::exists(root() / ".staging")) {
       EXPECT_EQ(staging_entries(), std::vector<std::string>{});
+    }
   }
 }
 
