@@ -94,27 +94,20 @@ Result<Json> list_custom_figures(const runtime::ArgReader&, runtime::CommandCont
 }
 
 Result<Json> update_custom_figure_metadata(const runtime::ArgReader& args, runtime::CommandContext& context) {
-  auto name_arg = args.required<std::string>("name");
-  if (!name_arg) return fail(name_arg.error());
-  auto description_arg = args.required<std::string>("description");
-  if (!description_arg) return fail(description_arg.error());
-  auto config = args.required<Json>("displayConfig");
-  if (!config) return fail(config.error());
+  auto arguments = read_metadata_arguments(args);
+  if (!arguments) return fail(arguments.error());
   auto id = read_figure_id(args);
   if (!id) return fail(id.error());
-  auto name = validate_text_field(*name_arg, "Name", 80, true);
-  if (!name) return fail(name.error());
-  auto description = validate_text_field(*description_arg, "Description", 1000, false);
-  if (!description) return fail(description.error());
-  if (auto valid = validate_display_config(*config); !valid) return fail(valid.error());
+  auto metadata = validate_metadata(std::move(*arguments));
+  if (!metadata) return fail(metadata.error());
 
   auto dir = figure_dir(*id, context);
   if (!dir) return fail(dir.error());
   auto record = read_record(*dir);
   if (!record) return fail(record.error());
-  record->name = std::move(*name);
-  record->description = std::move(*description);
-  record->display_config = std::move(*config);
+  record->name = std::move(metadata->name);
+  record->description = std::move(metadata->description);
+  record->display_config = std::move(metadata->display_config);
   record->updated_at = now_timestamp(context);
   return store_record(context, *dir, *record);
 }

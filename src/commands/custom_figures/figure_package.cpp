@@ -52,6 +52,18 @@ std::string archive_error(zip_t* archive) {
   return zip_error_strerror(zip_get_error(archive));
 }
 
+// Opens an archive with libzip's `flags`; libzip's description of the failure otherwise.
+Result<ZipArchive> open_archive(const fs::path& path, int flags) {
+  int error_code = 0;
+  ZipArchive archive(zip_open(path.c_str(), flags, &error_code));
+  if (archive) return archive;
+  zip_error_t error;
+  zip_error_init_with_code(&error, error_code);
+  std::string text = zip_error_strerror(&error);
+  zip_error_fini(&error);
+  return fail(text);
+}
+
 // ---- export -------------------------------------------------------------------------------------------
 
 // Adds one entry with the fixed date; `source` is owned by the archive once added.
@@ -91,28 +103,21 @@ Result<void> sync_file(const fs::path& path) {
 // Writes the package to `temporary`: manifest, model (stored), PNG cover, provenance.
 Result<void> write_package(const fs::path& temporary, const fs::path& figure_dir, const std::string& manifest,
                            bool with_thumbnail, const std::string& provenance) {
-  int error_code = 0;
-  ZipArchive archive(zip_open(temporary.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &error_code));
-  if (!archive) {
-    zip_error_t error;
-    zip_error_init_with_code(&error, error_code);
-    std::string text = zip_error_strerror(&error);
-    zip_error_fini(&error);
-    return fail(text);
-  }
-  for (auto added : {add_text(archive.get(), "manifest.json", manifest),
-                     add_file(archive.get(), "model.glb", figure_dir / "model.glb", ZIP_CM_STORE)}) {
-    if (!added) return added;
+  auto archive = open_archive(temporary, ZIP_CREATE | ZIP_TRUNCATE);
+  if (!archive) return fail(archive.error());
+  if (auto added = add_text(archive->get(), "manifest.json", manifest); !added) return added;
+  if (auto added = add_file(archive->get(), "model.glb", figure_dir / "model.glb", ZIP_CM_STORE); !added) {
+    return added;
   }
   if (with_thumbnail) {
-    if (auto added = add_file(archive.get(), "thumbnail.png", figure_dir / "thumbnail.png", ZIP_CM_DEFLATE);
+    if (auto added = add_file(archive->get(), "thumbnail.png", figure_dir / "thumbnail.png", ZIP_CM_DEFLATE);
         !added) {
       return added;
     }
   }
-  if (auto added = add_text(archive.get(), "provenance.json", provenance); !added) return added;
-  if (zip_close(archive.get()) != 0) return fail(archive_error(archive.get()));
-  archive.release();  // closed and freed by zip_close
+  if (auto added = add_text(archive->get(), "provenance.json", provenance); !added) return added;
+  if (zip_close(archive->get()) != 0) return fail(archive_error(archive->get()));
+  archive->release();  // closed and freed by zip_close
   return sync_file(temporary);
 }
 
@@ -228,11 +233,10 @@ Result<PackageManifest> read_manifest(const Json& json, const std::map<std::stri
   if (version->get<uint64_t>() != 1) {
     return fail("Unsupported package schema version " + std::to_string(version->get<uint64_t>()));
   }
-  if (auto name = validate_text_field(manifest.name, "Name", 80, true); !name) return fail(name.error());
-  if (auto text = validate_text_field(manifest.description, "Description", 1000, false); !text) {
-    return fail(text.error());
+  if (auto valid = validate_metadata({manifest.name, manifest.description, manifest.display_config});
+      !valid) {
+    return fail(valid.error());
   }
-  if (auto valid = validate_display_config(manifest.display_config); !valid) return fail(valid.error());
   const auto maps_to = [](const std::optional<std::string>& value, const char* file) {
     return !value || *value == file;
   };
@@ -339,19 +343,12 @@ Result<Json> import_custom_figure_package(const runtime::ArgReader& args, runtim
     return fail("Package is missing or exceeds the 230 MiB package limit");
   }
 
-  int error_code = 0;
-  ZipArchive archive(zip_open(package.c_str(), ZIP_RDONLY, &error_code));
-  if (!archive) {
-    zip_error_t error;
-    zip_error_init_with_code(&error, error_code);
-    std::string text = zip_error_strerror(&error);
-    zip_error_fini(&error);
-    return fail(text);
-  }
-  auto entries = check_directory(archive.get());
+  auto archive = open_archive(package, ZIP_RDONLY);
+  if (!archive) return fail(archive.error());
+  auto entries = check_directory(archive->get());
   if (!entries) return fail(entries.error());
   std::string manifest_text;
-  auto manifest_read = read_bounded(archive.get(), entries->at("manifest.json"), kMaxPackageJsonBytes,
+  auto manifest_read = read_bounded(archive->get(), entries->at("manifest.json"), kMaxPackageJsonBytes,
                                     [&](std::string_view chunk) -> Result<void> {
                                       manifest_text += chunk;
                                       return {};
@@ -364,7 +361,7 @@ Result<Json> import_custom_figure_package(const runtime::ArgReader& args, runtim
 
   auto staging = StagingArea::create(context);
   if (!staging) return fail(staging.error());
-  auto digest = extract_entries(archive.get(), *entries, staging->dir());
+  auto digest = extract_entries(archive->get(), *entries, staging->dir());
   if (!digest) return fail(digest.error());
   if (!digest_matches(manifest->model_sha256, *digest))
     return fail("Packaged model failed SHA-256 validation");

@@ -123,6 +123,25 @@ Result<void> validate_display_config(const Json& config) {
   return {};
 }
 
+Result<FigureMetadata> read_metadata_arguments(const runtime::ArgReader& args) {
+  auto name = args.required<std::string>("name");
+  if (!name) return fail(name.error());
+  auto description = args.required<std::string>("description");
+  if (!description) return fail(description.error());
+  auto config = args.required<Json>("displayConfig");
+  if (!config) return fail(config.error());
+  return FigureMetadata{std::move(*name), std::move(*description), std::move(*config)};
+}
+
+Result<FigureMetadata> validate_metadata(FigureMetadata metadata) {
+  auto name = validate_text_field(metadata.name, "Name", 80, true);
+  if (!name) return fail(name.error());
+  auto description = validate_text_field(metadata.description, "Description", 1000, false);
+  if (!description) return fail(description.error());
+  if (auto valid = validate_display_config(metadata.display_config); !valid) return fail(valid.error());
+  return FigureMetadata{std::move(*name), std::move(*description), std::move(metadata.display_config)};
+}
+
 Result<void> write_json_atomically(const fs::path& target, const Json& record) {
   return write_file_atomically(target, record.dump(2, ' ', false, Json::error_handler_t::replace));
 }

@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "runtime/arg_reader.hpp"
 #include "runtime/command_context.hpp"
 #include "support/json.hpp"
 #include "support/result.hpp"
@@ -47,6 +48,17 @@ struct CustomFigureRecord {
 [[nodiscard]] Result<std::string> validate_text_field(std::string_view text, std::string_view label,
                                                       size_t max_characters, bool required);
 [[nodiscard]] Result<void> validate_display_config(const Json& config);
+
+// What a user may edit of a figure.
+struct FigureMetadata {
+  std::string name;
+  std::string description;
+  Json display_config;
+};
+// The `name`, `description` and `displayConfig` arguments, checked for presence and type only.
+[[nodiscard]] Result<FigureMetadata> read_metadata_arguments(const runtime::ArgReader& args);
+// The name and description trimmed and checked, then the configuration, stopping at the first failure.
+[[nodiscard]] Result<FigureMetadata> validate_metadata(FigureMetadata metadata);
 
 // Two-space indented JSON, no trailing newline, through a ".tmp" sibling and a rename.
 [[nodiscard]] Result<void> write_json_atomically(const std::filesystem::path& target, const Json& record);

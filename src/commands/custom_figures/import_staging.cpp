@@ -178,18 +178,11 @@ Result<Json> import_custom_model(const runtime::ArgReader& args, runtime::Comman
 Result<Json> save_custom_figure_metadata(const runtime::ArgReader& args, runtime::CommandContext& context) {
   auto operation_id = args.required<std::string>("operationId");
   if (!operation_id) return fail(operation_id.error());
-  auto name_arg = args.required<std::string>("name");
-  if (!name_arg) return fail(name_arg.error());
-  auto description_arg = args.required<std::string>("description");
-  if (!description_arg) return fail(description_arg.error());
-  auto config = args.required<Json>("displayConfig");
-  if (!config) return fail(config.error());
+  auto arguments = read_metadata_arguments(args);
+  if (!arguments) return fail(arguments.error());
   if (auto valid = validate_operation_id(*operation_id); !valid) return fail(valid.error());
-  auto name = validate_text_field(*name_arg, "Name", 80, true);
-  if (!name) return fail(name.error());
-  auto description = validate_text_field(*description_arg, "Description", 1000, false);
-  if (!description) return fail(description.error());
-  if (auto valid = validate_display_config(*config); !valid) return fail(valid.error());
+  auto metadata = validate_metadata(std::move(*arguments));
+  if (!metadata) return fail(metadata.error());
 
   auto root = custom_models_root(context);
   if (!root) return fail(root.error());
@@ -209,14 +202,14 @@ Result<Json> save_custom_figure_metadata(const runtime::ArgReader& args, runtime
   if (::lstat(figure_dir.c_str(), &info) == 0) return fail("A custom figure with this ID already exists");
 
   const CustomFigureRecord record{.id = prepared->proposed_id,
-                                  .name = std::move(*name),
-                                  .description = std::move(*description),
+                                  .name = std::move(metadata->name),
+                                  .description = std::move(metadata->description),
                                   .source_file_name = prepared->source_file_name,
                                   .bytes = prepared->bytes,
                                   .sha256 = prepared->sha256,
                                   .imported_at = prepared->imported_at,
                                   .updated_at = now_timestamp(context),
-                                  .display_config = std::move(*config),
+                                  .display_config = std::move(metadata->display_config),
                                   .thumbnail_file = prepared->package_thumbnail_file};
   const Json json_record = record.to_json();
   if (auto written = write_json_atomically(staging_dir / "figure.json", json_record); !written) {
