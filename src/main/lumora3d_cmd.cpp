@@ -14,6 +14,7 @@
 #include "main/command_table.hpp"
 #include "platform/app_directories.hpp"
 #include "runtime/dispatcher.hpp"
+#include "support/json_file.hpp"
 
 namespace {
 using namespace lumora;
@@ -59,12 +60,12 @@ int main(int argc, char** argv) {
   }
   Json args = Json::object();
   if (argc == 3) {
-    try {
-      args = Json::parse(argv[2]);
-    } catch (const Json::exception& error) {
-      std::cerr << "lumora3d-cmd: the arguments are not JSON: " << parse_error_text(error) << '\n';
+    auto parsed = parse_json(argv[2], "lumora3d-cmd: the arguments are not JSON: ");
+    if (!parsed) {
+      std::cerr << parsed.error() << '\n';
       return 2;
     }
+    args = std::move(*parsed);
   }
 
   auto sink = std::make_shared<StderrSink>();

@@ -9,6 +9,7 @@
 
 #include "commands/custom_figures/figure_store.hpp"
 #include "harness/command_harness.hpp"
+#include "harness/scoped_env.hpp"
 
 namespace lumora::custom_figures {
 namespace {
@@ -262,14 +263,14 @@ TEST_F(FigureCommandsTest, RevealOpensTheFolderWhenNoFileManagerService) {
   write_file(bin / "xdg-open", "#!/bin/sh\nprintf '%s|' \"$@\" > " + log.string() + ".part && mv " +
                                    log.string() + ".part " + log.string() + "\n");
   std::filesystem::permissions(bin / "xdg-open", std::filesystem::perms::owner_all);
-  ::setenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/bus", 1);
-  ::setenv("PATH", (bin.string() + ":/usr/bin:/bin").c_str(), 1);
+  testing::ScopedEnv no_bus("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/bus");
+  std::optional<testing::ScopedEnv> path(std::in_place, "PATH", (bin.string() + ":/usr/bin:/bin").c_str());
   EXPECT_THAT(harness_.call("reveal_custom_figure", {{"id", kId}}), HoldsJson(nullptr));
   for (int i = 0; i < 300 && !std::filesystem::exists(log); ++i)
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
   EXPECT_EQ(read_file(log), (root() / kId).string() + "|");
 
-  ::setenv("PATH", "/nonexistent", 1);
+  path.emplace("PATH", "/nonexistent");
   EXPECT_THAT(harness_.call("reveal_custom_figure", {{"id", kId}}),
               FailsWith(std::make_error_code(std::errc::no_such_file_or_directory).message()));
 }

@@ -265,15 +265,18 @@ TEST_F(GlbInspectionTest, SizeFindings) {
 }
 
 TEST_F(GlbInspectionTest, FileAboveTheLimitIsNeverParsed) {
-  // Garbage after a broken header: were the chunks walked, more errors would appear.
+  // A correct header, then a misaligned chunk: were the chunks walked, an alignment error would appear.
+  std::string head;
+  testing::append_u32(head, 0x46546C67);
+  testing::append_u32(head, 2);
+  testing::append_u32(head, static_cast<uint32_t>(kMaxCustomModelBytes + 1));
+  testing::append_u32(head, 5);
+  testing::append_u32(head, testing::kJsonChunk);
   const auto path = dir_.path() / "huge.glb";
-  testing::write_file(path, "glTG\x01\0\0\0");
+  testing::write_file(path, head);
   std::filesystem::resize_file(path, kMaxCustomModelBytes + 1);
   const auto inspection = inspect_glb(path).value();
-  EXPECT_EQ(inspection.errors,
-            (std::vector<std::string>{"File exceeds the 209715200 byte import limit",
-                                      "Expected GLB magic glTF", "Expected glTF 2.0, received version 1",
-                                      "GLB declared 0 bytes but file has 209715201"}));
+  EXPECT_EQ(inspection.errors, std::vector<std::string>{"File exceeds the 209715200 byte import limit"});
   EXPECT_EQ(inspection.classification, Classification::Invalid);
   EXPECT_FALSE(inspection.counts.has_value());
 }

@@ -6,22 +6,12 @@
 
 #include <gtest/gtest.h>
 
+#include "harness/scoped_env.hpp"
+
 namespace lumora::platform {
 namespace {
 
-// Sets or unsets an environment variable for one test and restores it afterwards.
-class ScopedEnv {
- public:
-  ScopedEnv(const char* name, const char* value) : name_(name) {
-    if (const char* old = std::getenv(name)) old_ = old;
-    value ? ::setenv(name, value, 1) : ::unsetenv(name);
-  }
-  ~ScopedEnv() { old_ ? ::setenv(name_, old_->c_str(), 1) : ::unsetenv(name_); }
-
- private:
-  const char* name_;
-  std::optional<std::string> old_;
-};
+using testing::ScopedEnv;
 
 TEST(AppDirectoriesTest, XdgDataHomeWins) {
   ScopedEnv data_home("XDG_DATA_HOME", "/srv/data");

@@ -1,6 +1,10 @@
 #include "commands/custom_figures/import_staging.hpp"
 
+#include <fcntl.h>
+#include <stdio.h>
 #include <sys/stat.h>
+
+#include <cerrno>
 
 #include "commands/custom_figures/figure_commands.hpp"
 #include "commands/custom_figures/figure_store.hpp"
@@ -218,8 +222,10 @@ Result<Json> save_custom_figure_metadata(const runtime::ArgReader& args, runtime
   std::error_code error;
   fs::remove(staging_dir / "prepared.json", error);
   if (error) return fail(error);
-  fs::rename(staging_dir, figure_dir, error);
-  if (error) return fail(error);
+  // Never over a folder that appeared since the check above: that is another figure's.
+  if (::renameat2(AT_FDCWD, staging_dir.c_str(), AT_FDCWD, figure_dir.c_str(), RENAME_NOREPLACE) != 0) {
+    return fail(std::error_code(errno, std::generic_category()));
+  }
   context.emit(kCustomFiguresChanged);
   return json_record;
 }
