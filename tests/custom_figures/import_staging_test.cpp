@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "commands/custom_figures/figure_commands.hpp"
-#include "commands/custom_figures/glb_inspection.hpp"
+#include "commands/custom_figures/glb_check.hpp"
 #include "harness/command_harness.hpp"
 #include "harness/glb_writer.hpp"
 

@@ -10,7 +10,7 @@
 #include <memory>
 
 #include "commands/custom_figures/figure_store.hpp"
-#include "commands/custom_figures/glb_inspection.hpp"
+#include "commands/custom_figures/glb_check.hpp"
 #include "commands/custom_figures/import_staging.hpp"
 #include "support/file_descriptor.hpp"
 #include "support/file_hashing.hpp"

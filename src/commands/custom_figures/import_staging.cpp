@@ -8,7 +8,7 @@
 
 #include "commands/custom_figures/figure_commands.hpp"
 #include "commands/custom_figures/figure_store.hpp"
-#include "commands/custom_figures/glb_inspection.hpp"
+#include "commands/custom_figures/glb_check.hpp"
 #include "support/file_hashing.hpp"
 #include "support/files.hpp"
 #include "support/join.hpp"

@@ -1,11 +1,11 @@
 // Test tool: prints inspect_glb's record for one file, for comparison with other GLB tools.
 #include <iostream>
 
-#include "commands/custom_figures/glb_inspection.hpp"
+#include "commands/custom_figures/glb_check.hpp"
 
 int main(int argc, char** argv) {
   if (argc != 2) {
-    std::cerr << "usage: lumora_inspect_glb <file.glb>\n";
+    std::cerr << "usage: lumora_glb_check <file.glb>\n";
     return 2;
   }
   const auto inspection = lumora::custom_figures::inspect_glb(argv[1]);

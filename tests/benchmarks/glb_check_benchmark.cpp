@@ -7,7 +7,7 @@
 #include <cstring>
 #include <fstream>
 
-#include "commands/custom_figures/glb_inspection.hpp"
+#include "commands/custom_figures/glb_check.hpp"
 #include "harness/glb_writer.hpp"
 #include "harness/temp_dir.hpp"
 

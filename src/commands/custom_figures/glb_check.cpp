@@ -1,4 +1,4 @@
-#include "commands/custom_figures/glb_inspection.hpp"
+#include "commands/custom_figures/glb_check.hpp"
 
 #include <fcntl.h>
 #include <sys/stat.h>

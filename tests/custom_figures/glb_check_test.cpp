@@ -1,6 +1,6 @@
 // GLB inspection: header and chunk faults, the JSON document's findings, the classification and the
 // counts, on files built byte by byte.
-#include "commands/custom_figures/glb_inspection.hpp"
+#include "commands/custom_figures/glb_check.hpp"
 
 #include <gtest/gtest.h>
 
