@@ -1,0 +1,23 @@
+export interface LoadingScreenProps {
+  /** The window detection's diagnostic line, once one has been recorded. */
+  diagnostic: string | null;
+}
+
+export function LoadingScreen({ diagnostic }: LoadingScreenProps) {
+  return (
+    <div
+      style={{
+        display: "flex",
+        flexDirection: "column",
+        alignItems: "center",
+        justifyContent: "center",
+        height: "100%",
+        gap: 8,
+        fontFamily: "system-ui, sans-serif",
+      }}
+    >
+      <div>TESSO 正在加载控制面板...</div>
+      {diagnostic !== null && <div style={{ fontSize: 11, opacity: 0.6 }}>{diagnostic}</div>}
+    </div>
+  );
+}

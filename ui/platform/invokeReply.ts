@@ -1,0 +1,16 @@
+// The reply envelope both shells use for a command: {"ok":true,"result":...} or
+// {"ok":false,"error":"text"}. Anything else means the shell and the document disagree.
+
+export type InvokeReply = { ok: true; result: unknown } | { ok: false; error: string };
+
+export function readInvokeReply(value: unknown): InvokeReply | undefined {
+  if (typeof value !== "object" || value === null) return undefined;
+  const reply = value as Record<string, unknown>;
+  if (reply.ok === true) return { ok: true, result: reply.result ?? null };
+  if (reply.ok === false && typeof reply.error === "string") return { ok: false, error: reply.error };
+  return undefined;
+}
+
+export function malformedReplyError(command: string): string {
+  return `Malformed reply from the native shell for ${command}`;
+}
