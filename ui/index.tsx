@@ -1,4 +1,5 @@
-// Entry of the interface document loaded by both windows.
+// Entry of the interface document loaded by both windows. (Not named main.tsx: the dev
+// server would answer the "/main" address with that module instead of the page.)
 
 import { StrictMode } from "react";
 import { createRoot } from "react-dom/client";
