@@ -8,11 +8,15 @@
 #include "commands/window/audio_tracks.hpp"
 #include "commands/window/settings_store.hpp"
 #include "commands/window/theme_packs.hpp"
+#include "commands/window/window_commands.hpp"
 
 namespace lumora::app {
 
 void register_commands(runtime::CommandRegistry& registry) {
   using runtime::Mode;
+  registry.add("exit_app", Mode::Sync, window::exit_app);
+  registry.add("show_pet_window", Mode::Sync, window::show_pet_window);
+  registry.add("show_main_window", Mode::Sync, window::show_main_window);
   registry.add("load_app_settings", Mode::Sync, window::load_app_settings);
   registry.add("save_app_settings", Mode::Sync, window::save_app_settings);
   registry.add("load_window_position", Mode::Sync, window::load_window_position);

@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "runtime/asset_host_config.hpp"
+#include "platform/window_system.hpp"
 #include "runtime/event_sink.hpp"
 #include "support/files.hpp"
 #include "support/in_flight_keys.hpp"
@@ -24,6 +25,8 @@ struct CommandContext {
   AssetHostConfig asset_host{};
   // Figures whose download is running; shared by the download tasks of the async pool.
   InFlightKeys downloads_in_flight{};
+  // The shell's windows; absent where there are none (lumora3d-cmd).
+  platform::WindowSystem* windows = nullptr;
   std::function<std::chrono::system_clock::time_point()> clock = [] {
     return std::chrono::system_clock::now();
   };

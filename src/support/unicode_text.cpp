@@ -2,7 +2,10 @@
 
 #include <cstdint>
 
+#include <vector>
+
 #include <unicode/uchar.h>
+#include <unicode/ustring.h>
 #include <unicode/utf8.h>
 
 namespace lumora {
@@ -42,6 +45,32 @@ bool is_unicode_alphanumeric(char32_t code_point) {
     default:
       return false;
   }
+}
+
+std::optional<std::string> to_unicode_lower(std::string_view text) {
+  if (!is_valid_utf8(text)) return std::nullopt;
+  UErrorCode status = U_ZERO_ERROR;
+  int32_t utf16_length = 0;
+  u_strFromUTF8(nullptr, 0, &utf16_length, text.data(), static_cast<int32_t>(text.size()), &status);
+  std::vector<UChar> utf16(static_cast<size_t>(utf16_length) + 1);
+  status = U_ZERO_ERROR;
+  u_strFromUTF8(utf16.data(), static_cast<int32_t>(utf16.size()), nullptr, text.data(),
+                static_cast<int32_t>(text.size()), &status);
+  // Lower-casing can lengthen the text ("İ" becomes two code points); ask for the size first.
+  status = U_ZERO_ERROR;
+  const int32_t lower_length = u_strToLower(nullptr, 0, utf16.data(), utf16_length, "", &status);
+  std::vector<UChar> lower(static_cast<size_t>(lower_length) + 1);
+  status = U_ZERO_ERROR;
+  u_strToLower(lower.data(), static_cast<int32_t>(lower.size()), utf16.data(), utf16_length, "", &status);
+  if (U_FAILURE(status)) return std::nullopt;
+  std::string result(static_cast<size_t>(lower_length) * 3, '\0');
+  int32_t result_length = 0;
+  status = U_ZERO_ERROR;
+  u_strToUTF8(result.data(), static_cast<int32_t>(result.size()), &result_length, lower.data(), lower_length,
+              &status);
+  if (U_FAILURE(status)) return std::nullopt;
+  result.resize(static_cast<size_t>(result_length));
+  return result;
 }
 
 std::string to_utf8_lossy(std::string_view bytes) {

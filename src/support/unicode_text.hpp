@@ -2,6 +2,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -17,6 +18,10 @@ namespace lumora {
 
 // Removes leading and trailing characters with the Unicode White_Space property; `text` must be UTF-8.
 [[nodiscard]] std::string_view trim_unicode_whitespace(std::string_view text);
+
+// Full Unicode lower-casing (root locale, so "İ" and "ẞ" follow the default rules); nullopt when `text`
+// is not valid UTF-8.
+[[nodiscard]] std::optional<std::string> to_unicode_lower(std::string_view text);
 
 // A path as text for the interface layer: its bytes as UTF-8, anything unrepresentable as U+FFFD.
 [[nodiscard]] inline std::string path_to_text(const std::filesystem::path& path) {

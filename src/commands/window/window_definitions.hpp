@@ -1,0 +1,33 @@
+// The program's two windows, created in this order at start: the display case, then the control panel.
+#pragma once
+
+#include "platform/window_system.hpp"
+
+namespace lumora::window {
+
+// The display case: small, borderless, transparent, always on top, without a taskbar button.
+inline platform::WindowDefinition pet_window_definition() {
+  return {.label = "pet",
+          .path = "/pet",
+          .width = 288,
+          .height = 360,
+          .resizable = false,
+          .decorations = false,
+          .transparent = true,
+          .always_on_top = true,
+          .skip_taskbar = true,
+          .shadow = false};
+}
+
+// The control panel: an ordinary window, centred.
+inline platform::WindowDefinition main_window_definition() {
+  return {.label = "main",
+          .path = "/main",
+          .width = 1200,
+          .height = 800,
+          .min_width = 960,
+          .min_height = 600,
+          .centered = true};
+}
+
+}  // namespace lumora::window

@@ -1,0 +1,151 @@
+// An in-memory window system for tests of the start-up and the window commands: windows with state,
+// one primary monitor, close handlers, and operations that can be made to fail.
+#pragma once
+
+#include <cmath>
+#include <map>
+#include <set>
+
+#include "platform/window_system.hpp"
+
+namespace lumora::testing {
+
+class FakeWindowSystem;
+
+class FakeWindow final : public platform::Window {
+ public:
+  FakeWindow(FakeWindowSystem& system, std::string label, double scale)
+      : system_(system), label_(std::move(label)), scale_(scale) {}
+
+  std::string label() const override { return label_; }
+  Result<platform::PhysicalPosition> outer_position() override {
+    if (auto failed = failure("outer_position")) return fail(*failed);
+    return position;
+  }
+  Result<platform::PhysicalSize> outer_size() override {
+    if (auto failed = failure("outer_size")) return fail(*failed);
+    return size;
+  }
+  Result<bool> is_visible() override { return visible; }
+  Result<bool> is_minimized() override {
+    if (auto failed = failure("is_minimized")) return fail(*failed);
+    return minimized;
+  }
+  Result<void> show() override {
+    return apply("show", [&] { visible = true; });
+  }
+  Result<void> hide() override {
+    return apply("hide", [&] { visible = false; });
+  }
+  Result<void> close() override;
+  Result<void> unminimize() override {
+    return apply("unminimize", [&] { minimized = false; });
+  }
+  Result<void> set_focus() override;
+  Result<void> set_always_on_top(bool on_top) override {
+    return apply("set_always_on_top", [&] { always_on_top = on_top; });
+  }
+  Result<void> set_position(platform::PhysicalPosition to) override {
+    return apply("set_position", [&] { position = to; });
+  }
+  Result<void> set_logical_position(double x, double y) override {
+    return apply("set_logical_position", [&] {
+      position = {static_cast<int32_t>(std::lround(x * scale_)),
+                  static_cast<int32_t>(std::lround(y * scale_))};
+    });
+  }
+  Result<void> set_logical_size(double width, double height) override {
+    return apply("set_logical_size", [&] {
+      size = {static_cast<uint32_t>(std::lround(width * scale_)),
+              static_cast<uint32_t>(std::lround(height * scale_))};
+    });
+  }
+
+  // Operations named here fail with the given text.
+  std::map<std::string, std::string> failures;
+  platform::PhysicalPosition position{};
+  platform::PhysicalSize size{};
+  bool visible = true;
+  bool minimized = false;
+  bool focused = false;
+  bool always_on_top = false;
+
+ private:
+  std::optional<std::string> failure(const std::string& operation) const {
+    auto found = failures.find(operation);
+    return found == failures.end() ? std::nullopt : std::optional<std::string>(found->second);
+  }
+  template <typename Change>
+  Result<void> apply(const std::string& operation, Change change) {
+    if (auto failed = failure(operation)) return fail(*failed);
+    change();
+    return {};
+  }
+
+  FakeWindowSystem& system_;
+  std::string label_;
+  double scale_;
+};
+
+class FakeWindowSystem final : public platform::WindowSystem {
+ public:
+  std::shared_ptr<platform::Window> window(std::string_view label) override { return fake(label); }
+  std::vector<std::shared_ptr<platform::Window>> windows() override {
+    std::vector<std::shared_ptr<platform::Window>> list;
+    for (auto& [label, window] : windows_) list.push_back(window);
+    return list;
+  }
+  std::optional<platform::Monitor> primary_monitor() override { return monitor; }
+  Result<std::shared_ptr<platform::Window>> create_window(
+      const platform::WindowDefinition& definition) override {
+    created.push_back(definition);
+    auto window = add(definition.label);
+    window->size = {static_cast<uint32_t>(definition.width * scale()),
+                    static_cast<uint32_t>(definition.height * scale())};
+    return std::shared_ptr<platform::Window>(window);
+  }
+  void on_close_requested(std::string_view label, std::function<bool()> prevent) override {
+    close_handlers[std::string(label)] = std::move(prevent);
+  }
+  void exit(int code) override { exit_code = code; }
+
+  // A window as the shell made it at start.
+  std::shared_ptr<FakeWindow> add(const std::string& label) {
+    auto window = std::make_shared<FakeWindow>(*this, label, scale());
+    windows_[label] = window;
+    return window;
+  }
+  std::shared_ptr<FakeWindow> fake(std::string_view label) {
+    auto found = windows_.find(std::string(label));
+    return found == windows_.end() ? nullptr : found->second;
+  }
+  // The user asks to close a window: a close handler may keep it.
+  void request_close(const std::string& label) {
+    auto handler = close_handlers.find(label);
+    if (handler != close_handlers.end() && handler->second()) return;
+    windows_.erase(label);
+  }
+  void remove(const std::string& label) { windows_.erase(label); }
+  void focus_only(const FakeWindow* focused) {
+    for (auto& [label, window] : windows_) window->focused = window.get() == focused;
+  }
+  double scale() const { return monitor ? monitor->scale_factor : 1.0; }
+
+  std::optional<platform::Monitor> monitor =
+      platform::Monitor{.size = {1920, 1080}, .work_area_size = {1920, 1040}, .scale_factor = 1.0};
+  std::map<std::string, std::function<bool()>> close_handlers;
+  std::vector<platform::WindowDefinition> created;
+  std::optional<int> exit_code;
+
+ private:
+  std::map<std::string, std::shared_ptr<FakeWindow>> windows_;
+};
+
+inline Result<void> FakeWindow::close() {
+  return apply("close", [&] { system_.remove(label_); });
+}
+inline Result<void> FakeWindow::set_focus() {
+  return apply("set_focus", [&] { system_.focus_only(this); });
+}
+
+}  // namespace lumora::testing
