@@ -131,8 +131,11 @@ class FakeWindowSystem final : public platform::WindowSystem {
   }
   double scale() const { return monitor ? monitor->scale_factor : 1.0; }
 
-  std::optional<platform::Monitor> monitor =
-      platform::Monitor{.size = {1920, 1080}, .work_area_size = {1920, 1040}, .scale_factor = 1.0};
+  std::optional<platform::Monitor> monitor = platform::Monitor{.position = {},
+                                                               .size = {1920, 1080},
+                                                               .work_area_position = {},
+                                                               .work_area_size = {1920, 1040},
+                                                               .scale_factor = 1.0};
   std::map<std::string, std::function<bool()>> close_handlers;
   std::vector<platform::WindowDefinition> created;
   std::optional<int> exit_code;
