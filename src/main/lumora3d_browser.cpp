@@ -1,0 +1,71 @@
+// lumora3d-browser: the program with its windows as pages in any browser, served on loopback. Prints the
+// two page addresses, then serves until the program is ended. The port comes from LUMORA_BROWSER_PORT
+// (unset or 0: any free port); LUMORA_BROWSER_TEST_CONTROL=1 adds the control endpoint for tests.
+#include <cstdlib>
+#include <iostream>
+#include <string>
+
+#include "commands/window/window_definitions.hpp"
+#include "main/app_identity.hpp"
+#include "main/build_config.hpp"
+#include "main/command_table.hpp"
+#include "main/startup_hook.hpp"
+#include "platform/app_directories.hpp"
+#include "platform/asset_scope.hpp"
+#include "platform/browser/browser_shell.hpp"
+
+namespace {
+using namespace lumora;
+
+std::optional<uint16_t> port_from_env() {
+  const char* value = std::getenv("LUMORA_BROWSER_PORT");
+  if (!value || !*value) return 0;
+  char* end = nullptr;
+  const long port = std::strtol(value, &end, 10);
+  if (*end != '\0' || port < 0 || port > 65535) return std::nullopt;
+  return static_cast<uint16_t>(port);
+}
+
+}  // namespace
+
+int main() {
+  const auto port = port_from_env();
+  if (!port) {
+    std::cerr << "lumora3d-browser: LUMORA_BROWSER_PORT must be a port number from 0 to 65535\n";
+    return 2;
+  }
+  const char* control = std::getenv("LUMORA_BROWSER_TEST_CONTROL");
+  platform::browser::BrowserShell shell(
+      {.port = *port, .test_control = control && std::string(control) == "1"});
+  auto bound = shell.bind();
+  if (!bound) {
+    std::cerr << "lumora3d-browser: " << bound.error() << '\n';
+    return 1;
+  }
+
+  runtime::CommandContext context{
+      .app_data_root = platform::app_data_dir(app::kIdentifier),
+      .resource_dir = platform::executable_dir(),
+      .events = shell.events(),
+      .asset_host = {.official_host = std::string(app::kOfficialAssetHost),
+                     .resolve = std::string(app::kAssetHostResolve),
+                     .ca_file = std::string(app::kAssetHostCaFile)},
+  };
+  context.windows = &shell.windows();
+  runtime::CommandRegistry registry;
+  app::register_commands(registry);
+  runtime::Dispatcher dispatcher(registry, context);
+
+  // The windows exist before the start-up hook runs, display case first.
+  (void)shell.windows().create_window(window::pet_window_definition());
+  (void)shell.windows().create_window(window::main_window_definition());
+  app::run_startup_hook(shell.windows(), context, app::is_pet_mode(std::getenv("TESSO_START_MODE")), nullptr);
+
+  const auto scope =
+      platform::AssetScope::for_program(context.resource_dir.value_or(std::filesystem::path()),
+                                        context.app_data_root.value_or(std::filesystem::path()));
+  std::cout << "Lumora3D is running. Open these pages in a browser:\n"
+            << "  control panel: " << shell.page_address("main") << "\n"
+            << "  display case:  " << shell.page_address("pet") << std::endl;
+  return shell.run(dispatcher, scope);
+}

@@ -1,0 +1,338 @@
+#include "platform/browser/browser_shell.hpp"
+
+#include <fcntl.h>
+#include <openssl/crypto.h>
+#include <openssl/rand.h>
+
+#include <condition_variable>
+#include <deque>
+#include <future>
+#include <list>
+
+#include <httplib.h>
+
+#include "platform/embedded_files.hpp"
+#include "support/file_descriptor.hpp"
+
+namespace lumora::platform::browser {
+namespace {
+
+// The content security policy of both documents, with this shell's own asset origin (a host source
+// without a port matches only the default port) added where local files are loaded.
+std::string content_security_policy(const std::string& asset_origin) {
+  return "default-src 'self'; img-src 'self' blob: asset: https://asset.localhost " + asset_origin +
+         "; media-src 'self' blob: asset: http://asset.localhost https://asset.localhost " + asset_origin +
+         "; script-src 'self' 'unsafe-inline'; style-src 'self' 'unsafe-inline'; connect-src 'self' blob: "
+         "https: "
+         "http://127.0.0.1:* http://localhost:* https://127.0.0.1:* https://localhost:* ws://127.0.0.1:* "
+         "ws://localhost:* asset: http://asset.localhost https://asset.localhost " +
+         asset_origin;
+}
+
+std::string content_type_for(std::string_view path) {
+  const auto ends = [&](std::string_view suffix) { return path.ends_with(suffix); };
+  if (ends(".html")) return "text/html; charset=utf-8";
+  if (ends(".js")) return "text/javascript; charset=utf-8";
+  if (ends(".css")) return "text/css; charset=utf-8";
+  if (ends(".json")) return "application/json";
+  if (ends(".svg")) return "image/svg+xml";
+  if (ends(".png")) return "image/png";
+  if (ends(".jpg") || ends(".jpeg")) return "image/jpeg";
+  if (ends(".webp")) return "image/webp";
+  if (ends(".glb")) return "model/gltf-binary";
+  if (ends(".mp3")) return "audio/mpeg";
+  return "application/octet-stream";
+}
+
+std::string random_token() {
+  unsigned char bytes[24];
+  if (RAND_bytes(bytes, sizeof bytes) != 1) throw std::runtime_error("no random bytes for the session token");
+  static constexpr char kHex[] = "0123456789abcdef";
+  std::string token;
+  for (unsigned char byte : bytes) token += {kHex[byte >> 4], kHex[byte & 15]};
+  return token;
+}
+
+bool same_secret(std::string_view a, std::string_view b) {
+  return a.size() == b.size() && CRYPTO_memcmp(a.data(), b.data(), a.size()) == 0;
+}
+
+// Server-sent events waiting for one connected page.
+struct EventClient {
+  std::string window;
+  std::deque<std::string> queue;
+};
+
+}  // namespace
+
+struct BrowserShell::State : runtime::EventSink {
+  BrowserShellOptions options;
+  std::string token = random_token();
+  uint16_t port = 0;
+  httplib::Server server;
+  VirtualWindowSystem windows;
+  std::mutex clients_mutex;
+  std::condition_variable clients_changed;
+  std::list<std::shared_ptr<EventClient>> clients;
+  bool stopping = false;
+  int exit_code = 0;
+
+  // Messages for one window's channels, as the dispatcher hands them to this shell.
+  struct WindowChannels final : runtime::ChannelSink {
+    State& state;
+    std::string window;
+    WindowChannels(State& s, std::string w) : state(s), window(std::move(w)) {}
+    void send(uint64_t channel_id, const Json& message) override {
+      state.push(window, "lumora-channel", Json{{"channelId", channel_id}, {"message", message}});
+    }
+  };
+
+  Result<void> emit(std::string_view event, const Json& payload) override {
+    push(std::nullopt, "lumora-event", Json{{"event", event}, {"payload", payload}});
+    return {};
+  }
+
+  void push(const std::optional<std::string>& window, const char* kind, const Json& data) {
+    const std::string frame = std::string("event: ") + kind +
+                              "\ndata: " + data.dump(-1, ' ', false, Json::error_handler_t::replace) + "\n\n";
+    {
+      std::lock_guard lock(clients_mutex);
+      for (auto& client : clients) {
+        if (!window || client->window == *window) client->queue.push_back(frame);
+      }
+    }
+    clients_changed.notify_all();
+  }
+
+  [[nodiscard]] std::string page_origin(std::string_view host) const {
+    return "http://" + std::string(host) + ":" + std::to_string(port);
+  }
+  [[nodiscard]] std::string asset_origin() const { return page_origin("asset.localhost"); }
+
+  // Only the shell's own loopback names and port: another name is a rebinding attempt.
+  [[nodiscard]] bool is_page_host(const httplib::Request& request) const {
+    const auto host = request.get_header_value("Host");
+    return host == "127.0.0.1:" + std::to_string(port) || host == "localhost:" + std::to_string(port);
+  }
+  [[nodiscard]] bool is_asset_host(const httplib::Request& request) const {
+    return request.get_header_value("Host") == "asset.localhost:" + std::to_string(port);
+  }
+  [[nodiscard]] bool is_page_origin(const std::string& origin) const {
+    return origin == page_origin("127.0.0.1") || origin == page_origin("localhost");
+  }
+  [[nodiscard]] bool has_token(const httplib::Request& request) const {
+    const std::string given = request.has_header("X-Lumora-Token")
+                                  ? request.get_header_value("X-Lumora-Token")
+                                  : request.get_param_value("token");
+    return same_secret(given, token);
+  }
+  // A call: the right host, the token, and no foreign origin.
+  [[nodiscard]] bool is_trusted_call(const httplib::Request& request) const {
+    if (!is_page_host(request) || !has_token(request)) return false;
+    return !request.has_header("Origin") || is_page_origin(request.get_header_value("Origin"));
+  }
+
+  static void refuse(httplib::Response& response, int status) {
+    response.status = status;
+    response.set_content(status == 403 ? "Forbidden" : "Not Found", "text/plain");
+  }
+
+  void serve_page(const httplib::Request& request, httplib::Response& response, const std::string& label) {
+    if (!is_page_host(request) || !has_token(request)) return refuse(response, 403);
+    const auto& files = embedded_files();
+    auto index = std::ranges::find(files, std::string_view("/index.html"), &EmbeddedFile::path);
+    if (index == files.end()) return refuse(response, 404);
+    const Json bridge = {
+        {"kind", "browser"}, {"token", token}, {"label", label}, {"assetOrigin", asset_origin()}};
+    // "</" cannot occur in the dump of these values, so the script element cannot be closed early.
+    std::string html(index->bytes);
+    const std::string config =
+        "<script id=\"lumora-bridge\" type=\"application/json\">" + bridge.dump() + "</script>";
+    const auto head_end = html.find("</head>");
+    html.insert(head_end == std::string::npos ? 0 : head_end, config);
+    response.set_header("Content-Security-Policy", content_security_policy(asset_origin()));
+    response.set_header("Cache-Control", "no-store");
+    response.set_content(html, "text/html; charset=utf-8");
+  }
+
+  void serve_document_file(const httplib::Request& request, httplib::Response& response) {
+    if (!is_page_host(request)) return refuse(response, 403);
+    const auto& files = embedded_files();
+    auto file = std::ranges::find(files, std::string_view(request.path), &EmbeddedFile::path);
+    if (file == files.end()) return refuse(response, 404);
+    response.set_content(std::string(file->bytes), content_type_for(request.path));
+  }
+
+  void serve_asset(const httplib::Request& request, httplib::Response& response, const AssetScope& scope) {
+    // The pages load local files from this other origin; only they may read the answers, refusals too.
+    response.set_header("Vary", "Origin");
+    if (request.has_header("Origin")) {
+      const std::string origin = request.get_header_value("Origin");
+      if (!is_page_origin(origin)) return refuse(response, 403);
+      response.set_header("Access-Control-Allow-Origin", origin);
+    }
+    if (!has_token(request)) return refuse(response, 403);
+    // The path as sent, still encoded: the scope decodes it exactly once.
+    std::string target = request.target.substr(0, request.target.find('?'));
+    const auto file = scope.resolve(std::string_view(target).substr(1));
+    if (!file) return refuse(response, file.error() == AssetRefusal::Forbidden ? 403 : 404);
+    auto descriptor = std::make_shared<FileDescriptor>(::open(file->c_str(), O_RDONLY | O_CLOEXEC));
+    if (!descriptor->valid()) return refuse(response, 404);
+    const auto size = static_cast<size_t>(std::filesystem::file_size(*file));
+    response.set_content_provider(size, content_type_for(file->string()),
+                                  [descriptor](size_t offset, size_t length, httplib::DataSink& sink) {
+                                    std::string buffer(std::min<size_t>(length, 1 << 20), '\0');
+                                    const ssize_t count = ::pread(descriptor->get(), buffer.data(),
+                                                                  buffer.size(), static_cast<off_t>(offset));
+                                    if (count <= 0) return false;
+                                    return sink.write(buffer.data(), static_cast<size_t>(count));
+                                  });
+  }
+
+  void serve_invoke(const httplib::Request& request, httplib::Response& response,
+                    runtime::Dispatcher& dispatcher) {
+    if (!is_trusted_call(request) || !request.has_header("Origin")) return refuse(response, 403);
+    Json body;
+    try {
+      body = Json::parse(request.body);
+    } catch (const Json::exception&) {
+      response.status = 400;
+      return response.set_content("The call is not JSON", "text/plain");
+    }
+    if (!body.is_object() || !body.contains("command") || !body["command"].is_string()) {
+      response.status = 400;
+      return response.set_content("The call names no command", "text/plain");
+    }
+    const std::string window = body.value("window", std::string("main"));
+    std::promise<Result<runtime::JsonReply>> reply;
+    auto future = reply.get_future();
+    dispatcher.dispatch({.command = body["command"].get<std::string>(),
+                         .args = body.value("args", Json::object()),
+                         .channels = std::make_shared<WindowChannels>(*this, window)},
+                        [&reply](Result<runtime::JsonReply> result) { reply.set_value(std::move(result)); });
+    const auto result = future.get();
+    response.set_header("Cache-Control", "no-store");
+    if (result) {
+      response.set_content("{\"ok\":true,\"result\":" + result->text() + "}", "application/json");
+    } else {
+      response.set_content(
+          Json{{"ok", false}, {"error", result.error()}}.dump(-1, ' ', false, Json::error_handler_t::replace),
+          "application/json");
+    }
+  }
+
+  void serve_events(const httplib::Request& request, httplib::Response& response) {
+    if (!is_trusted_call(request)) return refuse(response, 403);
+    auto client = std::make_shared<EventClient>();
+    client->window = request.get_param_value("window");
+    {
+      std::lock_guard lock(clients_mutex);
+      clients.push_back(client);
+    }
+    response.set_header("Cache-Control", "no-store");
+    response.set_chunked_content_provider(
+        "text/event-stream",
+        [this, client](size_t, httplib::DataSink& sink) {
+          std::unique_lock lock(clients_mutex);
+          clients_changed.wait_for(lock, std::chrono::seconds(15),
+                                   [&] { return stopping || !client->queue.empty(); });
+          if (stopping) return false;
+          std::string frames = client->queue.empty() ? ": keep-alive\n\n" : "";
+          for (; !client->queue.empty(); client->queue.pop_front()) frames += client->queue.front();
+          lock.unlock();
+          return sink.write(frames.data(), frames.size());
+        },
+        [this, client](bool) {
+          std::lock_guard lock(clients_mutex);
+          clients.remove(client);
+        });
+  }
+
+  void serve_control(const httplib::Request& request, httplib::Response& response) {
+    if (!options.test_control || !is_trusted_call(request)) return refuse(response, 403);
+    if (request.path == "/control/monitors" && request.method == "POST") {
+      std::vector<Monitor> monitors;
+      for (const auto& m : Json::parse(request.body)) {
+        monitors.push_back({.position = {m.value("x", 0), m.value("y", 0)},
+                            .size = {m.value("width", 1920u), m.value("height", 1080u)},
+                            .work_area_position = {m.value("x", 0), m.value("y", 0)},
+                            .work_area_size = {m.value("width", 1920u), m.value("height", 1080u)},
+                            .scale_factor = m.value("scaleFactor", 1.0)});
+      }
+      windows.set_monitors(std::move(monitors));
+    } else if (request.path == "/control/close" && request.method == "POST") {
+      windows.request_close(request.get_param_value("label"));
+    } else if (request.path == "/control/minimize" && request.method == "POST") {
+      windows.set_minimized(request.get_param_value("label"), true);
+    } else if (request.path != "/control/windows") {
+      return refuse(response, 404);
+    }
+    response.set_content(Json{{"windows", windows.state()},
+                              {"exitCode", windows.exit_code() ? Json(*windows.exit_code()) : Json(nullptr)}}
+                             .dump(),
+                         "application/json");
+  }
+};
+
+BrowserShell::BrowserShell(BrowserShellOptions options) : state_(std::make_unique<State>()) {
+  state_->options = options;
+  state_->windows.on_exit([this](int code) {
+    state_->exit_code = code;
+    stop();
+  });
+}
+
+BrowserShell::~BrowserShell() {
+  stop();
+}
+
+runtime::EventSink& BrowserShell::events() {
+  return *state_;
+}
+VirtualWindowSystem& BrowserShell::windows() {
+  return state_->windows;
+}
+
+Result<uint16_t> BrowserShell::bind() {
+  const int port =
+      state_->options.port == 0
+          ? state_->server.bind_to_any_port("127.0.0.1")
+          : (state_->server.bind_to_port("127.0.0.1", state_->options.port) ? state_->options.port : -1);
+  if (port <= 0) return fail("Could not listen on 127.0.0.1:" + std::to_string(state_->options.port));
+  state_->port = static_cast<uint16_t>(port);
+  return state_->port;
+}
+
+std::string BrowserShell::page_address(std::string_view label) const {
+  return state_->page_origin("127.0.0.1") + "/" + std::string(label) + "?token=" + state_->token;
+}
+
+int BrowserShell::run(runtime::Dispatcher& dispatcher, const AssetScope& scope) {
+  auto& s = *state_;
+  s.server.Get(".*", [&s, &scope](const httplib::Request& request, httplib::Response& response) {
+    if (s.is_asset_host(request)) return s.serve_asset(request, response, scope);
+    if (request.path == "/main" || request.path == "/pet")
+      return s.serve_page(request, response, request.path.substr(1));
+    if (request.path == "/ipc/events") return s.serve_events(request, response);
+    if (request.path.starts_with("/control/")) return s.serve_control(request, response);
+    s.serve_document_file(request, response);
+  });
+  s.server.Post(".*", [&s, &dispatcher](const httplib::Request& request, httplib::Response& response) {
+    if (request.path == "/ipc/invoke") return s.serve_invoke(request, response, dispatcher);
+    if (request.path.starts_with("/control/")) return s.serve_control(request, response);
+    State::refuse(response, 404);
+  });
+  s.server.listen_after_bind();
+  return s.exit_code;
+}
+
+void BrowserShell::stop() {
+  {
+    std::lock_guard lock(state_->clients_mutex);
+    state_->stopping = true;
+  }
+  state_->clients_changed.notify_all();
+  state_->server.stop();
+}
+
+}  // namespace lumora::platform::browser

@@ -1,0 +1,221 @@
+#include "platform/browser/virtual_window_system.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+namespace lumora::platform::browser {
+namespace {
+
+constexpr const char* kClosed = "The window has been closed";
+
+int32_t to_physical(double logical, double scale) {
+  return static_cast<int32_t>(std::lround(logical * scale));
+}
+
+}  // namespace
+
+Result<PhysicalPosition> VirtualWindow::outer_position() {
+  auto state = system_.read(label_);
+  if (!state) return fail(state.error());
+  return state->position;
+}
+Result<PhysicalSize> VirtualWindow::outer_size() {
+  auto state = system_.read(label_);
+  if (!state) return fail(state.error());
+  return state->size;
+}
+Result<bool> VirtualWindow::is_visible() {
+  auto state = system_.read(label_);
+  if (!state) return fail(state.error());
+  return state->visible;
+}
+Result<bool> VirtualWindow::is_minimized() {
+  auto state = system_.read(label_);
+  if (!state) return fail(state.error());
+  return state->minimized;
+}
+Result<void> VirtualWindow::show() {
+  return system_.update(label_, [](VirtualWindowState& s) { s.visible = true; });
+}
+Result<void> VirtualWindow::hide() {
+  return system_.update(label_, [](VirtualWindowState& s) { s.visible = false; });
+}
+Result<void> VirtualWindow::close() {
+  return system_.update(label_, [](VirtualWindowState& s) { s.closed = true; });
+}
+Result<void> VirtualWindow::unminimize() {
+  return system_.update(label_, [](VirtualWindowState& s) { s.minimized = false; });
+}
+Result<void> VirtualWindow::set_focus() {
+  auto focused = system_.update(label_, [](VirtualWindowState& s) { s.focused = true; });
+  if (!focused) return focused;
+  std::lock_guard lock(system_.mutex_);
+  for (auto& [label, state] : system_.states_) state.focused = label == label_;
+  return {};
+}
+Result<void> VirtualWindow::set_always_on_top(bool on_top) {
+  return system_.update(label_, [on_top](VirtualWindowState& s) { s.always_on_top = on_top; });
+}
+Result<void> VirtualWindow::set_position(PhysicalPosition position) {
+  return system_.update(label_, [position](VirtualWindowState& s) { s.position = position; });
+}
+Result<void> VirtualWindow::set_logical_position(double x, double y) {
+  const double scale = [&] {
+    std::lock_guard lock(system_.mutex_);
+    return system_.scale_locked();
+  }();
+  return system_.update(label_, [&](VirtualWindowState& s) {
+    s.position = {to_physical(x, scale), to_physical(y, scale)};
+  });
+}
+Result<void> VirtualWindow::set_logical_size(double width, double height) {
+  const double scale = [&] {
+    std::lock_guard lock(system_.mutex_);
+    return system_.scale_locked();
+  }();
+  return system_.update(label_, [&](VirtualWindowState& s) {
+    s.size = {static_cast<uint32_t>(to_physical(width, scale)),
+              static_cast<uint32_t>(to_physical(height, scale))};
+  });
+}
+
+VirtualWindowSystem::VirtualWindowSystem()
+    : monitors_{Monitor{.position = {},
+                        .size = {1920, 1080},
+                        .work_area_position = {},
+                        .work_area_size = {1920, 1040},
+                        .scale_factor = 1.0}} {}
+
+Result<void> VirtualWindowSystem::update(const std::string& label,
+                                         const std::function<void(VirtualWindowState&)>& change) {
+  std::lock_guard lock(mutex_);
+  auto found = states_.find(label);
+  if (found == states_.end() || found->second.closed) return fail(kClosed);
+  change(found->second);
+  return {};
+}
+
+Result<VirtualWindowState> VirtualWindowSystem::read(const std::string& label) {
+  std::lock_guard lock(mutex_);
+  auto found = states_.find(label);
+  if (found == states_.end() || found->second.closed) return fail(kClosed);
+  return found->second;
+}
+
+double VirtualWindowSystem::scale_locked() const {
+  for (const auto& monitor : monitors_) {
+    if (monitor.position == PhysicalPosition{0, 0}) return monitor.scale_factor;
+  }
+  return 1.0;
+}
+
+std::shared_ptr<Window> VirtualWindowSystem::window(std::string_view label) {
+  std::lock_guard lock(mutex_);
+  auto found = states_.find(std::string(label));
+  if (found == states_.end() || found->second.closed) return nullptr;
+  return std::make_shared<VirtualWindow>(*this, found->first);
+}
+
+std::vector<std::shared_ptr<Window>> VirtualWindowSystem::windows() {
+  std::lock_guard lock(mutex_);
+  std::vector<std::shared_ptr<Window>> list;
+  for (const auto& label : order_) {
+    if (!states_.at(label).closed) list.push_back(std::make_shared<VirtualWindow>(*this, label));
+  }
+  return list;
+}
+
+std::optional<Monitor> VirtualWindowSystem::primary_monitor() {
+  std::lock_guard lock(mutex_);
+  for (const auto& monitor : monitors_) {
+    const auto right = static_cast<int64_t>(monitor.position.x) + monitor.size.width;
+    const auto bottom = static_cast<int64_t>(monitor.position.y) + monitor.size.height;
+    if (monitor.position.x <= 0 && monitor.position.y <= 0 && right > 0 && bottom > 0) return monitor;
+  }
+  return std::nullopt;
+}
+
+Result<std::shared_ptr<Window>> VirtualWindowSystem::create_window(const WindowDefinition& definition) {
+  {
+    std::lock_guard lock(mutex_);
+    const double scale = scale_locked();
+    VirtualWindowState state;
+    state.size = {static_cast<uint32_t>(to_physical(definition.width, scale)),
+                  static_cast<uint32_t>(to_physical(definition.height, scale))};
+    state.always_on_top = definition.always_on_top;
+    if (definition.centered && !monitors_.empty()) {
+      state.position = {
+          static_cast<int32_t>((static_cast<int64_t>(monitors_.front().size.width) - state.size.width) / 2),
+          static_cast<int32_t>((static_cast<int64_t>(monitors_.front().size.height) - state.size.height) /
+                               2)};
+    }
+    states_[definition.label] = state;
+    if (std::ranges::find(order_, definition.label) == order_.end()) order_.push_back(definition.label);
+  }
+  return window(definition.label);
+}
+
+void VirtualWindowSystem::on_close_requested(std::string_view label, std::function<bool()> prevent) {
+  std::lock_guard lock(mutex_);
+  close_handlers_[std::string(label)] = std::move(prevent);
+}
+
+void VirtualWindowSystem::exit(int code) {
+  std::function<void(int)> handler;
+  {
+    std::lock_guard lock(mutex_);
+    if (exit_code_) return;
+    exit_code_ = code;
+    handler = exit_handler_;
+  }
+  if (handler) handler(code);
+}
+
+void VirtualWindowSystem::on_exit(std::function<void(int)> handler) {
+  std::lock_guard lock(mutex_);
+  exit_handler_ = std::move(handler);
+}
+
+void VirtualWindowSystem::set_monitors(std::vector<Monitor> monitors) {
+  std::lock_guard lock(mutex_);
+  monitors_ = std::move(monitors);
+}
+
+Json VirtualWindowSystem::state() {
+  std::lock_guard lock(mutex_);
+  Json windows = Json::object();
+  for (const auto& label : order_) {
+    const auto& s = states_.at(label);
+    if (s.closed) continue;
+    windows[label] = {{"visible", s.visible},
+                      {"minimized", s.minimized},
+                      {"focused", s.focused},
+                      {"alwaysOnTop", s.always_on_top},
+                      {"position", {{"x", s.position.x}, {"y", s.position.y}}},
+                      {"size", {{"width", s.size.width}, {"height", s.size.height}}}};
+  }
+  return windows;
+}
+
+void VirtualWindowSystem::request_close(const std::string& label) {
+  std::function<bool()> handler;
+  {
+    std::lock_guard lock(mutex_);
+    if (auto found = close_handlers_.find(label); found != close_handlers_.end()) handler = found->second;
+  }
+  // Outside the lock: the handler works on the windows itself.
+  if (handler && handler()) return;
+  std::lock_guard lock(mutex_);
+  if (auto found = states_.find(label); found != states_.end()) found->second.closed = true;
+}
+
+void VirtualWindowSystem::set_minimized(const std::string& label, bool minimized) {
+  (void)update(label, [minimized](VirtualWindowState& s) { s.minimized = minimized; });
+}
+
+std::optional<int> VirtualWindowSystem::exit_code() {
+  std::lock_guard lock(mutex_);
+  return exit_code_;
+}
+
+}  // namespace lumora::platform::browser

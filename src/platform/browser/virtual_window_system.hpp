@@ -1,0 +1,88 @@
+// The browser shell's windows: virtual ones kept in memory, since the pages live in whatever browser
+// opens them. Their visibility, position, size and focus follow the start-up hook and the window
+// commands exactly, and tests read and steer them through the shell's control endpoint.
+#pragma once
+
+#include <map>
+#include <mutex>
+
+#include "platform/window_system.hpp"
+#include "support/json.hpp"
+
+namespace lumora::platform::browser {
+
+class VirtualWindowSystem;
+
+struct VirtualWindowState {
+  PhysicalPosition position;
+  PhysicalSize size;
+  bool visible = true;
+  bool minimized = false;
+  bool focused = false;
+  bool always_on_top = false;
+  bool closed = false;
+};
+
+class VirtualWindow final : public Window {
+ public:
+  VirtualWindow(VirtualWindowSystem& system, std::string label) : system_(system), label_(std::move(label)) {}
+
+  [[nodiscard]] std::string label() const override { return label_; }
+  Result<PhysicalPosition> outer_position() override;
+  Result<PhysicalSize> outer_size() override;
+  Result<bool> is_visible() override;
+  Result<bool> is_minimized() override;
+  Result<void> show() override;
+  Result<void> hide() override;
+  Result<void> close() override;
+  Result<void> unminimize() override;
+  Result<void> set_focus() override;
+  Result<void> set_always_on_top(bool on_top) override;
+  Result<void> set_position(PhysicalPosition position) override;
+  Result<void> set_logical_position(double x, double y) override;
+  Result<void> set_logical_size(double width, double height) override;
+
+ private:
+  VirtualWindowSystem& system_;
+  std::string label_;
+};
+
+class VirtualWindowSystem final : public WindowSystem {
+ public:
+  // One 1920 x 1080 primary monitor at scale 1 until `set_monitors` says otherwise.
+  VirtualWindowSystem();
+
+  std::shared_ptr<Window> window(std::string_view label) override;
+  std::vector<std::shared_ptr<Window>> windows() override;
+  std::optional<Monitor> primary_monitor() override;
+  Result<std::shared_ptr<Window>> create_window(const WindowDefinition& definition) override;
+  void on_close_requested(std::string_view label, std::function<bool()> prevent) override;
+  void exit(int code) override;
+
+  // For the control endpoint: the monitors, every window's state, a user's close or minimize.
+  void set_monitors(std::vector<Monitor> monitors);
+  [[nodiscard]] Json state();
+  void request_close(const std::string& label);
+  void set_minimized(const std::string& label, bool minimized);
+  // The exit code once `exit` was called.
+  [[nodiscard]] std::optional<int> exit_code();
+  // Called (once) when the program is to end.
+  void on_exit(std::function<void(int)> handler);
+
+ private:
+  friend class VirtualWindow;
+  // Runs `change` on a window's state under the lock; fails when the window has been closed.
+  Result<void> update(const std::string& label, const std::function<void(VirtualWindowState&)>& change);
+  Result<VirtualWindowState> read(const std::string& label);
+  [[nodiscard]] double scale_locked() const;
+
+  std::mutex mutex_;
+  std::vector<Monitor> monitors_;
+  std::map<std::string, VirtualWindowState> states_;
+  std::vector<std::string> order_;  // creation order
+  std::map<std::string, std::function<bool()>> close_handlers_;
+  std::optional<int> exit_code_;
+  std::function<void(int)> exit_handler_;
+};
+
+}  // namespace lumora::platform::browser

@@ -1,0 +1,211 @@
+// The browser shell end to end in Debian's Chromium: pages load and know their window, calls, events
+// and channel messages travel both ways, local files are served only inside the asset scope, and calls
+// without the token or from elsewhere are refused.
+// Usage: LUMORA3D_BROWSER=<path to lumora3d-browser> node --test
+import { after, before, test } from "node:test";
+import assert from "node:assert/strict";
+import { spawn, execFileSync } from "node:child_process";
+import { mkdirSync, mkdtempSync, rmSync, symlinkSync, writeFileSync } from "node:fs";
+import { tmpdir } from "node:os";
+import { dirname, join } from "node:path";
+import { fileURLToPath } from "node:url";
+import { chromium } from "playwright-core";
+
+const repoRoot = join(dirname(fileURLToPath(import.meta.url)), "..", "..");
+const shellPath = process.env.LUMORA3D_BROWSER ?? join(repoRoot, "build", "debug", "bin", "lumora3d-browser");
+const work = mkdtempSync(join(tmpdir(), "lumora-e2e-"));
+const dataDir = join(work, "data", "com.tesso.desktop-display");
+let shell;
+let browser;
+let pages = {};
+let origin;
+let token;
+
+// Starts the shell and waits for the two page addresses it prints.
+function startShell() {
+  return new Promise((resolve, reject) => {
+    const child = spawn(shellPath, [], {
+      env: { ...process.env, XDG_DATA_HOME: join(work, "data"), LUMORA_BROWSER_PORT: "0", LUMORA_BROWSER_TEST_CONTROL: "1" },
+      stdio: ["ignore", "pipe", "inherit"],
+    });
+    let output = "";
+    child.stdout.on("data", (chunk) => {
+      output += chunk;
+      const main = output.match(/control panel: (\S+)/);
+      const pet = output.match(/display case: +(\S+)/);
+      if (main && pet) resolve({ child, main: main[1], pet: pet[1] });
+    });
+    child.on("exit", (code) => reject(new Error(`lumora3d-browser ended with ${code}: ${output}`)));
+  });
+}
+
+// Calls a command from inside a page, as the document's bridge does.
+function invokeIn(page, command, args = {}, headers = {}) {
+  return page.evaluate(
+    async ({ command, args, headers }) => {
+      const config = JSON.parse(document.getElementById("lumora-bridge").textContent);
+      const response = await fetch("/ipc/invoke", {
+        method: "POST",
+        headers: { "Content-Type": "application/json", "X-Lumora-Token": config.token, ...headers },
+        body: JSON.stringify({ command, args, window: config.label }),
+      });
+      return { status: response.status, body: response.status === 200 ? await response.json() : await response.text() };
+    },
+    { command, args, headers },
+  );
+}
+
+// Opens the event stream in a page and keeps what arrives in window.__received.
+function listenIn(page) {
+  return page.evaluate(
+    () =>
+      new Promise((resolve) => {
+        const config = JSON.parse(document.getElementById("lumora-bridge").textContent);
+        window.__source?.close();
+        window.__received = [];
+        const source = new EventSource(`/ipc/events?token=${config.token}&window=${config.label}`);
+        window.__source = source;
+        for (const kind of ["lumora-event", "lumora-channel"]) {
+          source.addEventListener(kind, (event) => window.__received.push({ kind, data: JSON.parse(event.data) }));
+        }
+        source.onopen = () => resolve();
+      }),
+  );
+}
+
+before(async () => {
+  const started = await startShell();
+  shell = started.child;
+  origin = new URL(started.main).origin;
+  token = new URL(started.main).searchParams.get("token");
+  browser = await chromium.launch({
+    executablePath: "/usr/bin/chromium",
+    args: ["--no-sandbox", "--disable-gpu", "--disable-quic", "--no-first-run", "--disable-background-networking",
+      "--disable-component-update", "--disable-sync"],
+  });
+  for (const [label, address] of Object.entries({ main: started.main, pet: started.pet })) {
+    pages[label] = await browser.newPage();
+    await pages[label].goto(address);
+  }
+});
+
+after(async () => {
+  await browser?.close();
+  shell?.kill();
+  rmSync(work, { recursive: true, force: true });
+});
+
+test("each page loads and knows which window it is", async () => {
+  await pages.main.getByTestId("control-panel").waitFor();
+  await pages.pet.getByTestId("display-root").waitFor({ state: "attached" });
+  assert.equal(await pages.main.getByTestId("display-root").count(), 0);
+});
+
+test("a call goes to the core and its reply comes back", async () => {
+  const saved = await invokeIn(pages.main, "save_app_settings", { settings: { language: "en", scale: 0.2 } });
+  assert.deepEqual(saved, { status: 200, body: { ok: true, result: null } });
+  const loaded = await invokeIn(pages.pet, "load_app_settings");
+  assert.deepEqual(loaded.body, { ok: true, result: { language: "en", scale: 0.2 } });
+  const failed = await invokeIn(pages.main, "get_local_model_path", { petId: "../x" });
+  assert.deepEqual(failed.body, {
+    ok: false,
+    error: "Invalid pet_id format: only alphanumeric, hyphens, and underscores allowed",
+  });
+});
+
+test("an event reaches both pages", async () => {
+  const id = "user-0f8fad5b-d9cb-469f-a165-70867728950e";
+  mkdirSync(join(dataDir, "custom-models", id), { recursive: true });
+  await Promise.all([listenIn(pages.main), listenIn(pages.pet)]);
+  const deleted = await invokeIn(pages.main, "delete_custom_figure", { id });
+  assert.deepEqual(deleted.body, { ok: true, result: null });
+  for (const page of [pages.main, pages.pet]) {
+    await page.waitForFunction(() => window.__received.some((m) => m.kind === "lumora-event"));
+    const received = await page.evaluate(() => window.__received);
+    assert.deepEqual(received, [{ kind: "lumora-event", data: { event: "custom-figures-changed", payload: null } }]);
+  }
+});
+
+test("channel messages arrive in the order sent", async (t) => {
+  // The debug build reaches the official host name at the local asset host on port 8443.
+  const tree = join(work, "tree");
+  mkdirSync(join(tree, "static", "pets", "tesso-cloud"), { recursive: true });
+  const bytes = 3 * 1024 * 1024;
+  writeFileSync(join(tree, "static", "pets", "tesso-cloud", "model.glb"), Buffer.alloc(bytes, 7));
+  const hostEnv = { ...process.env, LUMORA_ASSET_HOST_ROOT: tree };
+  execFileSync(join(repoRoot, "tools", "asset-host", "start"), { env: hostEnv, stdio: "ignore" });
+  t.after(() => execFileSync(join(repoRoot, "tools", "asset-host", "stop"), { env: hostEnv, stdio: "ignore" }));
+
+  await listenIn(pages.main);
+  const reply = await invokeIn(pages.main, "download_model_asset", {
+    petId: "tesso-cloud",
+    url: "https://assets.lumora3d.example:8443/static/pets/tesso-cloud/model.glb",
+    expectedBytes: bytes,
+    onProgress: { channelId: 5 },
+  });
+  assert.equal(reply.body.ok, true, JSON.stringify(reply.body));
+  await pages.main.waitForFunction(() => window.__received.some((m) => m.data.message?.progress === 100));
+  const progress = (await pages.main.evaluate(() => window.__received))
+    .filter((m) => m.kind === "lumora-channel")
+    .map((m) => { assert.equal(m.data.channelId, 5); return m.data.message.progress; });
+  assert.ok(progress.length > 2, `only ${progress.length} messages`);
+  assert.deepEqual(progress, [...progress].sort((a, b) => a - b));
+  assert.equal(progress.at(-1), 100);
+});
+
+test("local files are served inside the asset scope only", async () => {
+  const modelDir = join(dataDir, "models", "tesso-cloud");
+  mkdirSync(modelDir, { recursive: true });
+  writeFileSync(join(modelDir, "model.glb"), "glTF model bytes");
+  mkdirSync(join(dataDir, "theme-packs", "pack"), { recursive: true });
+  writeFileSync(join(dataDir, "theme-packs", "pack", "manifest.json"), "{}");
+  writeFileSync(join(work, "secret.txt"), "secret");
+  symlinkSync(join(work, "secret.txt"), join(modelDir, "leak.glb"));
+
+  const fetchAsset = (encodedPath, withToken = true) =>
+    pages.pet.evaluate(
+      async ({ encodedPath, withToken }) => {
+        const config = JSON.parse(document.getElementById("lumora-bridge").textContent);
+        const url = `${config.assetOrigin}/${encodedPath}${withToken ? `?token=${config.token}` : ""}`;
+        const response = await fetch(url);
+        return { status: response.status, text: await response.text() };
+      },
+      { encodedPath, withToken },
+    );
+  const encode = (path) => encodeURIComponent(path);
+  assert.deepEqual(await fetchAsset(encode(join(modelDir, "model.glb"))), { status: 200, text: "glTF model bytes" });
+  const refused = {
+    "a sibling folder": encode(join(dataDir, "theme-packs", "pack", "manifest.json")),
+    "climbing out with ..": encode(`${modelDir}/../../../../secret.txt`),
+    "a link leading out": encode(join(modelDir, "leak.glb")),
+    "an encoded slash, encoded again": `${encode(modelDir)}%252F..%252F..%252Fsecret.txt`,
+  };
+  for (const [what, encodedPath] of Object.entries(refused)) {
+    const answer = await fetchAsset(encodedPath);
+    assert.ok(answer.status === 403 || answer.status === 404, `${what}: ${answer.status}`);
+    assert.notEqual(answer.text, "secret", what);
+  }
+  assert.equal((await fetchAsset(encode(join(modelDir, "model.glb")), false)).status, 403);
+});
+
+test("calls without the token, from another origin or another host are refused", async () => {
+  const withoutToken = await pages.main.evaluate(async () => {
+    const response = await fetch("/ipc/invoke", { method: "POST", body: JSON.stringify({ command: "exit_app" }) });
+    return response.status;
+  });
+  assert.equal(withoutToken, 403);
+  const call = (headers) =>
+    fetch(`${origin}/ipc/invoke`, {
+      method: "POST",
+      headers: { "X-Lumora-Token": token, "Content-Type": "application/json", ...headers },
+      body: JSON.stringify({ command: "exit_app", args: {} }),
+    }).then((response) => response.status);
+  assert.equal(await call({ Origin: "http://evil.test" }), 403);
+  // A page served under another name that resolves here (DNS rebinding) is not ours.
+  const rebound = execFileSync("curl", ["-s", "-o", "/dev/null", "-w", "%{http_code}", "-X", "POST",
+    "-H", `Host: evil.test:${new URL(origin).port}`, "-H", `Origin: http://evil.test:${new URL(origin).port}`,
+    "-H", `X-Lumora-Token: ${token}`, "-d", '{"command":"exit_app"}', `${origin}/ipc/invoke`], { encoding: "utf8" });
+  assert.equal(rebound, "403");
+  const state = await fetch(`${origin}/control/windows`, { headers: { "X-Lumora-Token": token } }).then((r) => r.json());
+  assert.equal(state.exitCode, null);
+});
