@@ -1,4 +1,5 @@
-// Adapter for the browser shell: commands are POSTed to /ipc/invoke, and core events and
+// Adapter for the browser shell: commands are POSTed to /ipc/invoke and framework
+// operations to /ipc/framework (same reply envelope), and core events and
 // channel messages arrive on one server-sent event stream per document. Every request
 // carries the per-run token the shell injected into the page.
 
@@ -7,7 +8,7 @@ import type { BrowserBridgeConfig } from "./bridgeConfig";
 import { deliverChannelMessage } from "./channel";
 import { EventHub } from "./eventHub";
 import { malformedReplyError, readInvokeReply } from "./invokeReply";
-import type { Bridge, InvokeArgs } from "./types";
+import type { Bridge } from "./types";
 import { logger } from "../shared/logger";
 
 /** The part of EventSource this adapter uses, so tests can stand in for it. */
@@ -70,36 +71,38 @@ export function createBrowserBridge(config: BrowserBridgeConfig, deps: BrowserBr
     }
   });
 
-  async function invoke(command: string, args: InvokeArgs): Promise<unknown> {
+  /** Posts one call and reads the shared reply envelope; `name` names the call in errors. */
+  async function post(path: string, name: string, payload: Record<string, unknown>): Promise<unknown> {
     await streamSettled;
     let response: Response;
     let body: string;
     try {
-      response = await deps.fetch("/ipc/invoke", {
+      response = await deps.fetch(path, {
         method: "POST",
         headers: { "Content-Type": "application/json", "X-Lumora-Token": config.token },
-        body: JSON.stringify({ command, args, window: config.label }),
+        body: JSON.stringify(payload),
       });
       body = await response.text();
     } catch (error) {
       throw errorText(error);
     }
-    if (!response.ok) throw body !== "" ? body : `HTTP ${response.status} for ${command}`;
+    if (!response.ok) throw body !== "" ? body : `HTTP ${response.status} for ${name}`;
     let value: unknown;
     try {
       value = JSON.parse(body);
     } catch {
-      throw malformedReplyError(command);
+      throw malformedReplyError(name);
     }
     const reply = readInvokeReply(value);
-    if (reply === undefined) throw malformedReplyError(command);
+    if (reply === undefined) throw malformedReplyError(name);
     if (!reply.ok) throw reply.error;
     return reply.result;
   }
 
   return {
     kind: "browser",
-    invoke,
+    invoke: (command, args) => post("/ipc/invoke", command, { command, args, window: config.label }),
+    framework: (op, args) => post("/ipc/framework", op, { op, window: config.label, args }),
     listen: (event, handler) => Promise.resolve(hub.add(event, handler)),
     windowLabel: () => config.label,
     convertFileSrc: (path) => buildAssetUrl(config.assetOrigin, path, config.token),

@@ -1,5 +1,6 @@
 // Adapter for the desktop shell (WebKitGTK). Calls go out through the script message
-// handler "lumora" as {id, command, args}; everything coming back — replies, core events
+// handler "lumora" as {id, command, args}, framework operations as {id, framework: op, args}
+// (the shell knows which window posted them); everything coming back — replies, core events
 // and channel messages — arrives through one global function the shell evaluates:
 //
 //   window.__lumoraDeliver({kind: "reply", id, ok: true, result})
@@ -72,14 +73,15 @@ export function createDesktopBridge(host: DesktopHost): Bridge {
     }
   });
 
-  function invoke(command: string, args: InvokeArgs): Promise<unknown> {
+  /** Posts one call; `name` is the command or operation, `key` says which of the two it is. */
+  function call(key: "command" | "framework", name: string, args: InvokeArgs): Promise<unknown> {
     return new Promise((resolve, reject) => {
       const id = nextCallId++;
-      pending.set(id, { command, resolve, reject });
+      pending.set(id, { command: name, resolve, reject });
       try {
         // Round-trip through JSON so Channels become {"channelId": N}: the message handler
         // copies plain values and would not call toJSON itself.
-        host.handler.postMessage({ id, command, args: JSON.parse(JSON.stringify(args)) as unknown });
+        host.handler.postMessage({ id, [key]: name, args: JSON.parse(JSON.stringify(args)) as unknown });
       } catch (error) {
         pending.delete(id);
         reject(error instanceof Error ? error.message : String(error));
@@ -89,7 +91,8 @@ export function createDesktopBridge(host: DesktopHost): Bridge {
 
   return {
     kind: "desktop",
-    invoke,
+    invoke: (command, args) => call("command", command, args),
+    framework: (op, args) => call("framework", op, args),
     listen: (event, handler) => Promise.resolve(hub.add(event, handler)),
     windowLabel: () => {
       const label = host.readLabel();

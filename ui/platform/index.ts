@@ -1,51 +1,13 @@
-// The document's one way to reach the native core. The bridge is picked on first use from
-// what the page holds (see bridgeConfig.ts) and kept for the document's lifetime.
+// The document's one way to reach the native core and the framework operations it may use
+// (framework.ts). The bridge is picked on first use (activeBridge.ts).
 
-import { buildAssetUrl, DEFAULT_ASSET_ORIGIN } from "./assetUrl";
-import { BRIDGE_CONFIG_ELEMENT_ID, pickBridge } from "./bridgeConfig";
-import { createBrowserBridge } from "./browserBridge";
-import { createDesktopBridge, findDesktopHandler, windowDesktopHost } from "./desktopBridge";
-import { NO_BRIDGE_ERROR, type Bridge, type EventHandler, type InvokeArgs, type UnlistenFn } from "./types";
-import { logger } from "../shared/logger";
+import { activeBridge as bridge } from "./activeBridge";
+import type { EventHandler, InvokeArgs, UnlistenFn } from "./types";
 
 export { Channel } from "./channel";
 export type { BridgeEvent, EventHandler, InvokeArgs, UnlistenFn } from "./types";
 export { NO_BRIDGE_ERROR } from "./types";
-
-const noBridge: Bridge = {
-  kind: "none",
-  invoke: () => Promise.reject(NO_BRIDGE_ERROR),
-  listen: () => Promise.reject(NO_BRIDGE_ERROR),
-  windowLabel: () => {
-    throw new Error(NO_BRIDGE_ERROR);
-  },
-  convertFileSrc: (path) => buildAssetUrl(DEFAULT_ASSET_ORIGIN, path),
-};
-
-function startBridge(): Bridge {
-  if (typeof document === "undefined") return noBridge;
-  const handler = findDesktopHandler();
-  const choice = pickBridge({
-    desktopHandler: handler !== undefined,
-    configText: document.getElementById(BRIDGE_CONFIG_ELEMENT_ID)?.textContent ?? null,
-  });
-  switch (choice.kind) {
-    case "desktop":
-      return handler === undefined ? noBridge : createDesktopBridge(windowDesktopHost(handler));
-    case "browser":
-      return createBrowserBridge(choice.config);
-    case "none":
-      if (choice.problem !== undefined) logger.error(choice.problem);
-      return noBridge;
-  }
-}
-
-let activeBridge: Bridge | undefined;
-
-function bridge(): Bridge {
-  activeBridge ??= startBridge();
-  return activeBridge;
-}
+export * from "./framework";
 
 export function hasNativeBridge(): boolean {
   return bridge().kind !== "none";
