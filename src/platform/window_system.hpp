@@ -62,6 +62,10 @@ class Window {
   virtual Result<PhysicalSize> outer_size() = 0;
   virtual Result<bool> is_visible() = 0;
   virtual Result<bool> is_minimized() = 0;
+  virtual Result<bool> is_maximized() = 0;
+  virtual Result<bool> is_focused() = 0;
+  virtual Result<bool> is_always_on_top() = 0;
+  virtual Result<double> scale_factor() = 0;
 
   virtual Result<void> show() = 0;
   virtual Result<void> hide() = 0;
@@ -72,6 +76,9 @@ class Window {
   virtual Result<void> set_position(PhysicalPosition position) = 0;
   virtual Result<void> set_logical_position(double x, double y) = 0;
   virtual Result<void> set_logical_size(double width, double height) = 0;
+  virtual Result<void> toggle_maximize() = 0;
+  // Moves the window with the pointer until the button is released (a no-op where there is no pointer).
+  virtual Result<void> start_dragging() = 0;
 };
 
 class WindowSystem {
@@ -83,6 +90,8 @@ class WindowSystem {
   virtual std::vector<std::shared_ptr<Window>> windows() = 0;
   // The monitor that contains the screen point (0, 0).
   virtual std::optional<Monitor> primary_monitor() = 0;
+  virtual std::vector<Monitor> monitors() = 0;
+  virtual PhysicalPosition cursor_position() = 0;
   virtual Result<std::shared_ptr<Window>> create_window(const WindowDefinition& definition) = 0;
   // `prevent` is asked when the user asks to close the window; true keeps it open.
   virtual void on_close_requested(std::string_view label, std::function<bool()> prevent) = 0;

@@ -153,6 +153,38 @@ test("channel messages arrive in the order sent", async (t) => {
   assert.equal(progress.at(-1), 100);
 });
 
+test("framework operations act on the calling window and the desktop's services", async () => {
+  const framework = (page, op, args = {}) =>
+    page.evaluate(
+      async ({ op, args }) => {
+        const config = JSON.parse(document.getElementById("lumora-bridge").textContent);
+        const response = await fetch("/ipc/framework", {
+          method: "POST",
+          headers: { "Content-Type": "application/json", "X-Lumora-Token": config.token },
+          body: JSON.stringify({ op, window: config.label, args }),
+        });
+        return response.json();
+      },
+      { op, args },
+    );
+  const state = await framework(pages.pet, "window.state");
+  assert.equal(state.result.label, "pet");
+  assert.deepEqual(state.result.size, { width: 300, height: 300 });
+  assert.equal(state.result.alwaysOnTop, true);
+
+  await fetch(`${origin}/control/dialog-answers`, {
+    method: "POST",
+    headers: { "X-Lumora-Token": token, Origin: origin },
+    body: JSON.stringify(["/home/ada/otter.glb"]),
+  });
+  assert.deepEqual(await framework(pages.main, "dialog.open", { filters: [{ name: "GLB", extensions: ["glb"] }] }),
+    { ok: true, result: "/home/ada/otter.glb" });
+  assert.deepEqual(await framework(pages.main, "dialog.open"), { ok: true, result: null });
+  assert.deepEqual(await framework(pages.main, "opener.openUrl", { url: "file:///etc/passwd" }),
+    { ok: false, error: "Opening this address is not allowed: file:///etc/passwd" });
+  assert.deepEqual(await framework(pages.main, "fs.readFile"), { ok: false, error: "Operation not permitted: fs.readFile" });
+});
+
 test("local files are served inside the asset scope only", async () => {
   const modelDir = join(dataDir, "models", "tesso-cloud");
   mkdirSync(modelDir, { recursive: true });

@@ -31,6 +31,16 @@ class FakeWindow final : public platform::Window {
     if (auto failed = failure("is_minimized")) return fail(*failed);
     return minimized;
   }
+  Result<bool> is_maximized() override { return maximized; }
+  Result<bool> is_focused() override { return focused; }
+  Result<bool> is_always_on_top() override { return always_on_top; }
+  Result<double> scale_factor() override { return scale_; }
+  Result<void> toggle_maximize() override {
+    return apply("toggle_maximize", [&] { maximized = !maximized; });
+  }
+  Result<void> start_dragging() override {
+    return apply("start_dragging", [] {});
+  }
   Result<void> show() override {
     return apply("show", [&] { visible = true; });
   }
@@ -67,6 +77,7 @@ class FakeWindow final : public platform::Window {
   platform::PhysicalSize size{};
   bool visible = true;
   bool minimized = false;
+  bool maximized = false;
   bool focused = false;
   bool always_on_top = false;
 
@@ -96,6 +107,12 @@ class FakeWindowSystem final : public platform::WindowSystem {
     return list;
   }
   std::optional<platform::Monitor> primary_monitor() override { return monitor; }
+  std::vector<platform::Monitor> monitors() override {
+    std::vector<platform::Monitor> list = extra_monitors;
+    if (monitor) list.insert(list.begin(), *monitor);
+    return list;
+  }
+  platform::PhysicalPosition cursor_position() override { return cursor; }
   Result<std::shared_ptr<platform::Window>> create_window(
       const platform::WindowDefinition& definition) override {
     created.push_back(definition);
@@ -136,6 +153,8 @@ class FakeWindowSystem final : public platform::WindowSystem {
                                                                .work_area_position = {},
                                                                .work_area_size = {1920, 1040},
                                                                .scale_factor = 1.0};
+  std::vector<platform::Monitor> extra_monitors;
+  platform::PhysicalPosition cursor{};
   std::map<std::string, std::function<bool()>> close_handlers;
   std::vector<platform::WindowDefinition> created;
   std::optional<int> exit_code;

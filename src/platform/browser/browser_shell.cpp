@@ -11,7 +11,9 @@
 
 #include <httplib.h>
 
+#include "main/app_identity.hpp"
 #include "platform/embedded_files.hpp"
+#include "platform/framework_operations.hpp"
 #include "support/file_descriptor.hpp"
 
 namespace lumora::platform::browser {
@@ -65,12 +67,37 @@ struct EventClient {
 
 }  // namespace
 
+// Dialogs and the opener of pages in a browser: there is no native dialog to show, so a dialog takes the
+// next answer a test gave through the control endpoint (none: cancelled), and opened addresses are only
+// recorded (the page opens them itself).
+struct VirtualDesktopServices final : DesktopServices {
+  std::mutex mutex;
+  std::deque<Json> dialog_answers;
+  std::vector<std::string> opened_urls;
+
+  Result<Json> next_answer() {
+    std::lock_guard lock(mutex);
+    if (dialog_answers.empty()) return Json(nullptr);
+    Json answer = std::move(dialog_answers.front());
+    dialog_answers.pop_front();
+    return answer;
+  }
+  Result<Json> open_dialog(const OpenDialogOptions&) override { return next_answer(); }
+  Result<Json> save_dialog(const SaveDialogOptions&) override { return next_answer(); }
+  Result<void> open_url(const std::string& url) override {
+    std::lock_guard lock(mutex);
+    opened_urls.push_back(url);
+    return {};
+  }
+};
+
 struct BrowserShell::State : runtime::EventSink {
   BrowserShellOptions options;
   std::string token = random_token();
   uint16_t port = 0;
   httplib::Server server;
   VirtualWindowSystem windows;
+  VirtualDesktopServices services;
   std::mutex clients_mutex;
   std::condition_variable clients_changed;
   std::list<std::shared_ptr<EventClient>> clients;
@@ -221,6 +248,32 @@ struct BrowserShell::State : runtime::EventSink {
     }
   }
 
+  static void reply_json(httplib::Response& response, const Result<Json>& result) {
+    response.set_header("Cache-Control", "no-store");
+    const Json body =
+        result ? Json{{"ok", true}, {"result", *result}} : Json{{"ok", false}, {"error", result.error()}};
+    response.set_content(body.dump(-1, ' ', false, Json::error_handler_t::replace), "application/json");
+  }
+
+  void serve_framework(const httplib::Request& request, httplib::Response& response) {
+    if (!is_trusted_call(request) || !request.has_header("Origin")) return refuse(response, 403);
+    Json body;
+    try {
+      body = Json::parse(request.body);
+    } catch (const Json::exception&) {
+      response.status = 400;
+      return response.set_content("The call is not JSON", "text/plain");
+    }
+    if (!body.is_object() || !body.contains("op") || !body["op"].is_string()) {
+      response.status = 400;
+      return response.set_content("The call names no operation", "text/plain");
+    }
+    reply_json(response, run_framework_operation({.op = body["op"].get<std::string>(),
+                                                  .window = body.value("window", std::string("main")),
+                                                  .args = body.value("args", Json::object())},
+                                                 windows, services, app::kVersion));
+  }
+
   void serve_events(const httplib::Request& request, httplib::Response& response) {
     if (!is_trusted_call(request)) return refuse(response, 403);
     auto client = std::make_shared<EventClient>();
@@ -264,10 +317,19 @@ struct BrowserShell::State : runtime::EventSink {
       windows.request_close(request.get_param_value("label"));
     } else if (request.path == "/control/minimize" && request.method == "POST") {
       windows.set_minimized(request.get_param_value("label"), true);
+    } else if (request.path == "/control/dialog-answers" && request.method == "POST") {
+      std::lock_guard lock(services.mutex);
+      for (auto& answer : Json::parse(request.body)) services.dialog_answers.push_back(std::move(answer));
     } else if (request.path != "/control/windows") {
       return refuse(response, 404);
     }
+    std::vector<std::string> opened;
+    {
+      std::lock_guard lock(services.mutex);
+      opened = services.opened_urls;
+    }
     response.set_content(Json{{"windows", windows.state()},
+                              {"openedUrls", opened},
                               {"exitCode", windows.exit_code() ? Json(*windows.exit_code()) : Json(nullptr)}}
                              .dump(),
                          "application/json");
@@ -319,6 +381,7 @@ int BrowserShell::run(runtime::Dispatcher& dispatcher, const AssetScope& scope) 
   });
   s.server.Post(".*", [&s, &dispatcher](const httplib::Request& request, httplib::Response& response) {
     if (request.path == "/ipc/invoke") return s.serve_invoke(request, response, dispatcher);
+    if (request.path == "/ipc/framework") return s.serve_framework(request, response);
     if (request.path.starts_with("/control/")) return s.serve_control(request, response);
     State::refuse(response, 404);
   });

@@ -34,6 +34,33 @@ Result<bool> VirtualWindow::is_minimized() {
   if (!state) return fail(state.error());
   return state->minimized;
 }
+Result<bool> VirtualWindow::is_maximized() {
+  auto state = system_.read(label_);
+  if (!state) return fail(state.error());
+  return state->maximized;
+}
+Result<bool> VirtualWindow::is_focused() {
+  auto state = system_.read(label_);
+  if (!state) return fail(state.error());
+  return state->focused;
+}
+Result<bool> VirtualWindow::is_always_on_top() {
+  auto state = system_.read(label_);
+  if (!state) return fail(state.error());
+  return state->always_on_top;
+}
+Result<double> VirtualWindow::scale_factor() {
+  if (auto state = system_.read(label_); !state) return fail(state.error());
+  std::lock_guard lock(system_.mutex_);
+  return system_.scale_locked();
+}
+Result<void> VirtualWindow::toggle_maximize() {
+  return system_.update(label_, [](VirtualWindowState& s) { s.maximized = !s.maximized; });
+}
+// A page in a browser tab has no window to drag.
+Result<void> VirtualWindow::start_dragging() {
+  return system_.update(label_, [](VirtualWindowState&) {});
+}
 Result<void> VirtualWindow::show() {
   return system_.update(label_, [](VirtualWindowState& s) { s.visible = true; });
 }
@@ -133,6 +160,11 @@ std::optional<Monitor> VirtualWindowSystem::primary_monitor() {
     if (monitor.position.x <= 0 && monitor.position.y <= 0 && right > 0 && bottom > 0) return monitor;
   }
   return std::nullopt;
+}
+
+std::vector<Monitor> VirtualWindowSystem::monitors() {
+  std::lock_guard lock(mutex_);
+  return monitors_;
 }
 
 Result<std::shared_ptr<Window>> VirtualWindowSystem::create_window(const WindowDefinition& definition) {

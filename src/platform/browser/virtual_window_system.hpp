@@ -18,6 +18,7 @@ struct VirtualWindowState {
   PhysicalSize size;
   bool visible = true;
   bool minimized = false;
+  bool maximized = false;
   bool focused = false;
   bool always_on_top = false;
   bool closed = false;
@@ -32,6 +33,12 @@ class VirtualWindow final : public Window {
   Result<PhysicalSize> outer_size() override;
   Result<bool> is_visible() override;
   Result<bool> is_minimized() override;
+  Result<bool> is_maximized() override;
+  Result<bool> is_focused() override;
+  Result<bool> is_always_on_top() override;
+  Result<double> scale_factor() override;
+  Result<void> toggle_maximize() override;
+  Result<void> start_dragging() override;
   Result<void> show() override;
   Result<void> hide() override;
   Result<void> close() override;
@@ -55,6 +62,8 @@ class VirtualWindowSystem final : public WindowSystem {
   std::shared_ptr<Window> window(std::string_view label) override;
   std::vector<std::shared_ptr<Window>> windows() override;
   std::optional<Monitor> primary_monitor() override;
+  std::vector<Monitor> monitors() override;
+  PhysicalPosition cursor_position() override { return {}; }
   Result<std::shared_ptr<Window>> create_window(const WindowDefinition& definition) override;
   void on_close_requested(std::string_view label, std::function<bool()> prevent) override;
   void exit(int code) override;
