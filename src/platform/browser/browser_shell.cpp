@@ -15,6 +15,7 @@
 #include "platform/embedded_files.hpp"
 #include "platform/framework_operations.hpp"
 #include "support/file_descriptor.hpp"
+#include "support/json_file.hpp"
 
 namespace lumora::platform::browser {
 namespace {
@@ -216,25 +217,32 @@ struct BrowserShell::State : runtime::EventSink {
                                   });
   }
 
+  // The body of a call from one of the pages, naming its `key` ("command" or "op"); otherwise the
+  // refusal or the complaint has been answered already.
+  std::optional<Json> accept_call(const httplib::Request& request, httplib::Response& response,
+                                  const char* key) {
+    if (!is_trusted_call(request) || !request.has_header("Origin")) {
+      refuse(response, 403);
+      return std::nullopt;
+    }
+    auto body = parse_json(request.body, "The call is not JSON: ");
+    if (!body || !body->is_object() || !body->contains(key) || !(*body)[key].is_string()) {
+      response.status = 400;
+      response.set_content(body ? std::string("The call names no ") + key : body.error(), "text/plain");
+      return std::nullopt;
+    }
+    return std::move(*body);
+  }
+
   void serve_invoke(const httplib::Request& request, httplib::Response& response,
                     runtime::Dispatcher& dispatcher) {
-    if (!is_trusted_call(request) || !request.has_header("Origin")) return refuse(response, 403);
-    Json body;
-    try {
-      body = Json::parse(request.body);
-    } catch (const Json::exception&) {
-      response.status = 400;
-      return response.set_content("The call is not JSON", "text/plain");
-    }
-    if (!body.is_object() || !body.contains("command") || !body["command"].is_string()) {
-      response.status = 400;
-      return response.set_content("The call names no command", "text/plain");
-    }
-    const std::string window = body.value("window", std::string("main"));
+    auto body = accept_call(request, response, "command");
+    if (!body) return;
+    const std::string window = body->value("window", std::string("main"));
     std::promise<Result<runtime::JsonReply>> reply;
     auto future = reply.get_future();
-    dispatcher.dispatch({.command = body["command"].get<std::string>(),
-                         .args = body.value("args", Json::object()),
+    dispatcher.dispatch({.command = (*body)["command"].get<std::string>(),
+                         .args = body->value("args", Json::object()),
                          .channels = std::make_shared<WindowChannels>(*this, window)},
                         [&reply](Result<runtime::JsonReply> result) { reply.set_value(std::move(result)); });
     const auto result = future.get();
@@ -256,21 +264,11 @@ struct BrowserShell::State : runtime::EventSink {
   }
 
   void serve_framework(const httplib::Request& request, httplib::Response& response) {
-    if (!is_trusted_call(request) || !request.has_header("Origin")) return refuse(response, 403);
-    Json body;
-    try {
-      body = Json::parse(request.body);
-    } catch (const Json::exception&) {
-      response.status = 400;
-      return response.set_content("The call is not JSON", "text/plain");
-    }
-    if (!body.is_object() || !body.contains("op") || !body["op"].is_string()) {
-      response.status = 400;
-      return response.set_content("The call names no operation", "text/plain");
-    }
-    reply_json(response, run_framework_operation({.op = body["op"].get<std::string>(),
-                                                  .window = body.value("window", std::string("main")),
-                                                  .args = body.value("args", Json::object())},
+    auto body = accept_call(request, response, "op");
+    if (!body) return;
+    reply_json(response, run_framework_operation({.op = (*body)["op"].get<std::string>(),
+                                                  .window = body->value("window", std::string("main")),
+                                                  .args = body->value("args", Json::object())},
                                                  windows, services, app::kVersion));
   }
 

@@ -14,40 +14,33 @@ int32_t to_physical(double logical, double scale) {
 
 }  // namespace
 
-Result<PhysicalPosition> VirtualWindow::outer_position() {
+template <typename T>
+Result<T> VirtualWindow::field(T VirtualWindowState::*member) {
   auto state = system_.read(label_);
   if (!state) return fail(state.error());
-  return state->position;
+  return (*state).*member;
+}
+
+Result<PhysicalPosition> VirtualWindow::outer_position() {
+  return field(&VirtualWindowState::position);
 }
 Result<PhysicalSize> VirtualWindow::outer_size() {
-  auto state = system_.read(label_);
-  if (!state) return fail(state.error());
-  return state->size;
+  return field(&VirtualWindowState::size);
 }
 Result<bool> VirtualWindow::is_visible() {
-  auto state = system_.read(label_);
-  if (!state) return fail(state.error());
-  return state->visible;
+  return field(&VirtualWindowState::visible);
 }
 Result<bool> VirtualWindow::is_minimized() {
-  auto state = system_.read(label_);
-  if (!state) return fail(state.error());
-  return state->minimized;
+  return field(&VirtualWindowState::minimized);
 }
 Result<bool> VirtualWindow::is_maximized() {
-  auto state = system_.read(label_);
-  if (!state) return fail(state.error());
-  return state->maximized;
+  return field(&VirtualWindowState::maximized);
 }
 Result<bool> VirtualWindow::is_focused() {
-  auto state = system_.read(label_);
-  if (!state) return fail(state.error());
-  return state->focused;
+  return field(&VirtualWindowState::focused);
 }
 Result<bool> VirtualWindow::is_always_on_top() {
-  auto state = system_.read(label_);
-  if (!state) return fail(state.error());
-  return state->always_on_top;
+  return field(&VirtualWindowState::always_on_top);
 }
 Result<double> VirtualWindow::scale_factor() {
   if (auto state = system_.read(label_); !state) return fail(state.error());

@@ -50,6 +50,10 @@ class VirtualWindow final : public Window {
   Result<void> set_logical_size(double width, double height) override;
 
  private:
+  // One field of this window's state, or the failure of a closed window.
+  template <typename T>
+  Result<T> field(T VirtualWindowState::*member);
+
   VirtualWindowSystem& system_;
   std::string label_;
 };
