@@ -241,3 +241,10 @@ test("calls without the token, from another origin or another host are refused",
   const state = await fetch(`${origin}/control/windows`, { headers: { "X-Lumora-Token": token } }).then((r) => r.json());
   assert.equal(state.exitCode, null);
 });
+
+test("exit_app ends the program with code 0", async () => {
+  const ended = new Promise((resolve) => shell.once("exit", (code) => resolve(code)));
+  const reply = await invokeIn(pages.main, "exit_app");
+  assert.deepEqual(reply.body, { ok: true, result: null });
+  assert.equal(await ended, 0);
+});
