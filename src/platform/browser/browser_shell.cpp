@@ -206,7 +206,9 @@ struct BrowserShell::State : runtime::EventSink {
     if (!file) return refuse(response, file.error() == AssetRefusal::Forbidden ? 403 : 404);
     auto descriptor = std::make_shared<FileDescriptor>(::open(file->c_str(), O_RDONLY | O_CLOEXEC));
     if (!descriptor->valid()) return refuse(response, 404);
-    const auto size = static_cast<size_t>(std::filesystem::file_size(*file));
+    std::error_code size_error;
+    const auto size = static_cast<size_t>(std::filesystem::file_size(*file, size_error));
+    if (size_error) return refuse(response, 404);
     response.set_content_provider(size, content_type_for(file->string()),
                                   [descriptor](size_t offset, size_t length, httplib::DataSink& sink) {
                                     std::string buffer(std::min<size_t>(length, 1 << 20), '\0');
