@@ -11,6 +11,8 @@ core_packages=(
   nlohmann-json3-dev libsimdjson-dev libicu-dev libcurl4-openssl-dev libssl-dev
   libglib2.0-dev libzip-dev zlib1g-dev
   libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev
+  # the desktop program: GTK windows, WebKitGTK web views, the tray
+  libgtk-3-dev libwebkit2gtk-4.1-dev libayatana-appindicator3-dev
   # the local asset host, and the tests that start it
   nginx openssl curl python3
   # reading packages back independently in tests, and the benchmarks' reference tools
@@ -20,6 +22,13 @@ core_packages=(
 as_root() {
   if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
 }
+
+# What the desktop program's tests run it on: a virtual X server with a window manager, a compositing
+# manager and a session bus, and the tools that look at its windows, its screen and its tray.
+desktop_test_packages=(
+  xvfb openbox xcompmgr dbus-daemon libglib2.0-bin
+  x11-utils hsetroot xdotool wmctrl imagemagick desktop-file-utils
+)
 
 # Installs, with apt-get, only the named packages that are not installed yet.
 ensure_debian_packages() {

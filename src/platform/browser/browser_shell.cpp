@@ -12,6 +12,7 @@
 #include <httplib.h>
 
 #include "main/app_identity.hpp"
+#include "platform/document_policy.hpp"
 #include "platform/embedded_files.hpp"
 #include "platform/framework_operations.hpp"
 #include "support/file_descriptor.hpp"
@@ -19,33 +20,6 @@
 
 namespace lumora::platform::browser {
 namespace {
-
-// The content security policy of both documents, with this shell's own asset origin (a host source
-// without a port matches only the default port) added where local files are loaded.
-std::string content_security_policy(const std::string& asset_origin) {
-  return "default-src 'self'; img-src 'self' blob: asset: https://asset.localhost " + asset_origin +
-         "; media-src 'self' blob: asset: http://asset.localhost https://asset.localhost " + asset_origin +
-         "; script-src 'self' 'unsafe-inline'; style-src 'self' 'unsafe-inline'; connect-src 'self' blob: "
-         "https: "
-         "http://127.0.0.1:* http://localhost:* https://127.0.0.1:* https://localhost:* ws://127.0.0.1:* "
-         "ws://localhost:* asset: http://asset.localhost https://asset.localhost " +
-         asset_origin;
-}
-
-std::string content_type_for(std::string_view path) {
-  const auto ends = [&](std::string_view suffix) { return path.ends_with(suffix); };
-  if (ends(".html")) return "text/html; charset=utf-8";
-  if (ends(".js")) return "text/javascript; charset=utf-8";
-  if (ends(".css")) return "text/css; charset=utf-8";
-  if (ends(".json")) return "application/json";
-  if (ends(".svg")) return "image/svg+xml";
-  if (ends(".png")) return "image/png";
-  if (ends(".jpg") || ends(".jpeg")) return "image/jpeg";
-  if (ends(".webp")) return "image/webp";
-  if (ends(".glb")) return "model/gltf-binary";
-  if (ends(".mp3")) return "audio/mpeg";
-  return "application/octet-stream";
-}
 
 std::string random_token() {
   unsigned char bytes[24];

@@ -1,0 +1,105 @@
+// lumora3d: the desktop program. Two GTK windows with web views showing the interface document (the
+// display case first, then the control panel), a tray icon, and the core's commands behind them.
+// Reads no arguments; TESSO_START_MODE=pet starts with only the display case.
+#include <gtk/gtk.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <iostream>
+#include <memory>
+
+#include "commands/window/window_definitions.hpp"
+#include "main/app_identity.hpp"
+#include "main/build_config.hpp"
+#include "main/command_table.hpp"
+#include "main/startup_hook.hpp"
+#include "main/tray_menu.hpp"
+#include "platform/app_directories.hpp"
+#include "platform/asset_scope.hpp"
+#include "platform/desktop_gtk/desktop_shell.hpp"
+#include "platform/desktop_gtk/test_control.hpp"
+#include "platform/desktop_gtk/tray_indicator.hpp"
+
+namespace {
+using namespace lumora;
+
+[[noreturn]] void fail_to_build(const std::string& reason) {
+  std::cerr << "Lumora3D: building the application failed: " << reason << std::endl;
+  std::exit(1);
+}
+
+std::vector<platform::desktop_gtk::TrayMenuEntry> tray_entries() {
+  std::vector<platform::desktop_gtk::TrayMenuEntry> entries;
+  for (const auto& item : app::tray_items()) entries.push_back({item.id, item.label});
+  return entries;
+}
+
+std::filesystem::path icon_file(const std::filesystem::path& resource_dir) {
+  return resource_dir / "icons" / "lumora3d.png";
+}
+
+}  // namespace
+
+int main() {
+  const auto started = std::chrono::steady_clock::now();
+  g_set_prgname("lumora3d");
+  g_set_application_name(app::kProductName.data());
+  if (!gtk_init_check(nullptr, nullptr)) fail_to_build("no display to open (is DISPLAY set?)");
+
+  auto resource_dir = platform::executable_dir();
+  if (!resource_dir) fail_to_build(resource_dir.error());
+  auto data_dir = platform::app_data_dir(app::kIdentifier);
+  if (!data_dir) fail_to_build(data_dir.error());
+
+  GError* icon_error = nullptr;
+  if (!gtk_window_set_default_icon_from_file(icon_file(*resource_dir).c_str(), &icon_error)) {
+    g_warning("No application icon: %s", icon_error->message);
+    g_clear_error(&icon_error);
+  }
+
+  const auto scope = platform::AssetScope::for_program(*resource_dir, *data_dir);
+  platform::desktop_gtk::DesktopShell shell(scope, *data_dir / "webview");
+
+  runtime::CommandContext context{
+      .app_data_root = *data_dir,
+      .resource_dir = *resource_dir,
+      .events = shell.events(),
+      .asset_host = {.official_host = std::string(app::kOfficialAssetHost),
+                     .resolve = std::string(app::kAssetHostResolve),
+                     .ca_file = std::string(app::kAssetHostCaFile)},
+  };
+  context.windows = &shell.windows();
+  runtime::CommandRegistry registry;
+  app::register_commands(registry);
+  runtime::Dispatcher dispatcher(registry, context);
+  shell.serve(dispatcher);
+
+  std::unique_ptr<platform::desktop_gtk::TestControl> test_control;
+  const char* control = std::getenv("LUMORA_DESKTOP_TEST_CONTROL");
+  if (control && std::string_view(control) == "1") {
+    test_control = std::make_unique<platform::desktop_gtk::TestControl>(
+        shell.views(),
+        platform::desktop_gtk::TrayActions{
+            .choose = [&context](const std::string& id) { app::on_tray_item_chosen(id, context); },
+            .click = [&shell] { app::on_tray_icon_left_click(shell.windows()); }},
+        started);
+    shell.observe([&test_control](std::string_view milestone, const std::string& label) {
+      test_control->report(milestone, label);
+    });
+  }
+
+  // The windows exist before the start-up hook runs, display case first.
+  for (const auto& definition : {window::pet_window_definition(), window::main_window_definition()}) {
+    auto created = shell.windows().create_window(definition);
+    if (!created) fail_to_build(created.error());
+  }
+
+  std::unique_ptr<platform::desktop_gtk::TrayIndicator> tray;
+  app::run_startup_hook(shell.windows(), context, app::is_pet_mode(std::getenv("TESSO_START_MODE")), [&] {
+    tray = std::make_unique<platform::desktop_gtk::TrayIndicator>(
+        icon_file(*resource_dir), std::string(app::kTrayTooltip), tray_entries(),
+        [&context](const std::string& id) { app::on_tray_item_chosen(id, context); });
+  });
+
+  return shell.run();
+}

@@ -1,0 +1,135 @@
+#include "platform/desktop_gtk/desktop_shell.hpp"
+
+#include <set>
+
+#include "main/app_identity.hpp"
+#include "platform/desktop_gtk/gtk_desktop_services.hpp"
+#include "platform/desktop_gtk/gtk_window_system.hpp"
+#include "platform/desktop_gtk/main_thread.hpp"
+#include "platform/framework_operations.hpp"
+#include "runtime/work_queue.hpp"
+
+namespace lumora::platform::desktop_gtk {
+namespace {
+
+std::string json_text(const Json& value) {
+  return value.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+std::string reply_text(const Json& id, const Result<std::string>& result_json) {
+  if (!result_json)
+    return json_text(Json{{"kind", "reply"}, {"id", id}, {"ok", false}, {"error", result_json.error()}});
+  return "{\"kind\":\"reply\",\"id\":" + json_text(id) + ",\"ok\":true,\"result\":" + *result_json + "}";
+}
+
+}  // namespace
+
+struct DesktopShell::State final : runtime::EventSink {
+  WebViews views;
+  GtkWindowSystem windows;
+  GtkDesktopServices services;
+  runtime::Dispatcher* dispatcher = nullptr;
+  std::function<void(std::string_view, const std::string&)> observer;
+  std::set<std::string> heard_from;
+  // Declared last, so its threads end before the members they use.
+  runtime::WorkQueue framework_pool{2};
+
+  State(const AssetScope& scope, const std::filesystem::path& web_data_dir)
+      : views(
+            scope, web_data_dir,
+            {.on_message = [this](const std::string& label, const Json& message) { handle(label, message); },
+             .open_externally = [this](const std::string& url) { open_externally(url); },
+             .on_loaded = [this](const std::string& label) { notify("loaded", label); }}),
+        windows([this](const WindowDefinition& definition) { return views.create(definition); }),
+        // Dialogs belong to the control panel, which opens them.
+        services([this] { return windows.native_window("main"); }) {}
+
+  // Messages for one window's channels.
+  struct WindowChannels final : runtime::ChannelSink {
+    State& state;
+    std::string window;
+    WindowChannels(State& s, std::string w) : state(s), window(std::move(w)) {}
+    void send(uint64_t channel_id, const Json& message) override {
+      state.views.deliver(
+          window, json_text(Json{{"kind", "channel"}, {"channelId", channel_id}, {"message", message}}));
+    }
+  };
+
+  Result<void> emit(std::string_view event, const Json& payload) override {
+    views.deliver("", json_text(Json{{"kind", "event"}, {"event", event}, {"payload", payload}}));
+    return {};
+  }
+
+  void notify(std::string_view milestone, const std::string& label) {
+    g_debug("%s: %.*s", label.c_str(), static_cast<int>(milestone.size()), milestone.data());
+    if (observer) observer(milestone, label);
+  }
+
+  void handle(const std::string& label, const Json& message) {
+    if (heard_from.insert(label).second) notify("first-message", label);
+    const auto id = message.find("id");
+    if (id == message.end() || !id->is_number()) {
+      g_warning("A message from %s has no numeric id", label.c_str());
+      return;
+    }
+    const Json args = message.value("args", Json::object());
+    if (message.contains("command") && message["command"].is_string() && dispatcher) {
+      dispatcher->dispatch({.command = message["command"].get<std::string>(),
+                            .args = args,
+                            .channels = std::make_shared<WindowChannels>(*this, label)},
+                           [this, label, id = *id](Result<runtime::JsonReply> result) {
+                             views.deliver(label, reply_text(id, result ? Result<std::string>(result->text())
+                                                                        : fail(result.error())));
+                           });
+    } else if (message.contains("framework") && message["framework"].is_string()) {
+      FrameworkCall call{.op = message["framework"].get<std::string>(), .window = label, .args = args};
+      framework_pool.post([this, label, id = *id, call = std::move(call)] {
+        auto result = run_framework_operation(call, windows, services, app::kVersion);
+        views.deliver(
+            label, reply_text(id, result ? Result<std::string>(json_text(*result)) : fail(result.error())));
+      });
+    } else {
+      g_warning("A message from %s names neither a command nor a framework operation", label.c_str());
+    }
+  }
+
+  // A link the user clicked, handed on under the opener's rules (its scheme is checked there).
+  void open_externally(const std::string& url) {
+    framework_pool.post([this, url] {
+      auto opened = run_framework_operation({.op = "opener.openUrl", .window = "", .args = {{"url", url}}},
+                                            windows, services, app::kVersion);
+      if (!opened) g_warning("%s", opened.error().c_str());
+    });
+  }
+};
+
+DesktopShell::DesktopShell(const AssetScope& scope, const std::filesystem::path& web_data_dir) {
+  claim_main_thread();
+  state_ = std::make_unique<State>(scope, web_data_dir);
+}
+
+DesktopShell::~DesktopShell() = default;
+
+runtime::EventSink& DesktopShell::events() {
+  return *state_;
+}
+WindowSystem& DesktopShell::windows() {
+  return state_->windows;
+}
+WebViews& DesktopShell::views() {
+  return state_->views;
+}
+
+void DesktopShell::serve(runtime::Dispatcher& dispatcher) {
+  state_->dispatcher = &dispatcher;
+}
+
+void DesktopShell::observe(std::function<void(std::string_view, const std::string&)> observer) {
+  state_->observer = std::move(observer);
+}
+
+int DesktopShell::run() {
+  return state_->windows.run();
+}
+
+}  // namespace lumora::platform::desktop_gtk

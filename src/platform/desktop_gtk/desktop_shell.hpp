@@ -1,0 +1,42 @@
+// The Linux desktop shell: GTK windows with WebKitGTK web views. Documents post {id, command, args} or
+// {id, framework, args} through the script message handler; commands go to the dispatcher, framework
+// operations to a small pool of their own (a native dialog may keep one waiting on the user), and the
+// reply, like every event and channel message, is handed back into the document that is concerned.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string_view>
+
+#include "platform/asset_scope.hpp"
+#include "platform/desktop_gtk/web_views.hpp"
+#include "platform/window_system.hpp"
+#include "runtime/dispatcher.hpp"
+#include "runtime/event_sink.hpp"
+
+namespace lumora::platform::desktop_gtk {
+
+class DesktopShell {
+ public:
+  // GTK must be initialised. Web data (local storage) is kept under `web_data_dir`.
+  DesktopShell(const AssetScope& scope, const std::filesystem::path& web_data_dir);
+  ~DesktopShell();
+
+  [[nodiscard]] runtime::EventSink& events();
+  [[nodiscard]] WindowSystem& windows();
+  [[nodiscard]] WebViews& views();
+
+  // Serves the documents' calls through `dispatcher` from now on; it must outlive the event loop.
+  void serve(runtime::Dispatcher& dispatcher);
+  // Told when a document has loaded ("loaded") and when it sends its first message ("first-message").
+  void observe(std::function<void(std::string_view milestone, const std::string& label)> observer);
+
+  // Runs the event loop until the program is ended; the exit code.
+  int run();
+
+ private:
+  struct State;
+  std::unique_ptr<State> state_;
+};
+
+}  // namespace lumora::platform::desktop_gtk

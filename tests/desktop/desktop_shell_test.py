@@ -1,0 +1,193 @@
+"""lumora3d on a real X desktop (Xvfb, openbox, xcompmgr, a session bus): its windows as the window
+manager and the screen show them, the bridge from both documents, the asset scheme, the tray on the
+session bus, closing and quitting. Usage: desktop_shell_test.py <path of lumora3d>"""
+
+import os
+import re
+import subprocess
+import sys
+import unittest
+
+from x_session import (DESKTOP_COLOUR, SCREEN_HEIGHT, SCREEN_WIDTH, Program, XSession, pixel, wait_until)
+
+EXECUTABLE = None
+session = None
+
+
+def setUpModule():
+    global session
+    session = XSession()
+
+
+def tearDownModule():
+    session.close()
+
+
+def near(colour, expected, tolerance=6):
+    return all(abs(a - b) <= tolerance for a, b in zip(colour, expected))
+
+
+class DesktopShellTest(unittest.TestCase):
+    def start(self, **env):
+        program = Program(session, EXECUTABLE, extra_env=env)
+        self.addCleanup(program.stop)
+        program.wait_loaded("pet", "main")
+        return program
+
+    def test_windows_as_the_desktop_shows_them(self):
+        program = self.start()
+        pet, main = session.window("pet"), session.window("main")
+
+        # The display case: 300 x 300 in the bottom-right corner, 20 pixels from both edges, borderless,
+        # above other windows, without a taskbar entry, with an alpha channel.
+        wait_until(lambda: session.geometry(pet)["x"] == SCREEN_WIDTH - 320, what="the display case in place")
+        geometry = session.geometry(pet)
+        self.assertEqual((geometry["x"], geometry["y"], geometry["width"], geometry["height"]),
+                         (SCREEN_WIDTH - 320, SCREEN_HEIGHT - 320, 300, 300))
+        self.assertTrue(geometry["mapped"])
+        self.assertEqual(geometry["depth"], 32)
+        self.assertRegex(session.prop(pet, "_MOTIF_WM_HINTS"), r"= 0x2, 0x0,")
+        state = session.prop(pet, "_NET_WM_STATE")
+        self.assertIn("_NET_WM_STATE_ABOVE", state)
+        self.assertIn("_NET_WM_STATE_SKIP_TASKBAR", state)
+        self.assertEqual(session.prop(pet, "_NET_FRAME_EXTENTS").split("=")[-1].strip(), "0, 0, 0, 0")
+
+        # The control panel: framed by the window manager, 1200 x 800, and the focused window.
+        main_geometry = session.geometry(main)
+        self.assertEqual((main_geometry["width"], main_geometry["height"]), (1200, 800))
+        left, right, top, bottom = map(int, session.prop(main, "_NET_FRAME_EXTENTS").split("=")[-1].split(","))
+        self.assertGreater(top, 0)
+        wait_until(lambda: session.active_window() == int(main), what="the control panel to have the focus")
+
+        # Where the display case's document draws nothing, the desktop shows through (its bottom-right
+        # corner lies outside the control panel), once the web view has drawn its first frame.
+        corner = lambda: pixel(session.screenshot(), geometry["x"] + 294, geometry["y"] + 294)
+        wait_until(lambda: near(corner(), DESKTOP_COLOUR), timeout=10, what="the desktop to show through")
+        program.stop()
+
+    def test_each_document_calls_the_core_and_reads_only_scoped_files(self):
+        program = self.start()
+        model = os.path.join(program.data_dir, "models", "tiny-orbit-default", "model.glb")
+        os.makedirs(os.path.dirname(model))
+        with open(model, "wb") as file:
+            file.write(b"glTF" + bytes(96))
+        for window in ("pet", "main"):
+            with self.subTest(window=window):
+                reply = program.invoke(window, "get_local_model_path", {"petId": "tiny-orbit-default"})
+                self.assertEqual(reply, {"kind": "reply", "id": reply["id"], "ok": True, "result": model})
+                refused = program.invoke(window, "get_local_model_path", {"petId": "../x"})
+                self.assertFalse(refused["ok"])
+                self.assertEqual(program.evaluate(window, "return window.__lumoraWindowLabel"), window)
+
+        reads = program.evaluate("pet", """
+          const read = (path) => fetch("asset://localhost/" + encodeURIComponent(path))
+            .then(async (r) => [r.status, (await r.arrayBuffer()).byteLength], (e) => String(e));
+          return {inside: await read(MODEL), outside: await read("/etc/hostname"),
+                  escaping: await read(MODEL + "/../../../../../../etc/hostname")};
+        """.replace("MODEL", f'"{model}"'))
+        self.assertEqual(reads, {"inside": [200, 100], "outside": [403, 9], "escaping": [403, 9]})
+
+        # The policy arrives as a response header and is enforced: no eval.
+        self.assertEqual(program.evaluate("main", "try { eval('1'); return 'ran'; } catch (e) { return e.name; }"),
+                         "EvalError")
+
+    def test_closing_the_control_panel_hides_it_and_the_tray_brings_it_back(self):
+        program = self.start()
+        main = session.window("main")
+        wait_until(lambda: session.geometry(main)["mapped"], what="the control panel to show")
+        before = session.geometry(main)
+        session.run("wmctrl", "-i", "-c", main)
+        wait_until(lambda: not session.geometry(main)["mapped"], what="the control panel to hide")
+        self.assertIsNone(program.process.poll())
+        self.assertTrue(session.geometry(session.window("pet"))["mapped"])
+
+        program.request(tray="show_main")
+        wait_until(lambda: session.geometry(main)["mapped"], what="the control panel to come back")
+        after = session.geometry(main)
+        self.assertEqual((after["x"], after["y"], after["width"], after["height"]),
+                         (before["x"], before["y"], before["width"], before["height"]))
+
+    def test_tray_items_act_on_the_windows_and_quit_ends_the_program(self):
+        program = self.start()
+        pet = session.window("pet")
+        program.request(tray="hide_pet")
+        wait_until(lambda: not session.geometry(pet)["mapped"], what="the display case to hide")
+        program.request(tray="hide_pet")  # already hidden: nothing happens
+        program.request(trayClick=True)
+        wait_until(lambda: session.geometry(pet)["mapped"], what="the display case to show")
+        program.request(tray="hide_pet")
+        wait_until(lambda: not session.geometry(pet)["mapped"], what="the display case to hide")
+        program.request(tray="show_pet")
+        wait_until(lambda: session.geometry(pet)["mapped"], what="the display case to show")
+        self.assertTrue(session.geometry(session.window("main"))["mapped"])  # hideMain is false
+        program.process.stdin.write('{"id": 99, "tray": "quit"}\n')
+        program.process.stdin.flush()
+        self.assertEqual(program.process.wait(timeout=20), 0)
+
+    def test_the_tray_menu_is_published_on_the_session_bus(self):
+        program = self.start()
+
+        def call(destination, path, method, *args, check=True):
+            # "--" ends gdbus's own options, so that an argument such as -1 is not taken for one.
+            return session.run("gdbus", "call", "--session", "--dest", destination, "--object-path", path,
+                               "--method", method, "--", *args, check=check)
+
+        bus = ("org.freedesktop.DBus", "/org/freedesktop/DBus")
+        names = re.findall(r"'(:[0-9.]+)'", call(*bus, "org.freedesktop.DBus.ListNames"))
+
+        def owner_pid(name):  # a connection may have gone meanwhile
+            found = re.search(r"\(uint32 (\d+),\)",
+                              call(*bus, "org.freedesktop.DBus.GetConnectionUnixProcessID", name, check=False))
+            return int(found.group(1)) if found else None
+
+        item = "/org/ayatana/NotificationItem/lumora3d"
+        ours = [name for name in names if owner_pid(name) == program.process.pid]
+        published = [name for name in ours if "Lumora3D" in call(name, item, "org.freedesktop.DBus.Properties.Get",
+                                                                    "org.kde.StatusNotifierItem", "Title", check=False)]
+        self.assertEqual(len(published), 1, "the tray item with its title is not on the session bus")
+
+        layout = call(published[0], item + "/Menu", "com.canonical.dbusmenu.GetLayout", "0", "-1", "@as []")
+        entries = re.findall(r"\((\d+), \{([^}]*)\}, @av \[\]\)", layout)
+        labels = []
+        for _, properties in entries:
+            label = re.search(r"'label': <'([^']*)'>", properties)
+            labels.append(label.group(1) if label else
+                          "separator" if "'type': <'separator'>" in properties else "?")
+        self.assertEqual(labels, ["显示展柜", "隐藏展柜", "打开控制面板", "separator", "退出"])
+
+        # Choosing "隐藏展柜" through the menu's own bus interface, as a tray host does, hides the display case.
+        pet = session.window("pet")
+        call(published[0], item + "/Menu", "com.canonical.dbusmenu.Event", entries[1][0], "clicked", "<0>", "0")
+        wait_until(lambda: not session.geometry(pet)["mapped"], what="the display case to hide")
+
+    def test_pet_mode_shows_only_the_display_case(self):
+        program = self.start(TESSO_START_MODE="PET")
+        pet, main = session.window("pet"), session.window("main")
+        wait_until(lambda: session.geometry(pet)["mapped"], what="the display case to show")
+        wait_until(lambda: not session.geometry(main)["mapped"], what="the control panel to stay hidden")
+        wait_until(lambda: session.active_window() == int(pet), what="the display case to have the focus")
+        self.assertTrue(program.invoke("pet", "get_local_model_path", {"petId": "tiny-orbit-default"})["ok"])
+
+    def test_exit_app_from_a_document_ends_the_program_with_code_0(self):
+        program = self.start()
+        program.process.stdin.write('{"id": 1, "eval": "main", "body": "window.webkit.messageHandlers.lumora.'
+                                    'postMessage({id: 1, command: \\"exit_app\\", args: {}}); return 1"}\n')
+        program.process.stdin.flush()
+        self.assertEqual(program.process.wait(timeout=20), 0)
+
+
+class WithoutAlphaVisualTest(unittest.TestCase):
+    def test_the_display_case_falls_back_to_opaque(self):
+        bare = XSession(desktop=False, composite=False)
+        self.addCleanup(bare.close)
+        program = Program(bare, EXECUTABLE)
+        self.addCleanup(program.stop)
+        program.wait_loaded("pet", "main")
+        self.assertEqual(bare.geometry(bare.window("pet"))["depth"], 24)
+        self.assertTrue(program.invoke("pet", "get_local_model_path", {"petId": "tiny-orbit-default"})["ok"])
+        self.assertTrue(any("drawn opaque" in line for line in program.stderr_lines))
+
+
+if __name__ == "__main__":
+    EXECUTABLE = os.path.abspath(sys.argv.pop(1))
+    unittest.main(verbosity=2)

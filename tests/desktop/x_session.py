@@ -1,0 +1,221 @@
+"""A desktop to run lumora3d on: Xvfb, a session bus, openbox and xcompmgr, and the program itself
+driven through its test control (LUMORA_DESKTOP_TEST_CONTROL=1). Shared by the desktop shell's tests
+and its footprint measurement."""
+
+import json
+import os
+import queue
+import re
+import shutil
+import subprocess
+import tempfile
+import threading
+import time
+
+SCREEN_WIDTH, SCREEN_HEIGHT = 1600, 900
+DESKTOP_COLOUR = (0x30, 0x70, 0xB0)
+
+
+def wait_until(condition, timeout=20.0, interval=0.05, what="a condition"):
+    deadline = time.monotonic() + timeout
+    while True:
+        value = condition()
+        if value:
+            return value
+        if time.monotonic() > deadline:
+            raise AssertionError(f"timed out waiting for {what}")
+        time.sleep(interval)
+
+
+class XSession:
+    """An X display with a session bus; with `desktop`, also a window manager and a compositing
+    manager. Without `composite` the server has no visual with an alpha channel."""
+
+    def __init__(self, desktop=True, composite=True):
+        self.processes = []
+        read_fd, write_fd = os.pipe()
+        extension = "+extension" if composite else "-extension"
+        self.xvfb = subprocess.Popen(
+            ["Xvfb", "-displayfd", str(write_fd), "-screen", "0", f"{SCREEN_WIDTH}x{SCREEN_HEIGHT}x24",
+             extension, "Composite", "-nolisten", "tcp"],
+            pass_fds=(write_fd,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        os.close(write_fd)
+        with os.fdopen(read_fd) as display_number:
+            number = display_number.readline().strip()
+        if not number:
+            self.xvfb.kill()
+            raise RuntimeError("Xvfb did not start")
+        self.processes.append(self.xvfb)
+        self.env = dict(os.environ, DISPLAY=f":{number}")
+        bus = subprocess.run(["dbus-daemon", "--session", "--fork", "--print-address=1", "--print-pid=1"],
+                             capture_output=True, text=True, check=True, env=self.env)
+        address, pid = bus.stdout.split()
+        self.bus_pid = int(pid)
+        self.env["DBUS_SESSION_BUS_ADDRESS"] = address
+        try:
+            self._furnish(desktop)
+        except BaseException:
+            self.close()
+            raise
+
+    def _furnish(self, desktop):
+        if desktop:
+            self.spawn("openbox", "--sm-disable")
+            wait_until(lambda: "_NET_SUPPORTING_WM_CHECK(WINDOW)" in self.run("xprop", "-root"),
+                       what="the window manager")
+            self.spawn("xcompmgr")
+            time.sleep(0.5)
+        # A root pixmap (_XROOTPMAP_ID) rather than a colour, set last: the compositing manager paints the
+        # desktop from it, and follows its changes.
+        self.run("hsetroot", "-solid", "#%02x%02x%02x" % DESKTOP_COLOUR)
+
+    def spawn(self, *command):
+        process = subprocess.Popen(command, env=self.env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        self.processes.append(process)
+        return process
+
+    def run(self, *command, check=True):
+        return subprocess.run(command, env=self.env, capture_output=True, text=True, check=check).stdout
+
+    def close(self):
+        for process in reversed(self.processes):
+            process.terminate()
+        for process in self.processes:
+            try:
+                process.wait(timeout=5)
+            except subprocess.TimeoutExpired:
+                process.kill()
+        try:
+            os.kill(self.bus_pid, 15)
+        except ProcessLookupError:
+            pass
+
+    # What the window manager and the server say about windows.
+
+    def program_windows(self, role):
+        ids = self.run("xdotool", "search", "--name", "^Lumora3D$", check=False).split()
+        return [w for w in ids if f'WM_WINDOW_ROLE(STRING) = "{role}"' in self.run("xprop", "-id", w, check=False)]
+
+    def window(self, role):
+        return wait_until(lambda: (self.program_windows(role) or [None])[0], what=f"the {role} window")
+
+    def geometry(self, window_id):
+        info = self.run("xwininfo", "-id", window_id)
+        number = lambda label: int(re.search(label + r":\s+(-?\d+)", info).group(1))
+        return {"x": number("Absolute upper-left X"), "y": number("Absolute upper-left Y"),
+                "width": number("Width"), "height": number("Height"), "depth": number("Depth"),
+                "mapped": "IsViewable" in info}
+
+    def prop(self, window_id, name):
+        return self.run("xprop", "-id", window_id, name, check=False)
+
+    def active_window(self):
+        match = re.search(r"window id # (0x[0-9a-f]+)", self.run("xprop", "-root", "_NET_ACTIVE_WINDOW"))
+        return int(match.group(1), 16) if match else None
+
+    def screenshot(self):
+        """The whole screen as (width, height, rgb bytes)."""
+        ppm = subprocess.run(["import", "-window", "root", "-depth", "8", "ppm:-"], env=self.env, capture_output=True,
+                             check=True).stdout
+        header = re.match(rb"P6\s+(\d+)\s+(\d+)\s+(\d+)\s", ppm)
+        width, height = int(header.group(1)), int(header.group(2))
+        return width, height, ppm[header.end():]
+
+
+def pixel(shot, x, y):
+    width, _, data = shot
+    offset = (y * width + x) * 3
+    return tuple(data[offset:offset + 3])
+
+
+class Program:
+    """lumora3d on a session, with its own data directory."""
+
+    def __init__(self, session, executable, extra_env=None):
+        self.session = session
+        self.home = tempfile.mkdtemp(prefix="lumora-desktop-")
+        self.data_dir = os.path.join(self.home, "com.tesso.desktop-display")
+        # GTK and fontconfig keep caches for the whole process, which LeakSanitizer would report at exit.
+        env = dict(session.env, XDG_DATA_HOME=self.home, XDG_CACHE_HOME=os.path.join(self.home, "cache"),
+                   LUMORA_DESKTOP_TEST_CONTROL="1", ASAN_OPTIONS="detect_leaks=0")
+        env.pop("TESSO_START_MODE", None)
+        env.update(extra_env or {})
+        self.started = time.monotonic()
+        self.process = subprocess.Popen([executable], env=env, stdin=subprocess.PIPE, stdout=subprocess.PIPE,
+                                        stderr=subprocess.PIPE, text=True)
+        self.messages = queue.Queue()
+        self.milestones = {}
+        self.stderr_lines = []
+        threading.Thread(target=self._read_stdout, daemon=True).start()
+        threading.Thread(target=self._read_stderr, daemon=True).start()
+        self.next_id = 1
+
+    def _read_stdout(self):
+        for line in self.process.stdout:
+            if line.startswith("lumora-test "):
+                message = json.loads(line[len("lumora-test "):])
+                if "milestone" in message:
+                    self.milestones[(message["milestone"], message["window"])] = message["ms"]
+                else:
+                    self.messages.put(message)
+
+    def _read_stderr(self):
+        for line in self.process.stderr:
+            self.stderr_lines.append(line)
+
+    def wait_loaded(self, *labels):
+        wait_until(lambda: all(("loaded", label) in self.milestones for label in labels),
+                   what="the documents to load")
+
+    def request(self, **request):
+        request["id"] = self.next_id
+        self.next_id += 1
+        self.process.stdin.write(json.dumps(request) + "\n")
+        self.process.stdin.flush()
+        deadline = time.monotonic() + 30
+        while True:
+            message = self.messages.get(timeout=max(deadline - time.monotonic(), 0.01))
+            if message.get("id") == request["id"]:
+                if not message["ok"]:
+                    raise AssertionError(f"request {request} failed: {message.get('error')}")
+                return message.get("value")
+
+    def evaluate(self, window, body):
+        return self.request(eval=window, body=body)
+
+    def invoke(self, window, command, args=None):
+        """Calls a command from the document of `window` through the script message handler, the way the
+        document's platform module does, and returns the reply it receives."""
+        # The document installs its own receiver when its platform module starts; wrap that one, or a
+        # reply would go to a receiver that replaced this one.
+        body = """
+          for (let waited = 0; typeof window.__lumoraDeliver !== "function" && waited < 10000; waited += 20)
+            await new Promise((resolve) => setTimeout(resolve, 20));
+          const id = 900000 + Math.floor(Math.random() * 99999);
+          return await new Promise((resolve) => {
+            const previous = window.__lumoraDeliver;
+            window.__lumoraDeliver = (message) => {
+              if (message && message.kind === "reply" && message.id === id) {
+                window.__lumoraDeliver = previous;
+                resolve(message);
+              } else if (previous) previous(message);
+            };
+            window.webkit.messageHandlers.lumora.postMessage({id, command: COMMAND, args: ARGS});
+          });
+        """.replace("COMMAND", json.dumps(command)).replace("ARGS", json.dumps(args or {}))
+        return self.evaluate(window, body)
+
+    def stop(self):
+        if self.process.poll() is None:
+            self.process.terminate()
+            try:
+                self.process.wait(timeout=10)
+            except subprocess.TimeoutExpired:
+                self.process.kill()
+                self.process.wait()
+        for stream in (self.process.stdin, self.process.stdout, self.process.stderr):
+            try:
+                stream.close()
+            except OSError:
+                pass
+        shutil.rmtree(self.home, ignore_errors=True)
