@@ -4,8 +4,8 @@ session bus, closing and quitting. Usage: desktop_shell_test.py <path of lumora3
 
 import os
 import re
-import subprocess
 import sys
+import time
 import unittest
 
 from x_session import (DESKTOP_COLOUR, SCREEN_HEIGHT, SCREEN_WIDTH, Program, XSession, pixel, wait_until)
@@ -90,6 +90,74 @@ class DesktopShellTest(unittest.TestCase):
         # The policy arrives as a response header and is enforced: no eval.
         self.assertEqual(program.evaluate("main", "try { eval('1'); return 'ran'; } catch (e) { return e.name; }"),
                          "EvalError")
+
+    def test_window_operations_in_physical_pixels_and_monitors(self):
+        program = self.start()
+        pet = session.window("pet")
+        self.assertIsNone(program.framework("pet", "window.setPosition", {"x": 100, "y": 120})["result"])
+        wait_until(lambda: session.geometry(pet)["x"] == 100, what="the display case to move")
+        self.assertEqual(session.geometry(pet)["y"], 120)
+        state = wait_until(lambda: (lambda s: s if s["position"] == {"x": 100, "y": 120} else None)(
+            program.framework("pet", "window.state")["result"]), what="the state to follow")
+        self.assertEqual((state["size"], state["scaleFactor"], state["visible"], state["alwaysOnTop"]),
+                         ({"width": 300, "height": 300}, 1, True, True))
+        self.assertEqual(program.framework("main", "monitor.primary")["result"],
+                         {"position": {"x": 0, "y": 0}, "size": {"width": SCREEN_WIDTH, "height": SCREEN_HEIGHT},
+                          "workArea": {"position": {"x": 0, "y": 0},
+                                       "size": {"width": SCREEN_WIDTH, "height": SCREEN_HEIGHT}},
+                          "scaleFactor": 1})
+        refused = program.framework("main", "window.setTitle", {"title": "x"})
+        self.assertEqual((refused["ok"], refused["error"]), (False, "Operation not permitted: window.setTitle"))
+
+    def test_alert_and_confirm_are_answered_by_native_boxes(self):
+        program = self.start()
+        for keys, expected in ((["Return"], True), (["Escape"], False)):
+            with self.subTest(keys=keys):
+                asked = program.send(eval="main", body="return confirm('移除这个手办？')")
+                session.answer(session.dialog(), *keys)
+                self.assertEqual(program.receive(asked), expected)
+        told = program.send(eval="pet", body="alert('已保存'); return 'after'")
+        session.answer(session.dialog(), "Return")
+        self.assertEqual(program.receive(told), "after")
+
+    def test_the_open_dialog_returns_the_chosen_file(self):
+        program = self.start()
+        chosen = os.path.join(program.home, "Figure One.glb")
+        with open(chosen, "wb") as file:
+            file.write(b"glTF")
+        opened = program.send(eval="main", body=program.call_script(
+            "framework", "dialog.open", {"filters": [{"name": "GLB", "extensions": ["glb"]}]}))
+        # The user opens the location field, types the path and confirms; each step gets a moment to
+        # show before the next keys arrive.
+        dialog = session.dialog()
+        session.answer(dialog, "ctrl+l")
+        time.sleep(0.5)
+        session.answer(dialog, text=chosen)
+        time.sleep(0.3)
+        session.answer(dialog, "Return")
+        self.assertEqual(program.receive(opened)["result"], chosen)
+        cancelled = program.send(eval="main", body=program.call_script("framework", "dialog.save", {}))
+        session.answer(session.dialog(), "Escape")
+        self.assertIsNone(program.receive(cancelled)["result"])
+
+    def test_addresses_go_to_the_default_handler_by_their_scheme(self):
+        program = self.start()
+        self.assertTrue(program.framework("main", "opener.openUrl", {"url": "https://example.com/update"})["ok"])
+        refused = program.framework("main", "opener.openUrl", {"url": "file:///etc/hostname"})
+        self.assertEqual(refused["error"], "Opening this address is not allowed: file:///etc/hostname")
+
+        # A click on a link to _blank opens it with the desktop; the document stays where it is.
+        program.evaluate("main", """
+          const link = document.createElement("a");
+          link.href = "https://example.com/news"; link.target = "_blank"; link.textContent = "news";
+          link.style.cssText = "position: fixed; inset: 0; display: block; z-index: 9";
+          document.body.append(link);
+          return true""")
+        main = session.geometry(session.window("main"))
+        session.run("xdotool", "mousemove", "--sync", str(main["x"] + 600), str(main["y"] + 400), "click", "1")
+        wait_until(lambda: len(program.opened_urls()) == 2, what="the link to be opened")
+        self.assertEqual(program.opened_urls(), ["https://example.com/update", "https://example.com/news"])
+        self.assertEqual(program.evaluate("main", "return location.href"), "lumora://localhost/main")
 
     def test_closing_the_control_panel_hides_it_and_the_tray_brings_it_back(self):
         program = self.start()

@@ -106,6 +106,21 @@ class XSession:
                 "width": number("Width"), "height": number("Height"), "depth": number("Depth"),
                 "mapped": "IsViewable" in info}
 
+    def dialog(self):
+        """The program's visible dialog window (a message box or a file chooser)."""
+        def find():
+            ids = self.run("xdotool", "search", "--onlyvisible", "--class", "lumora3d", check=False).split()
+            return next((w for w in ids if "_NET_WM_WINDOW_TYPE_DIALOG" in self.prop(w, "_NET_WM_WINDOW_TYPE")), None)
+        return wait_until(find, what="a dialog")
+
+    def answer(self, window_id, *keys, text=None):
+        """Focuses a window and types into it as a user would: `text`, then `keys`."""
+        self.run("xdotool", "windowactivate", "--sync", window_id)
+        if text is not None:
+            self.run("xdotool", "type", "--delay", "20", text)
+        if keys:
+            self.run("xdotool", "key", "--delay", "50", *keys)
+
     def prop(self, window_id, name):
         return self.run("xprop", "-id", window_id, name, check=False)
 
@@ -140,6 +155,7 @@ class Program:
                    LUMORA_DESKTOP_TEST_CONTROL="1", ASAN_OPTIONS="detect_leaks=0")
         env.pop("TESSO_START_MODE", None)
         env.update(extra_env or {})
+        self._install_url_handler(env)
         self.started = time.monotonic()
         self.process = subprocess.Popen([executable], env=env, stdin=subprocess.PIPE, stdout=subprocess.PIPE,
                                         stderr=subprocess.PIPE, text=True)
@@ -149,6 +165,33 @@ class Program:
         threading.Thread(target=self._read_stdout, daemon=True).start()
         threading.Thread(target=self._read_stderr, daemon=True).start()
         self.next_id = 1
+
+    def _install_url_handler(self, env):
+        """Makes a recorder the desktop's default handler for web and mail addresses, so that what the
+        program hands to the desktop can be read back from `opened_urls`."""
+        self.opened_file = os.path.join(self.home, "opened-urls.txt")
+        recorder = os.path.join(self.home, "record-url")
+        with open(recorder, "w") as file:
+            file.write(f'#!/bin/sh\nprintf "%s\\n" "$1" >> "{self.opened_file}"\n')
+        os.chmod(recorder, 0o755)
+        os.makedirs(os.path.join(self.home, "applications"))
+        with open(os.path.join(self.home, "applications", "lumora-test-opener.desktop"), "w") as file:
+            file.write("[Desktop Entry]\nType=Application\nName=Recorder\nNoDisplay=true\n"
+                       f"Exec={recorder} %u\nMimeType=x-scheme-handler/http;x-scheme-handler/https;"
+                       "x-scheme-handler/mailto;\n")
+        config = os.path.join(self.home, "config")
+        os.makedirs(config)
+        with open(os.path.join(config, "mimeapps.list"), "w") as file:
+            file.write("[Default Applications]\n" + "".join(
+                f"x-scheme-handler/{scheme}=lumora-test-opener.desktop\n" for scheme in ("http", "https", "mailto")))
+        env["XDG_CONFIG_HOME"] = config
+
+    def opened_urls(self):
+        try:
+            with open(self.opened_file) as file:
+                return file.read().split()
+        except FileNotFoundError:
+            return []
 
     def _read_stdout(self):
         for line in self.process.stdout:
@@ -167,18 +210,25 @@ class Program:
         wait_until(lambda: all(("loaded", label) in self.milestones for label in labels),
                    what="the documents to load")
 
-    def request(self, **request):
+    def send(self, **request):
+        """Sends a request without waiting for its answer; its id."""
         request["id"] = self.next_id
         self.next_id += 1
         self.process.stdin.write(json.dumps(request) + "\n")
         self.process.stdin.flush()
-        deadline = time.monotonic() + 30
+        return request["id"]
+
+    def receive(self, request_id, timeout=30):
+        deadline = time.monotonic() + timeout
         while True:
             message = self.messages.get(timeout=max(deadline - time.monotonic(), 0.01))
-            if message.get("id") == request["id"]:
+            if message.get("id") == request_id:
                 if not message["ok"]:
-                    raise AssertionError(f"request {request} failed: {message.get('error')}")
+                    raise AssertionError(f"request {request_id} failed: {message.get('error')}")
                 return message.get("value")
+
+    def request(self, **request):
+        return self.receive(self.send(**request))
 
     def evaluate(self, window, body):
         return self.request(eval=window, body=body)
@@ -186,9 +236,17 @@ class Program:
     def invoke(self, window, command, args=None):
         """Calls a command from the document of `window` through the script message handler, the way the
         document's platform module does, and returns the reply it receives."""
+        return self.evaluate(window, self.call_script("command", command, args))
+
+    def framework(self, window, operation, args=None):
+        """Runs a framework operation (window state, dialogs, the opener) from the document of `window`."""
+        return self.evaluate(window, self.call_script("framework", operation, args))
+
+    @staticmethod
+    def call_script(key, name, args):
         # The document installs its own receiver when its platform module starts; wrap that one, or a
         # reply would go to a receiver that replaced this one.
-        body = """
+        return """
           for (let waited = 0; typeof window.__lumoraDeliver !== "function" && waited < 10000; waited += 20)
             await new Promise((resolve) => setTimeout(resolve, 20));
           const id = 900000 + Math.floor(Math.random() * 99999);
@@ -200,10 +258,9 @@ class Program:
                 resolve(message);
               } else if (previous) previous(message);
             };
-            window.webkit.messageHandlers.lumora.postMessage({id, command: COMMAND, args: ARGS});
+            window.webkit.messageHandlers.lumora.postMessage({id, KEY: NAME, args: ARGS});
           });
-        """.replace("COMMAND", json.dumps(command)).replace("ARGS", json.dumps(args or {}))
-        return self.evaluate(window, body)
+        """.replace("KEY", key).replace("NAME", json.dumps(name)).replace("ARGS", json.dumps(args or {}))
 
     def stop(self):
         if self.process.poll() is None:

@@ -2,6 +2,7 @@
 
 #include "platform/desktop_gtk/document_schemes.hpp"
 #include "platform/desktop_gtk/main_thread.hpp"
+#include "platform/desktop_gtk/script_prompts.hpp"
 #include "support/json_file.hpp"
 
 namespace lumora::platform::desktop_gtk {
@@ -88,6 +89,7 @@ GtkWidget* WebViews::create(const WindowDefinition& definition) {
                                   gpointer) { return TRUE; }),
                    nullptr);
   g_signal_connect(widget, "destroy", G_CALLBACK(on_view_destroyed), view.get());
+  answer_script_prompts_natively(view->widget);
 
   const std::string address = std::string(kDocumentOrigin) + definition.path;
   webkit_web_view_load_uri(view->widget, address.c_str());
