@@ -91,6 +91,25 @@ class DesktopShellTest(unittest.TestCase):
         self.assertEqual(program.evaluate("main", "try { eval('1'); return 'ran'; } catch (e) { return e.name; }"),
                          "EvalError")
 
+    def test_events_reach_every_document(self):
+        program = self.start()
+        figure = "user-0b5f9a52-3f8e-4d4c-9a55-2f3c1a7e6d10"
+        os.makedirs(os.path.join(program.data_dir, "custom-models", figure))
+        listen = """
+          window.__heard = [];
+          const previous = window.__lumoraDeliver;
+          window.__lumoraDeliver = (message) => {
+            if (message && message.kind === "event") window.__heard.push(message);
+            if (previous) previous(message);
+          };
+          return true"""
+        for window in ("pet", "main"):
+            program.evaluate(window, listen)
+        self.assertTrue(program.invoke("main", "delete_custom_figure", {"id": figure})["ok"])
+        for window in ("pet", "main"):
+            heard = wait_until(lambda: program.evaluate(window, "return window.__heard"), what="the event")
+            self.assertEqual(heard, [{"kind": "event", "event": "custom-figures-changed", "payload": None}])
+
     def test_window_operations_in_physical_pixels_and_monitors(self):
         program = self.start()
         pet = session.window("pet")
