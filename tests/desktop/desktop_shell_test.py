@@ -4,11 +4,13 @@ session bus, closing and quitting. Usage: desktop_shell_test.py <path of lumora3
 
 import os
 import re
+import subprocess
 import sys
 import time
 import unittest
 
-from x_session import (DESKTOP_COLOUR, SCREEN_HEIGHT, SCREEN_WIDTH, Program, XSession, pixel, wait_until)
+from x_session import (DESKTOP_COLOUR, SCREEN_HEIGHT, SCREEN_WIDTH, WAIT_FOR_RECEIVER, Program, XSession, pixel,
+                       wait_until)
 
 EXECUTABLE = None
 session = None
@@ -95,7 +97,7 @@ class DesktopShellTest(unittest.TestCase):
         program = self.start()
         figure = "user-0b5f9a52-3f8e-4d4c-9a55-2f3c1a7e6d10"
         os.makedirs(os.path.join(program.data_dir, "custom-models", figure))
-        listen = """
+        listen = WAIT_FOR_RECEIVER + """
           window.__heard = [];
           const previous = window.__lumoraDeliver;
           window.__lumoraDeliver = (message) => {
@@ -261,6 +263,15 @@ class DesktopShellTest(unittest.TestCase):
                                     'postMessage({id: 1, command: \\"exit_app\\", args: {}}); return 1"}\n')
         program.process.stdin.flush()
         self.assertEqual(program.process.wait(timeout=20), 0)
+
+
+class WithoutDisplayTest(unittest.TestCase):
+    def test_the_program_stops_saying_that_building_the_application_failed(self):
+        env = {name: value for name, value in os.environ.items() if name not in ("DISPLAY", "WAYLAND_DISPLAY")}
+        ended = subprocess.run([EXECUTABLE], env=dict(env, ASAN_OPTIONS="detect_leaks=0"), capture_output=True,
+                               text=True, timeout=60)
+        self.assertEqual(ended.returncode, 1)
+        self.assertIn("Lumora3D: building the application failed: no display to open", ended.stderr)
 
 
 class WithoutAlphaVisualTest(unittest.TestCase):

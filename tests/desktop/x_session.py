@@ -16,6 +16,14 @@ SCREEN_WIDTH, SCREEN_HEIGHT = 1600, 900
 DESKTOP_COLOUR = (0x30, 0x70, 0xB0)
 
 
+# The document installs its own receiver of the shell's messages when its platform module starts. A
+# script that wraps the receiver waits for that one first, or the document's would replace the wrapper.
+WAIT_FOR_RECEIVER = """
+  for (let waited = 0; typeof window.__lumoraDeliver !== "function" && waited < 10000; waited += 20)
+    await new Promise((resolve) => setTimeout(resolve, 20));
+"""
+
+
 def wait_until(condition, timeout=20.0, interval=0.05, what="a condition"):
     deadline = time.monotonic() + timeout
     while True:
@@ -244,11 +252,7 @@ class Program:
 
     @staticmethod
     def call_script(key, name, args):
-        # The document installs its own receiver when its platform module starts; wrap that one, or a
-        # reply would go to a receiver that replaced this one.
-        return """
-          for (let waited = 0; typeof window.__lumoraDeliver !== "function" && waited < 10000; waited += 20)
-            await new Promise((resolve) => setTimeout(resolve, 20));
+        return WAIT_FOR_RECEIVER + """
           const id = 900000 + Math.floor(Math.random() * 99999);
           return await new Promise((resolve) => {
             const previous = window.__lumoraDeliver;
