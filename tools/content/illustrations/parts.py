@@ -105,7 +105,7 @@ def cross(cx, cy, size, color=WHITE, width=LINE_WIDTH):
 
 
 def cross_badge(cx, cy, r=22):
-    """A red disc with a white cross: this part is what fails."""
+    """A red disc with a white cross, set on whatever fails."""
     return group(dot(cx, cy, r + OUTLINE_WIDTH, WHITE), dot(cx, cy, r, ERROR), cross(cx, cy, r * 0.8))
 
 
