@@ -1,0 +1,72 @@
+// Render page: exposes window.renderThumbnail(url, kind) -> PNG data URL, and sets window.thumbnailReady.
+import * as THREE from 'three';
+import { GLTFLoader } from 'three/addons/loaders/GLTFLoader.js';
+import { MeshoptDecoder } from 'three/addons/libs/meshopt_decoder.module.js';
+import { placeOnGround, frameCamera } from './framing.js';
+import { makeRenderer, makeEnvironment, addLights, makeShadowCatcher } from './studio.js';
+import { makeContactShadow } from './contact-shadow.js';
+
+const OUTPUT = 512;
+const SUPERSAMPLE = 2; // drawn at 1024 with MSAA, then halved for clean edges
+
+const glCanvas = document.createElement('canvas');
+const renderer = makeRenderer(glCanvas, OUTPUT * SUPERSAMPLE);
+const environment = makeEnvironment(renderer);
+const loader = new GLTFLoader().setMeshoptDecoder(MeshoptDecoder);
+
+const outCanvas = document.createElement('canvas');
+outCanvas.width = outCanvas.height = OUTPUT;
+const out = outCanvas.getContext('2d');
+out.imageSmoothingEnabled = true;
+out.imageSmoothingQuality = 'high';
+
+function disposeTree(root) {
+  root.traverse((obj) => {
+    obj.geometry?.dispose();
+    for (const material of [obj.material].flat().filter(Boolean)) {
+      for (const value of Object.values(material)) if (value?.isTexture) value.dispose();
+      material.dispose();
+    }
+  });
+}
+
+async function renderThumbnail(url, kind) {
+  const gltf = await loader.loadAsync(url);
+  const { holder, points, size } = placeOnGround(gltf.scene);
+  holder.traverse((obj) => {
+    if (obj.isMesh) obj.castShadow = obj.receiveShadow = true;
+  });
+
+  const scene = new THREE.Scene();
+  scene.environment = environment;
+  scene.environmentIntensity = 1.0;
+  scene.add(holder);
+
+  const footprint = Math.max(size.x, size.z);
+  const contact = makeContactShadow(renderer, scene, {
+    span: footprint * 1.8 + 0.2,
+    reach: Math.max(0.12, size.y * 0.35),
+    darkness: 1.6,
+    opacity: kind === 'base' ? 0.55 : 0.7,
+    blurPx: 7,
+  });
+  addLights(scene);
+  const catcher = makeShadowCatcher(0.2, footprint * 0.4 + 0.1, footprint * 0.6 + 0.3);
+  scene.add(contact.plane, catcher);
+
+  const camera = frameCamera(points, kind);
+  renderer.setRenderTarget(null);
+  renderer.setClearColor(0x000000, 0);
+  renderer.render(scene, camera);
+
+  out.clearRect(0, 0, OUTPUT, OUTPUT);
+  out.drawImage(glCanvas, 0, 0, OUTPUT, OUTPUT);
+  const png = outCanvas.toDataURL('image/png');
+
+  contact.dispose();
+  disposeTree(scene);
+  return png;
+}
+
+window.renderThumbnail = renderThumbnail;
+window.thumbnailReady = true;
