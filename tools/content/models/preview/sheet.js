@@ -1,0 +1,42 @@
+// Browser half of render.mjs: one renderer, one viewport per model and view angle.
+import * as THREE from 'three';
+import { GLTFLoader } from 'three/addons/loaders/GLTFLoader.js';
+import { RoomEnvironment } from 'three/addons/environments/RoomEnvironment.js';
+
+window.renderSheet = async (models, yaws, cell) => {
+  const renderer = new THREE.WebGLRenderer({ antialias: true, preserveDrawingBuffer: true });
+  renderer.setSize(cell * models.length, cell * yaws.length);
+  renderer.toneMapping = THREE.ACESFilmicToneMapping;
+  renderer.setScissorTest(true);
+  document.body.appendChild(renderer.domElement);
+  const scene = new THREE.Scene();
+  const pmrem = new THREE.PMREMGenerator(renderer);
+  scene.environment = pmrem.fromScene(new RoomEnvironment(), 0.04).texture;
+  scene.environmentIntensity = 0.6;
+  const key = new THREE.DirectionalLight(0xffffff, 2.0);
+  key.position.set(2, 4, 3);
+  scene.add(key, new THREE.HemisphereLight(0xffffff, 0x8a8070, 0.6));
+  const loader = new GLTFLoader();
+  const loaded = [];
+  for (const url of models) loaded.push((await loader.loadAsync('/' + url)).scene);
+  const camera = new THREE.PerspectiveCamera(30, 1, 0.01, 100);
+  loaded.forEach((obj, i) => {
+    scene.add(obj);
+    const box = new THREE.Box3().setFromObject(obj);
+    const size = box.getSize(new THREE.Vector3());
+    const centre = box.getCenter(new THREE.Vector3());
+    const dist = (Math.max(size.x, size.y, size.z) * 0.62) / Math.tan(THREE.MathUtils.degToRad(15));
+    yaws.forEach((yaw, j) => {
+      const a = THREE.MathUtils.degToRad(yaw);
+      camera.position.set(centre.x + dist * Math.sin(a) * 0.96, centre.y + dist * 0.28, centre.z + dist * Math.cos(a) * 0.96);
+      camera.lookAt(centre);
+      const y = (yaws.length - 1 - j) * cell;
+      renderer.setViewport(i * cell, y, cell, cell);
+      renderer.setScissor(i * cell, y, cell, cell);
+      renderer.setClearColor(j % 2 ? 0xe8e4de : 0xf3efe8);
+      renderer.render(scene, camera);
+    });
+    scene.remove(obj);
+  });
+  window.sheetDone = true;
+};
