@@ -7,6 +7,9 @@ import { defineConfig } from "vitest/config";
 export default defineConfig({
   plugins: [react()],
   base: "/",
+  // The catalogue, thumbnails, accessory images, theme-pack manifest and tutorial illustrations are
+  // served at the document's root ("/models/manifest.json", "/tutorials/..."), as they are in assets/.
+  publicDir: "../assets",
   build: {
     outDir: "dist",
     assetsDir: "assets",
