@@ -17,6 +17,8 @@ core_packages=(
   nginx openssl curl python3
   # reading packages back independently in tests, and the benchmarks' reference tools
   zip unzip
+  # checking the catalogue's pictures and tracks
+  ffmpeg
 )
 
 as_root() {
