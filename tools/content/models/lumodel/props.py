@@ -7,9 +7,9 @@ from .curves import arc
 from .vec import chain, rot_x, rot_y, rot_z, scale, translate
 
 
-def star(size=0.1, thick=0.035, points=5, inner=0.5):
+def star(size=0.1, thick=0.035, points=5, inner=0.5, nu=60, nv=10):
     """A plush five-point star standing in the xy plane, facing +z."""
-    return shapes.puffy(shapes.star_outline(points, size, size * inner, 0.35), thick, nu=60, nv=10)
+    return shapes.puffy(shapes.star_outline(points, size, size * inner, 0.35), thick, nu=nu, nv=nv)
 
 
 def crescent(radius=0.3, thick=0.09, span=(200, 340), n=28, nu=20, flat=1.0):

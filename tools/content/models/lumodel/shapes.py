@@ -172,12 +172,12 @@ def star_outline(points=5, outer=1.0, inner=0.5, soft=0.35):
     return r
 
 
-def cylinder(r, h, nu=32, bevel=0.0, y0=0.0):
+def cylinder(r, h, nu=32, bevel=0.0, y0=0.0, steps=3):
     """Closed cylinder from y0 to y0 + h with rounded rim edges of size bevel."""
     b = min(bevel, r * 0.5, h * 0.5)
     prof = [(0, y0)]
     if b > 0:
-        a = np.linspace(0, np.pi / 2, 5)
+        a = np.linspace(0, np.pi / 2, steps + 1)
         prof += [(r - b + b * np.sin(x), y0 + b - b * np.cos(x)) for x in a]
         prof += [(r - b + b * np.cos(x), y0 + h - b + b * np.sin(x)) for x in a]
     else:

@@ -57,15 +57,15 @@ def plush(n=256):
 
 
 def quilted(n=256):
-    """Padded suit fabric: fine twill weave with puffed quilting panels and stitched seams."""
+    """Padded suit fabric: fine twill weave over horizontal puffed bands with stitched seams."""
     x, y = _grid(n)
     weave = 0.5 + 0.5 * np.sin(2 * np.pi * 64 * (x + y)) * np.sin(2 * np.pi * 64 * (x - y))
-    px, py = (x * 4) % 1, (y * 4) % 1
-    puff = np.sin(np.pi * px) ** 0.35 * np.sin(np.pi * py) ** 0.35
-    seam = np.minimum(np.minimum(px, 1 - px), np.minimum(py, 1 - py))
-    stitch = (seam > 0.035) & (seam < 0.055) & ((((x + y) * 96) % 1) < 0.55)
-    g = 0.72 + 0.20 * puff + 0.06 * weave + 0.04 * fbm(n, 8, 3, 21)
-    g = np.where(stitch, g * 0.86, g)
+    py = (y * 4) % 1
+    puff = np.sin(np.pi * py) ** 0.5
+    seam = np.minimum(py, 1 - py)
+    stitch = (seam > 0.05) & (seam < 0.065) & (((x * 64) % 1) < 0.55)
+    g = 0.80 + 0.14 * puff + 0.04 * weave + 0.03 * fbm(n, 8, 3, 21)
+    g = np.where(stitch, g * 0.92, g)
     return np.repeat(np.clip(g, 0, 1)[..., None], 3, axis=2)
 
 
@@ -76,11 +76,12 @@ def visor(n=256):
     base = _tint(np.clip(y, 0, 1), "#1C2840", "#0A0E1C")
     glow = np.exp(-((y - 0.22) / 0.10) ** 2) * 0.55
     base += glow[..., None] * (srgb("#4E7FB8") - srgb("#0A0E1C"))[None, None, :]
-    cx, cy = x - 0.32, y - 0.70
-    win = (np.abs(cx + 0.35 * cy) < 0.10) & (np.abs(cy) < 0.16)
-    win2 = (np.abs(cx - 0.16 + 0.35 * cy) < 0.035) & (np.abs(cy) < 0.14)
-    spot = np.exp(-(((x - 0.74) / 0.05) ** 2 + ((y - 0.78) / 0.05) ** 2))
-    bright = np.clip(win * 0.85 + win2 * 0.7 + spot, 0, 1)
+    # a curved window streak upper left and a small round glint upper right
+    d = np.hypot(x - 0.75, y - 0.1)
+    streak = (np.abs(d - 0.72) < 0.03) & (x < 0.3) & (y > 0.62)
+    streak2 = (np.abs(d - 0.65) < 0.012) & (x < 0.3) & (y > 0.66)
+    spot = np.exp(-(((x - 0.8) / 0.035) ** 2 + ((y - 0.8) / 0.035) ** 2))
+    bright = np.clip(streak * 0.8 + streak2 * 0.6 + spot, 0, 1)
     return np.clip(base * (1 - bright[..., None]) + bright[..., None] * srgb("#EAF4FF"), 0, 1)
 
 
@@ -216,3 +217,27 @@ PAINTERS = {
     "wood": wood, "paper_ink": paper_ink, "scales": scales, "denim": denim, "knit": knit,
     "paint_specks": paint_specks, "lantern_paper": lantern_paper, "cloud_fluff": cloud_fluff,
 }
+
+
+def solar_cells(n=256):
+    """Blue photovoltaic cells in a silver grid."""
+    x, y = _grid(n)
+    fx, fy = (x * 4) % 1, (y * 4) % 1
+    frame = (np.minimum(fx, 1 - fx) < 0.04) | (np.minimum(fy, 1 - fy) < 0.04)
+    finger = (np.abs(((x * 32) % 1) - 0.5) < 0.04)
+    img = _tint(0.5 + 0.5 * fbm(n, 16, 2, 121) * y, "#14254A", "#3C64A8")
+    img[finger] = img[finger] * 0.6 + 0.4 * srgb("#AFC3DE")
+    img[frame] = srgb("#D5DBE3")
+    return img
+
+
+def kraft(n=256):
+    """Brown parcel paper with a tape band."""
+    x, y = _grid(n)
+    img = _tint(0.75 + 0.25 * fbm(n, 32, 3, 131), "#9C7448", "#D7B486")
+    tape = (np.abs(x - 0.5) < 0.07)
+    img[tape] = img[tape] * 0.4 + 0.6 * srgb("#E9DCC0")
+    return img
+
+
+PAINTERS.update({"solar_cells": solar_cells, "kraft": kraft})

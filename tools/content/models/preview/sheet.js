@@ -23,9 +23,9 @@ window.renderSheet = async (models, yaws, cell) => {
   loaded.forEach((obj, i) => {
     scene.add(obj);
     const box = new THREE.Box3().setFromObject(obj);
-    const size = box.getSize(new THREE.Vector3());
-    const centre = box.getCenter(new THREE.Vector3());
-    const dist = (Math.max(size.x, size.y, size.z) * 0.62) / Math.tan(THREE.MathUtils.degToRad(15));
+    const sphere = box.getBoundingSphere(new THREE.Sphere());
+    const centre = sphere.center;
+    const dist = (sphere.radius * 1.02) / Math.sin(THREE.MathUtils.degToRad(15));
     yaws.forEach((yaw, j) => {
       const a = THREE.MathUtils.degToRad(yaw);
       camera.position.set(centre.x + dist * Math.sin(a) * 0.96, centre.y + dist * 0.28, centre.z + dist * Math.cos(a) * 0.96);
