@@ -22,8 +22,9 @@ function heightFadeMaterial(darkness) {
 }
 
 // Renders the contact shadow for everything in `scene` and returns the plane (to add to the scene) and a dispose().
-// `span` is the plane's side, `reach` how high above the ground parts still darken it.
-export function makeContactShadow(renderer, scene, { span, reach, darkness, opacity, blurPx }) {
+// `span` is the plane's side, `reach` how high above the ground parts still darken it, `softness` the blur
+// tap spacing in scene units (the blur spreads about four times that).
+export function makeContactShadow(renderer, scene, { span, reach, darkness, opacity, softness }) {
   const target = new THREE.WebGLRenderTarget(RESOLUTION, RESOLUTION);
   const scratch = new THREE.WebGLRenderTarget(RESOLUTION, RESOLUTION);
 
@@ -44,15 +45,15 @@ export function makeContactShadow(renderer, scene, { span, reach, darkness, opac
   const vertical = new THREE.ShaderMaterial(VerticalBlurShader);
   horizontal.depthTest = vertical.depthTest = false;
   const quad = new FullScreenQuad();
-  for (const px of [blurPx, blurPx * 0.4]) {
+  for (const step of [softness / span, (softness * 0.4) / span]) {
     quad.material = horizontal;
     horizontal.uniforms.tDiffuse.value = target.texture;
-    horizontal.uniforms.h.value = px / RESOLUTION;
+    horizontal.uniforms.h.value = step;
     renderer.setRenderTarget(scratch);
     quad.render(renderer);
     quad.material = vertical;
     vertical.uniforms.tDiffuse.value = scratch.texture;
-    vertical.uniforms.v.value = px / RESOLUTION;
+    vertical.uniforms.v.value = step;
     renderer.setRenderTarget(target);
     quad.render(renderer);
   }

@@ -42,19 +42,22 @@ async function renderThumbnail(url, kind) {
   scene.environmentIntensity = 1.0;
   scene.add(holder);
 
+  const camera = frameCamera(points, kind);
+  // Half the frame's width in scene units at the model's distance: the ground shadow fades out within it.
+  const frameHalf = camera.position.distanceTo(new THREE.Vector3(0, size.y / 2, 0)) * Math.tan(THREE.MathUtils.degToRad(camera.fov / 2));
   const footprint = Math.max(size.x, size.z);
+
   const contact = makeContactShadow(renderer, scene, {
     span: footprint * 1.8 + 0.2,
     reach: Math.max(0.12, size.y * 0.35),
     darkness: 1.6,
     opacity: kind === 'base' ? 0.55 : 0.7,
-    blurPx: 7,
+    softness: kind === 'base' ? 0.012 : 0.02,
   });
   addLights(scene);
-  const catcher = makeShadowCatcher(0.2, footprint * 0.4 + 0.1, footprint * 0.6 + 0.3);
+  const catcher = makeShadowCatcher(0.2, Math.min(footprint * 0.4 + 0.1, frameHalf * 0.7), Math.min(footprint * 0.6 + 0.3, frameHalf * 0.95));
   scene.add(contact.plane, catcher);
 
-  const camera = frameCamera(points, kind);
   renderer.setRenderTarget(null);
   renderer.setClearColor(0x000000, 0);
   renderer.render(scene, camera);
