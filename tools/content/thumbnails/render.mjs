@@ -45,7 +45,7 @@ async function renderAll(jobs) {
       const dataUrl = await page.evaluate(
         ([url, kind]) => window.renderThumbnail(url, kind),
         [`/model/${index}.glb`, job.kind],
-      ).catch((err) => { throw new Error(`${job.label}: ${err.message.split('\n')[0]}`); });
+      ).catch((err) => { throw new Error(`${job.label}: ${err.message.split('\n')[0].replace(/^page\.evaluate: /, '')}`); });
       mkdirSync(dirname(job.out), { recursive: true });
       writeFileSync(job.out, pngBytes(dataUrl, job.label));
       console.log(`${job.kind} ${job.label} -> ${job.out}`);

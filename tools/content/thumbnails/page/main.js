@@ -20,6 +20,18 @@ const out = outCanvas.getContext('2d');
 out.imageSmoothingEnabled = true;
 out.imageSmoothingQuality = 'high';
 
+// Shadows of parts held out in front can reach past the frame; fading the outer few pixels to
+// alpha 0 keeps the edges clean. The framing leaves at least 6 % margin, so the model is untouched.
+const EDGE_FADE = 16;
+function edgeMask(horizontal) {
+  const gradient = horizontal ? out.createLinearGradient(0, 0, OUTPUT, 0) : out.createLinearGradient(0, 0, 0, OUTPUT);
+  // The outermost pixel row stays fully clear, then alpha ramps up over EDGE_FADE pixels.
+  const stops = [[0, 0], [1, 0], [1 + EDGE_FADE, 1], [OUTPUT - 1 - EDGE_FADE, 1], [OUTPUT - 1, 0], [OUTPUT, 0]];
+  for (const [px, alpha] of stops) gradient.addColorStop(px / OUTPUT, `rgba(0,0,0,${alpha})`);
+  return gradient;
+}
+const EDGE_MASKS = [edgeMask(true), edgeMask(false)];
+
 function disposeTree(root) {
   root.traverse((obj) => {
     obj.geometry?.dispose();
@@ -62,8 +74,13 @@ async function renderThumbnail(url, kind) {
   renderer.setClearColor(0x000000, 0);
   renderer.render(scene, camera);
 
-  out.clearRect(0, 0, OUTPUT, OUTPUT);
+  out.globalCompositeOperation = 'copy';
   out.drawImage(glCanvas, 0, 0, OUTPUT, OUTPUT);
+  out.globalCompositeOperation = 'destination-in';
+  for (const mask of EDGE_MASKS) {
+    out.fillStyle = mask;
+    out.fillRect(0, 0, OUTPUT, OUTPUT);
+  }
   const png = outCanvas.toDataURL('image/png');
 
   contact.dispose();

@@ -10,7 +10,7 @@ export function makeRenderer(canvas, size) {
   renderer.setClearColor(0x000000, 0);
   renderer.outputColorSpace = THREE.SRGBColorSpace;
   renderer.toneMapping = THREE.NeutralToneMapping;
-  renderer.toneMappingExposure = 1.0;
+  renderer.toneMappingExposure = 0.9;
   renderer.shadowMap.enabled = true;
   renderer.shadowMap.type = THREE.VSMShadowMap;
   return renderer;
@@ -37,7 +37,7 @@ export function addLights(scene) {
   key.shadow.blurSamples = 24;
   key.shadow.bias = -0.0005;
 
-  const rim = new THREE.DirectionalLight(0xe6f0ff, 1.6);
+  const rim = new THREE.DirectionalLight(0xe6f0ff, 2.2);
   rim.position.set(1.8, 2.0, -2.6);
   rim.target.position.set(0, 0.4, 0);
 
