@@ -29,21 +29,26 @@ class Head:
         return np.array([self.surf(a, b, lift)[0] for a, b in points])
 
 
+def eye(head, yaw, pitch, w, h, depth, tilt=0.0, sink=0.45, glint_side=-1):
+    """One glossy oval eye and its two catch-lights: returns (eye, [highlights])."""
+    e = shapes.ellipsoid(w, h, depth, 24, 14)
+    hl_big = shapes.ellipsoid(w * 0.34, h * 0.30, depth * 0.25, 12, 8)
+    hl_small = shapes.sphere(w * 0.14, 10, 6)
+    z_big = depth * np.sqrt(1 - 0.35 ** 2 - 0.38 ** 2) * 0.95
+    z_small = depth * np.sqrt(1 - 0.3 ** 2 - 0.45 ** 2) * 0.9
+    local = [e, hl_big.xf(translate(glint_side * 0.30 * w, 0.34 * h, z_big)),
+             hl_small.xf(translate(-glint_side * 0.28 * w, -0.42 * h, z_small))]
+    placed = [head.place(m, yaw, pitch, -depth * sink, spin=tilt) for m in local]
+    return placed[0], placed[1:]
+
+
 def round_eyes(head, yaw=24, pitch=0, w=0.07, h=0.085, depth=0.035, tilt=0.0, sink=0.45):
     """Two glossy oval eyes and their catch-lights: returns (eyes, highlights) mesh lists."""
     eyes, lights = [], []
     for side in (-1, 1):
-        eye = shapes.ellipsoid(w, h, depth, 24, 14)
-        hl_big = shapes.ellipsoid(w * 0.34, h * 0.30, depth * 0.25, 12, 8)
-        hl_small = shapes.sphere(w * 0.14, 10, 6)
-        z_big = depth * np.sqrt(max(0.0, 1 - 0.35 ** 2 - 0.38 ** 2)) * 0.95
-        z_small = depth * np.sqrt(max(0.0, 1 - 0.3 ** 2 - 0.45 ** 2)) * 0.9
-        local = [eye,
-                 hl_big.xf(translate(-side * 0.30 * w, 0.34 * h, z_big)),
-                 hl_small.xf(translate(side * 0.28 * w, -0.42 * h, z_small))]
-        placed = [head.place(m, side * yaw, pitch, -depth * sink, spin=-side * tilt) for m in local]
-        eyes.append(placed[0])
-        lights += placed[1:]
+        e, hl = eye(head, side * yaw, pitch, w, h, depth, -side * tilt, sink, glint_side=-1)
+        eyes.append(e)
+        lights += hl
     return eyes, lights
 
 

@@ -191,3 +191,14 @@ def disc_grid(rings, segs, radius=1.0):
     rr = radius * np.linspace(0, 1, rings + 1)[:, None]
     th = np.pi + 2 * np.pi * np.linspace(0, 1, segs + 1)[None, :]
     return rr * np.sin(th), rr * np.cos(th)
+
+
+def planar_uv(mesh, axes=(0, 1)):
+    """Project UVs from two axes of the mesh's own bounding box (u right, v down the image)."""
+    out = mesh.copy()
+    lo, hi = mesh.pos.min(axis=0), mesh.pos.max(axis=0)
+    a, b = axes
+    u = (mesh.pos[:, a] - lo[a]) / (hi[a] - lo[a])
+    v = 1 - (mesh.pos[:, b] - lo[b]) / (hi[b] - lo[b])
+    out.uv = np.stack([u, v], 1)
+    return out
