@@ -241,3 +241,21 @@ def kraft(n=256):
 
 
 PAINTERS.update({"solar_cells": solar_cells, "kraft": kraft})
+
+
+def gores(n=256, a="#FFE08A", b="#FFF7E0", count=8):
+    """Alternating vertical panels (umbrella gores when wrapped around a lathe)."""
+    x, y = _grid(n)
+    band = (np.floor(x * count) % 2) == 0
+    img = np.where(band[..., None], srgb(a), srgb(b))
+    return img * (0.94 + 0.06 * fbm(n, 16, 2, 161))[..., None]
+
+
+def stripes(n=256, a="#F49A9A", b="#FFF1E6", count=4):
+    """Horizontal bands over the knit pattern (scarves)."""
+    x, y = _grid(n)
+    band = ((np.floor(y * count) % 2) == 0)[..., None]
+    return knit(n) * np.where(band, srgb(a), srgb(b))
+
+
+PAINTERS.update({"gores": gores, "stripes": stripes})
