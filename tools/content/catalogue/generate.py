@@ -234,9 +234,11 @@ def main():
     with open(text_module, "w", encoding="utf-8", newline="\n") as file:
         file.write(english_text_module())
     jobs = thumbnail_jobs(content)
-    write_json(os.path.join(OUT, "tools", "content", "catalogue", "out", "thumbnail-jobs.json"),
-               [{**job, "glb": os.path.relpath(job["glb"], ROOT), "out": os.path.relpath(job["out"], OUT)}
-                for job in jobs])
+    # The renderer reads paths relative to the job file's folder.
+    jobs_folder = os.path.join("tools", "content", "catalogue", "out")
+    write_json(os.path.join(OUT, jobs_folder, "thumbnail-jobs.json"),
+               [{**job, "glb": os.path.relpath(job["glb"], os.path.join(ROOT, jobs_folder)),
+                 "out": os.path.relpath(job["out"], os.path.join(OUT, jobs_folder))} for job in jobs])
 
 
 if __name__ == "__main__":
