@@ -5,8 +5,9 @@ from .curves import catmull
 from .mesh import Mesh, drop_degenerate, compact
 
 
-def grid(points, uv=None, closed_u=True):
-    """Mesh from a (rows, cols, 3) grid of points; rows run bottom to top, columns around."""
+def grid(points, uv=None, outward=True):
+    """Mesh from a (rows, cols, 3) grid of points; rows run bottom to top, columns around.
+    Closed shapes are wound outwards; open sheets keep the grid's own winding."""
     rows, cols, _ = points.shape
     if uv is None:
         u, v = np.meshgrid(np.linspace(0, 1, cols), np.linspace(0, 1, rows))
@@ -17,7 +18,8 @@ def grid(points, uv=None, closed_u=True):
     d = c + 1
     idx = np.concatenate([np.stack([a, b, d], 1), np.stack([a, d, c], 1)])
     m = Mesh(points.reshape(-1, 3), idx, uv.reshape(-1, 2))
-    return compact(drop_degenerate(m)).outward()
+    m = compact(drop_degenerate(m))
+    return m.outward() if outward else m
 
 
 def surface(fn, nu, nv):
@@ -202,3 +204,17 @@ def planar_uv(mesh, axes=(0, 1)):
     v = 1 - (mesh.pos[:, b] - lo[b]) / (hi[b] - lo[b])
     out.uv = np.stack([u, v], 1)
     return out
+
+
+def polar_cap(radius, rings, segs, height=None):
+    """Upward-facing disc sheet over the xz plane with planar UVs; height(x, z) lifts it."""
+    rho = radius * np.linspace(0, 1, rings + 1)[:, None]
+    th = np.pi / 2 - 2 * np.pi * np.linspace(0, 1, segs + 1)[None, :]
+    x, z = rho * np.cos(th), rho * np.sin(th)
+    y = np.zeros_like(x) if height is None else height(x, z)
+    uv = np.stack([(x / radius + 1) / 2, (z / radius + 1) / 2], -1)
+    m = grid(np.stack([x, y, z], -1), uv, outward=False)
+    p = m.pos[m.idx[len(m.idx) // 2]]
+    if np.cross(p[1] - p[0], p[2] - p[0])[1] < 0:
+        m = m.flipped()
+    return m

@@ -1,5 +1,5 @@
 // Renders GLB files into one contact-sheet PNG with three.js in headless Chromium (SwiftShader).
-// Usage: node preview/render.mjs out.png [--yaw=30,210] [--cell=300] model.glb...
+// Usage: node preview/render.mjs out.png [--yaw=30,210] [--cell=300] [--elev=0.28] model.glb...
 // Paths are relative to the repository root.
 import http from 'node:http';
 import fs from 'node:fs';
@@ -16,10 +16,12 @@ const args = process.argv.slice(2);
 const out = args.shift();
 let yaws = [30, 210];
 let cell = 300;
+let elev = 0.28;
 const models = [];
 for (const a of args) {
   if (a.startsWith('--yaw=')) yaws = a.slice(6).split(',').map(Number);
   else if (a.startsWith('--cell=')) cell = Number(a.slice(7));
+  else if (a.startsWith('--elev=')) elev = Number(a.slice(7));
   else models.push(a);
 }
 
@@ -49,7 +51,7 @@ const tab = await browser.newPage({ viewport: { width: cell * cols, height: cell
 tab.on('console', (m) => console.log('page:', m.text()));
 tab.on('pageerror', (e) => console.log('page error:', e.message));
 await tab.goto(`http://127.0.0.1:${port}/`);
-await tab.evaluate(({ models, yaws, cell }) => window.renderSheet(models, yaws, cell), { models, yaws, cell });
+await tab.evaluate(({ models, yaws, cell, elev }) => window.renderSheet(models, yaws, cell, elev), { models, yaws, cell, elev });
 await tab.waitForFunction(() => window.sheetDone === true, null, { timeout: 240000 });
 await tab.screenshot({ path: out });
 await browser.close();

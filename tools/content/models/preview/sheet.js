@@ -3,7 +3,7 @@ import * as THREE from 'three';
 import { GLTFLoader } from 'three/addons/loaders/GLTFLoader.js';
 import { RoomEnvironment } from 'three/addons/environments/RoomEnvironment.js';
 
-window.renderSheet = async (models, yaws, cell) => {
+window.renderSheet = async (models, yaws, cell, elev) => {
   const renderer = new THREE.WebGLRenderer({ antialias: true, preserveDrawingBuffer: true });
   renderer.setSize(cell * models.length, cell * yaws.length);
   renderer.toneMapping = THREE.ACESFilmicToneMapping;
@@ -28,7 +28,8 @@ window.renderSheet = async (models, yaws, cell) => {
     const dist = (sphere.radius * 1.02) / Math.sin(THREE.MathUtils.degToRad(15));
     yaws.forEach((yaw, j) => {
       const a = THREE.MathUtils.degToRad(yaw);
-      camera.position.set(centre.x + dist * Math.sin(a) * 0.96, centre.y + dist * 0.28, centre.z + dist * Math.cos(a) * 0.96);
+      const flat = Math.sqrt(1 - elev * elev);
+      camera.position.set(centre.x + dist * Math.sin(a) * flat, centre.y + dist * elev, centre.z + dist * Math.cos(a) * flat);
       camera.lookAt(centre);
       const y = (yaws.length - 1 - j) * cell;
       renderer.setViewport(i * cell, y, cell, cell);
