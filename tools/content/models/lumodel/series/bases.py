@@ -177,10 +177,10 @@ def orbit_orange():
     m = Model("tiny-orbit-base-orange")
     body(m, "#E9A166", style="drum", dome=_planet_dome)
     top(m, "planet_bands", base_art.planet_bands, radius=R - 0.02, rings=14, height=_planet_dome)
-    ring = shapes.torus(0.57, 0.022, 96, 8, ry=0.009).xf(chain(rot_x(4), translate(0, -0.062, 0)))
+    ring = shapes.torus(0.57, 0.022, 96, 8, ry=0.009).xf(chain(rot_x(4), translate(0, -0.05, 0)))
     m.add(tint(ring, "#FFF1DC"), BODY)
-    m.add(tint(shapes.torus(0.6, 0.008, 96, 6, ry=0.005).xf(chain(rot_x(4), translate(0, -0.062, 0))), "#F2C28E"), BODY)
-    m.add(tint(shapes.sphere(0.045, 20, 12).xf(chain(translate(0, 0, 0.57), rot_y(-50), rot_x(4), translate(0, -0.062, 0))),
+    m.add(tint(shapes.torus(0.6, 0.008, 96, 6, ry=0.005).xf(chain(rot_x(4), translate(0, -0.05, 0))), "#F2C28E"), BODY)
+    m.add(tint(shapes.sphere(0.045, 20, 12).xf(chain(translate(0, 0, 0.57), rot_y(-50), rot_x(4), translate(0, -0.05, 0))),
                "#F6F0E4"), BODY)
     return m
 
@@ -236,7 +236,7 @@ def orbit_moonbay():
     top(m, "crater_bay", base_art.crater_bay)
     bay_pts = np.array([[0.154 + 0.15 * np.cos(a), 0.004, -0.132 + 0.15 * np.sin(a)] for a in np.radians(np.linspace(170, 370, 12))])
     m.add(tint(shapes.tube(bay_pts, 0.012, n=36, nu=8).xf(scale(1, 0.6, 1)), "#EEE6FA"), BODY)
-    obs = translate(-0.3, 0, -0.28)
+    obs = chain(scale(0.75), translate(-0.3, 0, -0.28))
     m.add(tint(shapes.cylinder(0.075, 0.05, 32, 0.008).xf(obs), "#F4F1EA"), BODY)
     m.add(tint(shapes.ellipsoid(0.07, 0.065, 0.07, 32, 16).xf(chain(translate(0, 0.05, 0), obs)), "#DCD4EC"), BODY)
     m.add(tint(shapes.rounded_box(0.025, 0.07, 0.03, 0.008, 2).xf(chain(rot_x(-25), translate(0, 0.09, 0.05), obs)), "#4A3E6A"), BODY)

@@ -47,10 +47,11 @@ def cloud(model, tint="#F7F5FF", seed=0):
     def squash(p):
         y = np.where(p[:, 1] < flat, flat - (flat - p[:, 1]) * 0.35, p[:, 1])
         return np.stack([p[:, 0], y, p[:, 2]], 1)
-    parts = [shapes.sphere(r, 24, 14).xf(translate(c)).mapped(squash) for c, r in balls]
+    k = 0.82
+    parts = [shapes.sphere(r, 24, 14).xf(translate(c)).mapped(squash).xf(scale(k)) for c, r in balls]
     lo = min(pm.pos[:, 1].min() for pm in parts)
     model.add([pm.xf(translate(0, -lo, 0)) for pm in parts], soft("cloud", tint, glow=0.1, rough=0.9, texture=FLUFF))
-    return 0.3 - lo
+    return 0.3 * k - lo
 
 
 def drifter(color, seat, radius=0.27, arms=((-0.2, -0.05, 0.18), (0.2, -0.05, 0.18)), body=None, glow=0.14,
@@ -97,7 +98,7 @@ def moonbell():
     tuft, _ = head.surf(0, 88, -0.02)
     m.add(shapes.tube([tuft, tuft + [0.02, 0.06, 0.0], tuft + [0.06, 0.08, 0.0], tuft + [0.06, 0.05, 0.0]],
                       lambda t: 0.025 * (1 - 0.6 * t), n=16, nu=10), soft("tuft", "#C9C3F0"))
-    for k, (x, y) in enumerate(((0.36, 0.75), (-0.38, 0.62), (0.3, 0.95))):
+    for x, y in ((0.36, 0.6), (-0.38, 0.5), (0.3, 0.72)):
         m.add(props.star(0.025, 0.01, nu=40, nv=6).xf(translate(x, y, -0.05)),
               Material("sparkle", "#FFF3B0", rough=0.4, emissive="#FFE680", glow=0.8))
     return m

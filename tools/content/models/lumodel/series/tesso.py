@@ -89,15 +89,15 @@ def classic():
 
 
 def tea_break():
-    m, head, paws = otter("#B08058", arms="hug")
-    body, tea, handle = props.cup(0.075, 0.075)
-    place = chain(translate(0, 0.33, 0.34))
+    m, head, paws = otter("#C9A27A", arms="hug")
+    body, tea, handle = props.cup(0.095, 0.085)
+    place = chain(translate(0, 0.31, 0.36))
     porcelain = Material("porcelain", "#F6F0E4", rough=0.35)
     m.add([body.xf(place), handle.xf(place)], porcelain)
-    m.add(shapes.torus(0.071, 0.006, 40, 6).xf(chain(translate(0, 0.052, 0), place)),
+    m.add(shapes.torus(0.09, 0.007, 40, 6).xf(chain(translate(0, 0.06, 0), place)),
           Material("cup band", "#C9A27A", rough=0.4, metal=0.3))
     m.add(tea.xf(place), Material("tea", "#9C6A2E", rough=0.3))
-    steam = shapes.tube([[0, 0.43, 0.34], [0.02, 0.48, 0.34], [-0.015, 0.53, 0.35], [0.01, 0.58, 0.35]],
+    steam = shapes.tube([[0, 0.42, 0.36], [0.02, 0.47, 0.36], [-0.015, 0.52, 0.37], [0.01, 0.57, 0.37]],
                         lambda t: 0.012 * (1 - 0.6 * t), n=20, nu=8)
     m.add(steam, Material("steam", "#FFFFFF", rough=0.9, emissive="#FFFFFF", glow=0.25))
     leaf_m = props.leaf(0.2, 0.09, 0.014)
@@ -109,7 +109,7 @@ def tea_break():
 
 
 def bamboo_hat():
-    m, head, paws = otter("#A9794F", arms="side")
+    m, head, paws = otter("#9C7A55", arms="side")
     hat_prof = [(0, 0.24), (0.06, 0.225), (0.3, 0.085), (0.46, 0.02), (0.47, 0.0), (0.45, -0.005),
                 (0.29, 0.06), (0.05, 0.2), (0, 0.21)]
     hat = shapes.lathe(hat_prof, 64)
@@ -130,7 +130,7 @@ def bamboo_hat():
 
 
 def lantern():
-    m, head, paws = otter("#B58358", arms="hug")
+    m, head, paws = otter("#B97C5E", arms="hug")
     paper, trims = props.round_lantern(0.12)
     place = translate(0, 0.27, 0.38)
     m.add(paper.xf(place), Material("lantern paper", "#FFFFFF", rough=0.75, emissive="#F06A4A", glow=0.35,
@@ -144,7 +144,7 @@ def lantern():
 
 
 def scholar():
-    m, head, paws = otter("#9E7352", arms="low")
+    m, head, paws = otter("#8E7A66", arms="low")
     metal = Material("glasses", "#5A5F66", rough=0.35, metal=0.7)
     for s in (-1, 1):
         p, n = head.surf(s * 27, 2, 0.03)
@@ -173,7 +173,7 @@ def scholar():
 
 
 def moon_wish():
-    m, head, paws = otter("#B68A5C", arms="raise", seated=True)
+    m, head, paws = otter("#C49A5E", arms="raise", seated=True)
     m.transform(translate(0, 0.16, 0))
     gold = Material("moon cushion", "#FFFFFF", rough=0.9,
                     texture=Texture("starry_gold", lambda: textures.starry(256, "#E3BE4E", "#FFF6CF", 37), (4, 2)))
