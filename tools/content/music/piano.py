@@ -1,4 +1,4 @@
-"""An additive piano: stretched partials from detuned string pairs, each with a two-stage decay, plus
+"""An additive piano: stretched partials from three slightly detuned strings, each with a two-stage decay, plus
 hammer noise on the attack and a damper that releases the note.
 
 Each key is rendered once as a soft and a hard strike, both ringing freely; a note crossfades the two
@@ -26,7 +26,7 @@ def inharmonicity(pitch: int) -> float:
 
 def fundamental_decay(pitch: int) -> float:
     """Time constant, in seconds, of the slow decay of the lowest partial: long in the bass."""
-    return min(9.0, max(0.5, 2.8 * 2.0 ** (-(pitch - 60) / 15)))
+    return min(9.0, max(0.6, 3.0 * 2.0 ** (-(pitch - 60) / 20)))
 
 
 def damper_time(pitch: int) -> float:
@@ -70,8 +70,10 @@ def render_strikes(pitch: int) -> tuple[np.ndarray, np.ndarray]:
     f0 = frequency(pitch)
     stiffness = inharmonicity(pitch)
     slow = fundamental_decay(pitch)
-    # The two strings of a key are tuned a fraction of a cent apart, so partials beat slowly.
+    # The three strings of a key are tuned a fraction of a cent apart, so partials beat slowly and
+    # irregularly; unequal levels keep the beats from cancelling the sound.
     detune = (0.35 + 0.5 * ((pitch * 7) % 5) / 5) / 1200 * math.log(2)
+    string_tunings = ((1.0 + detune, 0.4), (1.0, 0.35), (1.0 - 0.7 * detune, 0.25))
     soft_cutoff = min(3000.0, max(700.0, 4.0 * f0))
     hard_cutoff = min(7500.0, max(2200.0, 11.0 * f0))
     for n in range(1, 60):
@@ -89,10 +91,11 @@ def render_strikes(pitch: int) -> tuple[np.ndarray, np.ndarray]:
         tau = slow / (1.0 + (fn - f0) / 1100.0)
         support = min(length, int(tau * 9.0 * SAMPLE_RATE))
         t = time[:support]
-        envelope = 0.6 * np.exp(-t / (0.18 * tau)) + 0.4 * np.exp(-t / tau)
-        phase_a, phase_b = rng.uniform(0.0, 2.0 * math.pi, 2)
+        envelope = 0.55 * np.exp(-t / (0.2 * tau)) + 0.45 * np.exp(-t / tau)
+        phases = rng.uniform(0.0, 2.0 * math.pi, len(string_tunings))
         omega = 2.0 * math.pi * fn
-        strings = 0.55 * np.sin(omega * (1 + detune) * t + phase_a) + 0.45 * np.sin(omega * (1 - detune) * t + phase_b)
+        strings = sum(level * np.sin(omega * tuning * t + phase)
+                      for (tuning, level), phase in zip(string_tunings, phases))
         partial = envelope * strings
         soft[:support] += soft_amp * partial
         hard[:support] += hard_amp * partial
@@ -121,5 +124,5 @@ def hammer_noise(pitch: int, force: float, rng: np.random.Generator, length: int
     rise = 1.0 - np.exp(-t / 0.0008)
     click = (noise * np.exp(-t / (0.006 + 0.006 * (1 - force))) * 0.35 + thump * 0.25) * rise * force
     out = np.zeros(length)
-    out[:burst] = click * 0.03
+    out[:burst] = click * 0.15
     return out
