@@ -108,8 +108,8 @@ def tide_oracle():
     body = glossy("inner body", "#BFEDEA", 0.4)
     m.add(shapes.ellipsoid(0.16, 0.26, 0.15, 28, 18).xf(translate(0, 0.3, 0)), body)
     frill = Material("frills", "#9ADFE0", rough=0.4, emissive="#4FB8C0", glow=0.25)
-    for k in range(9):
-        a = np.radians(k * 40 + 20)
+    for k in range(1, 9):
+        a = np.radians(k * 40)
         d = np.array([np.sin(a), 0, np.cos(a)])
         top = hc + [0, -0.1, 0] + d * 0.26
         pts = [top, top + d * 0.06 + [0, -0.18, 0], top + d * 0.1 + [0, -0.34, 0] + np.cross(d, [0, 1, 0]) * 0.05,
@@ -117,10 +117,10 @@ def tide_oracle():
         m.add(shapes.tube(pts, lambda t: 0.04 * (1 - 0.5 * t), n=18, nu=10, flat=0.35, caps=3), frill)
     for s in (-1, 1):
         sh = np.array([s * 0.13, 0.4, 0.08])
-        hand = np.array([s * 0.06, 0.3, 0.25])
+        hand = np.array([s * 0.07, 0.33, 0.3])
         m.add(shapes.tube([sh, (sh + hand) / 2 + [s * 0.06, -0.04, 0], hand], [0.04, 0.035, 0.03], n=10, nu=10), body)
-    m.add(shapes.sphere(0.075, 28, 18).xf(translate(0, 0.33, 0.27)), glow("pearl", "#F3F7FF", 0.8))
-    m.add(shapes.torus(0.085, 0.01, 32, 8).xf(translate(0, 0.3, 0.27)), glossy("pearl cradle", "#E8D9A8", 0.3))
+    m.add(shapes.sphere(0.085, 28, 18).xf(translate(0, 0.36, 0.34)), glow("pearl", "#F6EEFF", 0.85))
+    m.add(shapes.torus(0.07, 0.012, 32, 8).xf(translate(0, 0.305, 0.34)), glossy("pearl cradle", "#E8D9A8", 0.3))
     m.add(spots(head, [(y, 38) for y in (-60, -30, 0, 30, 60)], 0.018), glow("bell spots", "#C9FFF8", 1.0))
     return m
 

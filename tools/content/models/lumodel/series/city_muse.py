@@ -156,7 +156,10 @@ def library_blush():
           .xf(scale(1, 1, 0.85)), cloth("skirt", "#6D5A4A", 0.75))
     knit = cloth("cardigan", "#FFFFFF", 0.9, Texture("knit_rose", lambda: textures.knit() * textures.srgb("#D98C8C"), (6, 3)))
     torso(m, knit, bottom=0.4)
-    m.add(shapes.ellipsoid(0.055, 0.08, 0.03, 16, 10).xf(translate(0, 0.6, 0.088)), cloth("blouse", "#FBF6EC"))
+    m.add(shapes.ellipsoid(0.04, 0.055, 0.02, 16, 10).xf(translate(0, 0.625, 0.088)), cloth("blouse", "#FBF6EC"))
+    for s in (-1, 1):
+        m.add(shapes.tube([[s * 0.005, 0.655, 0.1], [s * 0.04, 0.64, 0.1], [s * 0.03, 0.615, 0.105]], 0.009, n=8, nu=6,
+                          caps=2), cloth("collar", "#FBF6EC"))
     for k in range(3):
         m.add(shapes.sphere(0.009, 8, 6).xf(translate(0.02, 0.55 - k * 0.045, 0.11)), Material("buttons", "#F4E3C8", rough=0.4))
     h, skin = head(m, "#F5D5BE", "#4A2E24")
@@ -189,11 +192,14 @@ def quad_sprint():
     tank = cloth("running top", "#E07A3F", 0.7)
     torso(m, tank)
     m.add(shapes.torus(0.132, 0.012, 40, 6).xf(chain(scale(1, 1, 0.75), translate(0, 0.5, 0))), cloth("top stripe", "#F4F1EA"))
-    m.add(shapes.ellipsoid(0.05, 0.05, 0.012, 20, 10).xf(translate(0, 0.55, 0.1)), cloth("race bib", "#F4F1EA", 0.8))
+    m.add(shapes.rounded_box(0.09, 0.065, 0.012, 0.005, 2).xf(chain(rot_x(-6), translate(0, 0.55, 0.098))),
+          cloth("race bib", "#F4F1EA", 0.8))
+    m.add(shapes.rounded_box(0.05, 0.012, 0.006, 0.003, 1).xf(chain(rot_x(-6), translate(0, 0.55, 0.106))),
+          cloth("bib number", "#2F3A4A", 0.6))
     h, skin = head(m, "#C98E6B", "#1F1A18")
     m.add(shapes.ellipsoid(0.045, 0.045, 0.045, 16, 10).xf(translate(0, 0.62, 0)), skin)
     hair(m, h, "#1F1A18", "ponytail")
-    m.add(shapes.torus(0.172, 0.016, 48, 8).xf(chain(rot_x(-14), translate(HEAD_C + [0, 0.075, -0.005]))),
+    m.add(shapes.torus(0.178, 0.02, 48, 8).xf(chain(scale(1, 1, 0.98), rot_x(-16), translate(HEAD_C + [0, 0.085, -0.018]))),
           cloth("sweatband", "#F4F1EA", 0.9))
     arms(m, skin, skin, [(-0.16, 0.5, 0.16), (0.17, 0.42, -0.12)], [(-0.2, 0.52, 0.02), (0.19, 0.52, -0.06)],
          radius=0.037, cuff=cloth("wristband", "#E07A3F", 0.8))
