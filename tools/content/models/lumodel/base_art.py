@@ -28,9 +28,9 @@ def _soft(d, width):
     return np.clip(0.5 - d / width, 0, 1)
 
 
-def stone(base="#D9CBB8", speck="#B8A992"):
+def stone(base="#D9CBB8", fleck="#B8A992"):
     x, y, r, a = _disc()
-    img = _lerp(speck, base, 0.75 + 0.25 * fbm(N, 8, 5, 201))
+    img = _lerp(fleck, base, 0.75 + 0.25 * fbm(N, 8, 5, 201))
     dots = fbm(N, 128, 1, 202) > 0.8
     img[dots] = img[dots] * 0.9
     # crescent shadow to match the embossed moon

@@ -21,7 +21,7 @@ class Head:
         return self.c + t * d + n * lift, n
 
     def place(self, mesh, yaw, pitch, lift=0.0, spin=0.0):
-        """Put a part modelled facing +z onto the surface, facing out along the normal."""
+        """Put a piece modelled facing +z onto the surface, facing out along the normal."""
         p, n = self.surf(yaw, pitch, lift)
         return mesh.xf(chain(rot_z(spin), frame(p, n)))
 

@@ -179,8 +179,8 @@ def knit(n=256):
     return np.repeat(np.clip(g, 0, 1)[..., None], 3, axis=2)
 
 
-def paint_specks(n=256, cloth="#EFE3C8"):
-    """Canvas apron with splashes of paint."""
+def paint_dots(n=256, cloth="#EFE3C8"):
+    """Canvas apron with dots and splashes of paint."""
     x, y = _grid(n)
     img = _tint(0.85 + 0.15 * fbm(n, 32, 3, 91), "#000000", cloth)
     rng = _rng(92)
@@ -215,7 +215,7 @@ def cloud_fluff(n=256):
 PAINTERS = {
     "plush": plush, "quilted": quilted, "visor": visor, "starry": starry, "woven": woven,
     "wood": wood, "paper_ink": paper_ink, "scales": scales, "denim": denim, "knit": knit,
-    "paint_specks": paint_specks, "lantern_paper": lantern_paper, "cloud_fluff": cloud_fluff,
+    "paint_dots": paint_dots, "lantern_paper": lantern_paper, "cloud_fluff": cloud_fluff,
 }
 
 

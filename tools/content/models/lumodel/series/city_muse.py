@@ -274,7 +274,7 @@ def studio_afterglow():
     shoes(m, cloth("canvas shoes", "#E3A857", 0.7), cloth("soles", "#F4F1EA", 0.6), stance)
     top = cloth("striped top", "#FFFFFF", 0.8, Texture("navy_stripes", lambda: textures.stripes(256, "#2F3A5A", "#F4F1EA", 8), (1, 1)))
     torso(m, top)
-    apron = cloth("apron", "#FFFFFF", 0.85, Texture("paint_specks", textures.paint_specks, (1, 1)))
+    apron = cloth("apron", "#FFFFFF", 0.85, Texture("paint_dots", textures.paint_dots, (1, 1)))
     bib = shapes.planar_uv(shapes.rounded_box(0.19, 0.36, 0.02, 0.008, 4)).mapped(
         lambda p: p + np.stack([0 * p[:, 0], 0 * p[:, 0], 0.105 - 4 * p[:, 0] ** 2], 1))
     m.add(bib.xf(translate(0, 0.47, 0.0)), apron)

@@ -19,7 +19,7 @@ HC = np.array([0.0, 0.64, 0.0])
 
 
 def _wrap(mesh, centre, radius, yaw0=0.0, pitch0=0.0):
-    """Bend a part modelled flat around the origin onto a sphere: x, y become arc lengths, z height."""
+    """Bend a piece modelled flat around the origin onto a sphere: x, y become arc lengths, z height."""
     def fn(p):
         yaw = np.radians(yaw0) + p[:, 0] / radius
         pitch = np.radians(pitch0) + p[:, 1] / radius
