@@ -39,7 +39,7 @@ def otter(fur_color, arms="hug", seated=False, head_tilt=0.0):
     m.add(hm, fur)
     # muzzle with nose and the little 'w' mouth
     mp, _ = head.surf(0, -22, -0.055)
-    muzzle = face.Head(mp, (0.13, 0.085, 0.075))
+    muzzle = face.Head(mp, (0.155, 0.09, 0.078))  # a wide pale muzzle, as otters have
     m.add(shapes.ellipsoid(*muzzle.r, 32, 20).xf(translate(mp)), cream)
     m.add(muzzle.place(shapes.ellipsoid(0.042, 0.03, 0.028, 20, 12), 0, 38, -0.012), NOSE)
     m.add(face.cat_mouth(muzzle, pitch=8, width=16, depth=10, thick=0.0065), NOSE)
@@ -50,9 +50,10 @@ def otter(fur_color, arms="hug", seated=False, head_tilt=0.0):
     eyes, lights = face.round_eyes(head, yaw=27, pitch=2, w=0.052, h=0.064, depth=0.03)
     m.add(eyes, EYE).add(lights, SHINE)
     m.add(face.blush(head, yaw=44, pitch=-12, w=0.05, h=0.03), BLUSH)
+    # Otter ears: small, round and set low at the sides of the head, not high on top like a bear's.
     for s in (-1, 1):
-        m.add(head.place(shapes.ellipsoid(0.085, 0.08, 0.055, 20, 12), s * 56, 40, 0.012), fur)
-        m.add(head.place(shapes.ellipsoid(0.05, 0.047, 0.02, 16, 10), s * 56, 40, 0.055), EAR)
+        m.add(head.place(shapes.ellipsoid(0.058, 0.052, 0.04, 20, 12), s * 70, 22, 0.01), fur)
+        m.add(head.place(shapes.ellipsoid(0.032, 0.029, 0.014, 16, 10), s * 70, 22, 0.04), EAR)
     # tiny feet and the flat tail lying behind
     if seated:
         for s in (-1, 1):
