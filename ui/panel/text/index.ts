@@ -1,0 +1,63 @@
+// The interface's text tables, one per language, with the same nested keys. Screens take the
+// table of the current `language` and fill `{name}` placeholders with `fillText`.
+import { aboutEn, aboutZh } from "./about";
+import { composerEn, composerZh } from "./composer";
+import { customFiguresEn, customFiguresZh } from "./customFigures";
+import { displayEn, displayZh } from "./display";
+import { frameEn, frameZh } from "./frame";
+import { libraryEn, libraryZh } from "./library";
+import { musicEn, musicZh } from "./music";
+import { seriesEn, seriesZh } from "./series";
+import { settingsEn, settingsZh } from "./settings";
+import { startupEn, startupZh } from "./startup";
+import type { Language, TextsOf } from "./textTable";
+import { tutorialsEn, tutorialsZh } from "./tutorials";
+
+const zh = {
+  ...frameZh,
+  ...libraryZh,
+  ...seriesZh,
+  ...customFiguresZh,
+  ...tutorialsZh,
+  ...musicZh,
+  ...composerZh,
+  ...settingsZh,
+  ...aboutZh,
+  ...startupZh,
+  ...displayZh,
+} as const;
+
+export type TextTable = TextsOf<typeof zh>;
+
+const en: TextTable = {
+  ...frameEn,
+  ...libraryEn,
+  ...seriesEn,
+  ...customFiguresEn,
+  ...tutorialsEn,
+  ...musicEn,
+  ...composerEn,
+  ...settingsEn,
+  ...aboutEn,
+  ...startupEn,
+  ...displayEn,
+};
+
+const tables: Readonly<Record<Language, TextTable>> = { zh, en };
+
+/** The text table of a language. */
+export function texts(language: Language): TextTable {
+  return tables[language];
+}
+
+export { fillText } from "./fillText";
+export type { Language } from "./textTable";
+
+// The figure, base, accessory and theme English tables, generated from the catalogue's data.
+export {
+  englishAccessoryBaseText,
+  englishBuiltInBaseText,
+  englishFigureText,
+  englishThemeText,
+  type LocalizedText,
+} from "../englishCatalogueText";
