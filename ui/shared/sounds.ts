@@ -46,6 +46,7 @@ const FADE_FLOOR = 0.01;
 export function createFeedbackSounds(createContext: () => SoundContext) {
   let context: SoundContext | null = null;
 
+  /** Plays one sound; `shape` schedules it from `start` and returns its length in seconds. */
   function play(
     name: string,
     enabled: boolean,
