@@ -4,9 +4,13 @@
 import { StrictMode } from "react";
 import { createRoot } from "react-dom/client";
 import { App } from "./app/App";
+import { startInterfaceState } from "./app/startInterfaceState";
 
 const container = document.getElementById("root");
 if (container === null) throw new Error("The document has no #root element");
+
+// Loading the custom figures and the settings runs beside window detection and rendering.
+void startInterfaceState();
 
 createRoot(container).render(
   <StrictMode>

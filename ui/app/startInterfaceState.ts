@@ -1,0 +1,20 @@
+// The application state's part of the document start, the same in both windows: the custom
+// figure list is loaded first so that a stored custom current figure can be recognised, then
+// the settings record is read, and only then does the once-a-second settings poll begin (its
+// first reading reloads the record, which must not race the first load).
+
+import { startCustomFigureSync } from "../panel/state/customFigureSync";
+import { startSettingsPoll } from "../panel/state/settingsPoll";
+import { useSettingsStore } from "../panel/state/settingsStore";
+
+let started: Promise<void> | undefined;
+
+/** Runs once per document; later calls return the same start. */
+export function startInterfaceState(): Promise<void> {
+  started ??= (async () => {
+    await startCustomFigureSync().ready;
+    await useSettingsStore.getState().loadSettings();
+    startSettingsPoll();
+  })();
+  return started;
+}

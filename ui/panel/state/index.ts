@@ -1,0 +1,10 @@
+// The application state shared by both windows: the settings store, the custom figure list
+// store, and what keeps them in step with the stored record and the core's custom figures.
+
+export { useSettingsStore, type SettingsOperations, type SettingsState, type SettingsTransientFields } from "./settingsStore";
+export { useCustomFigureStore, type CustomFigureState, type CustomFigureStatus } from "./customFigureStore";
+export { rememberAutoStart } from "./settingsStorage";
+export { startCustomFigureSync } from "./customFigureSync";
+export { startSettingsPoll } from "./settingsPoll";
+export { normalizeStoredSettings } from "./normalizeSettings";
+export type * from "./settingsTypes";

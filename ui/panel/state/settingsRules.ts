@@ -1,0 +1,71 @@
+// Validation rules shared by the store's operations and the reading of a stored record.
+
+import { clampRound2 } from "./numbers";
+import {
+  DEFAULT_BACKGROUND_COLOR,
+  DEFAULT_BACKGROUND_GRADIENT_FROM,
+  DEFAULT_BACKGROUND_GRADIENT_TO,
+  isOneOf,
+  LAYOUT_STAGE_SCALES,
+  MAX_SHOWCASE_FIGURES,
+  SHOWCASE_LAYOUTS,
+  SHOWCASE_STAGE_SCALE_RANGE,
+  SINGLE_ROW_MAX_FIGURES,
+} from "./settingsDefaults";
+import type { SettingsFields, ShowcaseLayoutId } from "./settingsTypes";
+import type { Catalogue } from "../catalogue";
+
+/** Stands made for one figure; never stored as the showcase base. */
+const SINGLE_FIGURE_STANDS: readonly string[] = ["classic-round", "acrylic-disk", "wooden-stage"];
+
+export function validateBase(catalogue: Catalogue, id: unknown, fallback = "classic-round"): string {
+  return typeof id === "string" && catalogue.isKnownBase(id) ? id : fallback;
+}
+
+export function validateBackdrop(catalogue: Catalogue, id: unknown, fallback = "transparent"): string {
+  return typeof id === "string" && catalogue.isKnownBackdrop(id) ? id : fallback;
+}
+
+export function showcaseBaseRule(catalogue: Catalogue, id: unknown, fallback = "mixed-rounds"): string {
+  if (typeof id !== "string" || id === "" || SINGLE_FIGURE_STANDS.includes(id)) return fallback;
+  return validateBase(catalogue, id, fallback);
+}
+
+/** The layout to use for `figureCount` figures; "series-wall" is an older name of "tiered-rows". */
+export function layoutRule(layout: unknown, figureCount: number): ShowcaseLayoutId {
+  const known: ShowcaseLayoutId =
+    layout === "series-wall" ? "tiered-rows" : isOneOf(SHOWCASE_LAYOUTS, layout) ? layout : "hero-steps";
+  return known === "single-row" && figureCount > SINGLE_ROW_MAX_FIGURES ? "tiered-rows" : known;
+}
+
+/** The layout's remembered stage scale, else its default, clamped and rounded. */
+export function stageScaleForLayout(
+  byLayout: Readonly<Partial<Record<ShowcaseLayoutId, number>>>,
+  layout: ShowcaseLayoutId,
+): number {
+  return clampRound2(byLayout[layout] ?? LAYOUT_STAGE_SCALES[layout], SHOWCASE_STAGE_SCALE_RANGE);
+}
+
+export type BackgroundFields = Pick<
+  SettingsFields,
+  "backdropId" | "backgroundMode" | "backgroundColor" | "backgroundGradientFrom" | "backgroundGradientTo"
+>;
+
+/** The record's background fields for a backdrop; unknown ids give the transparent backdrop. */
+export function backgroundFieldsOf(catalogue: Catalogue, backdropId: string): BackgroundFields {
+  const backdrop = catalogue.backdropById(backdropId);
+  return {
+    backdropId: backdrop.id,
+    backgroundMode: backdrop.mode,
+    backgroundColor: backdrop.color ?? DEFAULT_BACKGROUND_COLOR,
+    backgroundGradientFrom: backdrop.gradientFrom ?? DEFAULT_BACKGROUND_GRADIENT_FROM,
+    backgroundGradientTo: backdrop.gradientTo ?? DEFAULT_BACKGROUND_GRADIENT_TO,
+  };
+}
+
+/** Ids naming a figure (catalogue or custom), first six, in the given order. */
+export function knownShowcaseIds(catalogue: Catalogue, ids: readonly unknown[]): string[] {
+  return ids
+    .filter((id): id is string => typeof id === "string" && catalogue.isKnownFigure(id))
+    .slice(0, MAX_SHOWCASE_FIGURES);
+}

@@ -1,0 +1,343 @@
+// The settings store: this window's copy of every user choice plus a few transient values. Each
+// operation below changes the state and asks for a debounced save of the whole record; the other
+// window picks the saved record up through its settings poll.
+
+import { create } from "zustand";
+import { useCustomFigureStore } from "./customFigureStore";
+import { normalizeStoredSettings } from "./normalizeSettings";
+import { clamp, clampRound2, type NumberRange } from "./numbers";
+import {
+  DEFAULT_ORIGINAL_MATERIAL_SETTINGS,
+  DEFAULT_TONE,
+  defaultSettings,
+  DISPLAY_TONE_SETTINGS_VERSION,
+  MODEL_OFFSET_Y_RANGE,
+  ORIGINAL_ENV_INTENSITY_RANGE,
+  ORIGINAL_IOR_RANGE,
+  ORIGINAL_MATERIAL_SETTINGS_VERSION,
+  SCALE_RANGE,
+  SHOWCASE_FIGURE_OFFSET_RANGE,
+  SHOWCASE_FIGURE_SCALE_RANGE,
+  SHOWCASE_SCALE_SETTINGS_VERSION,
+  SHOWCASE_STAGE_OFFSET_Y,
+  SHOWCASE_STAGE_SCALE_RANGE,
+  SINGLE_STAGE_OFFSET_Y,
+  STAGE_OFFSET_RANGE,
+  TONE_RANGES,
+  VOLUME_RANGE,
+  WINDOW_SIZE_RANGE,
+} from "./settingsDefaults";
+import { buildSettingsRecord } from "./settingsRecord";
+import { showcaseBaseRule, validateBase } from "./settingsRules";
+import { readSettingsRecord, rememberAutoStart, rememberedAutoStart, writeSettingsRecord } from "./settingsStorage";
+import {
+  applyPresetEdit,
+  applyThemeEdit,
+  changeShowcaseLayout,
+  deletePresetEdit,
+  randomArrangementEdit,
+  replaceShowcaseFigures,
+  savePresetEdit,
+  toggleShowcaseFigure,
+  viewResetEdit,
+} from "./showcaseEdits";
+import type {
+  DisplayEffectIntensity,
+  DisplayEffectMode,
+  DisplayMode,
+  DisplayTone,
+  MaterialStyle,
+  MusicPlayMode,
+  SettingsFields,
+  SettingsPatch,
+} from "./settingsTypes";
+import { catalogue, type DisplayFigure } from "../catalogue";
+import { texts, type Language } from "../text";
+import { isJsonObject } from "../../shared/jsonValue";
+
+export const SAVE_DEBOUNCE_MS = 500;
+/** A press or drag that never reports its end stops counting as an interaction after this long. */
+export const INTERACTION_SAFETY_MS = 5000;
+
+/** Values that live only as long as the window's document; never saved. */
+export interface SettingsTransientFields {
+  isInteracting: boolean;
+  /** Timestamp that makes the display window load the current figure's model afresh. */
+  modelLoadNonce: number;
+  scaleRange: NumberRange;
+  windowSizeRange: NumberRange;
+  modelOffsetYRange: NumberRange;
+  stageOffsetRange: NumberRange;
+  showcaseFigureOffsetRange: NumberRange;
+  showcaseFigureScaleRange: NumberRange;
+  showcaseStageScaleRange: NumberRange;
+}
+
+export interface SettingsOperations {
+  setLanguage(language: Language): void;
+  setCurrentPet(figure: DisplayFigure): void;
+  setSingleWindowSize(size: number): void;
+  setShowcaseWindowSize(size: number): void;
+  setStageOffset(x: number, y: number): void;
+  completeStageOffsetMigration(): void;
+  /** No save. */
+  interact(): void;
+  /** No save. */
+  setInteracting(interacting: boolean): void;
+  resetView(): void;
+  /** No save. */
+  retryModelLoad(): void;
+  setDisplayMode(mode: DisplayMode): void;
+  toggleSound(): void;
+  setBackgroundMusicEnabled(enabled: boolean): void;
+  setBackgroundMusicTrackIndex(index: number): void;
+  setBackgroundMusicTrackId(trackId: string): void;
+  setBackgroundMusicVolume(volume: number): void;
+  setBackgroundMusicPlayMode(mode: MusicPlayMode): void;
+  setDisplayEffectEnabled(enabled: boolean): void;
+  toggleDisplayEffectEnabled(): void;
+  setDisplayEffectMode(mode: DisplayEffectMode): void;
+  setDisplayEffectIntensity(intensity: DisplayEffectIntensity): void;
+  toggleAutoRotate(): void;
+  setMaterialStyle(style: MaterialStyle): void;
+  setDisplayBrightness(value: number): void;
+  setDisplaySaturation(value: number): void;
+  setDisplayContrast(value: number): void;
+  setDisplayHighlightSoftness(value: number): void;
+  resetDisplayTone(): void;
+  setOriginalMaterialEnvIntensity(value: number): void;
+  setOriginalMaterialIor(value: number): void;
+  resetOriginalMaterialSettings(): void;
+  setShowcasePetIds(ids: readonly string[]): void;
+  toggleShowcasePet(id: string): void;
+  setShowcaseStageScale(scale: number): void;
+  setShowcaseLayoutId(layout: string): void;
+  setSingleBaseId(id: string): void;
+  setShowcaseBaseId(id: string): void;
+  setDisplayBaseEnabled(enabled: boolean): void;
+  toggleDisplayBaseEnabled(): void;
+  applyTheme(themeId: string): void;
+  savePreset(name: string): void;
+  deletePreset(index: number): void;
+  applyPreset(index: number): void;
+  randomizeDisplay(): void;
+  /** Saves 500 ms after the last request, so a burst of changes writes the record once. */
+  _saveSettings(): void;
+  /** Drops a pending request and saves at once; resolves when the attempt has ended. */
+  _saveSettingsNow(): Promise<void>;
+  /** Reads, normalises and adopts the stored record; never saves. */
+  loadSettings(): Promise<void>;
+}
+
+export type SettingsState = SettingsFields & SettingsTransientFields & SettingsOperations;
+
+type StatePatch = SettingsPatch & Partial<SettingsTransientFields>;
+
+const TONE_FIELDS: Readonly<Record<keyof DisplayTone, keyof SettingsFields>> = {
+  brightness: "displayBrightness",
+  saturation: "displaySaturation",
+  contrast: "displayContrast",
+  highlightSoftness: "displayHighlightSoftness",
+};
+
+function toneFields(tone: DisplayTone): SettingsPatch {
+  return {
+    displayBrightness: tone.brightness,
+    displaySaturation: tone.saturation,
+    displayContrast: tone.contrast,
+    displayHighlightSoftness: tone.highlightSoftness,
+  };
+}
+
+/** True for a stored current figure that was a custom figure and is no longer in the store. */
+function isLostCustomFigure(storedPet: unknown): storedPet is { id: string } {
+  return (
+    isJsonObject(storedPet) &&
+    typeof storedPet.id === "string" &&
+    storedPet.id.startsWith("user-") &&
+    (storedPet.sourceKind === "custom" || storedPet.sourceKind === undefined) &&
+    !catalogue.isKnownFigure(storedPet.id)
+  );
+}
+
+export function initialSettingsState(): SettingsFields & SettingsTransientFields {
+  return {
+    ...defaultSettings(catalogue),
+    isInteracting: false,
+    modelLoadNonce: 0,
+    scaleRange: SCALE_RANGE,
+    windowSizeRange: WINDOW_SIZE_RANGE,
+    modelOffsetYRange: MODEL_OFFSET_Y_RANGE,
+    stageOffsetRange: STAGE_OFFSET_RANGE,
+    showcaseFigureOffsetRange: SHOWCASE_FIGURE_OFFSET_RANGE,
+    showcaseFigureScaleRange: SHOWCASE_FIGURE_SCALE_RANGE,
+    showcaseStageScaleRange: SHOWCASE_STAGE_SCALE_RANGE,
+  };
+}
+
+let saveTimer: ReturnType<typeof setTimeout> | undefined;
+let interactionTimer: ReturnType<typeof setTimeout> | undefined;
+
+function cancelPendingSave(): void {
+  if (saveTimer !== undefined) clearTimeout(saveTimer);
+  saveTimer = undefined;
+}
+
+export const useSettingsStore = create<SettingsState>()((set, get) => {
+  /** Applies a patch, keeping the two derived record fields in step with their sources. */
+  function commit(patch: StatePatch): void {
+    set((state) => ({
+      ...patch,
+      windowSize: patch.singleWindowSize ?? state.singleWindowSize,
+      currentPetId: (patch.currentPet ?? state.currentPet).id,
+    }));
+  }
+
+  function change(patch: StatePatch | undefined): void {
+    if (patch === undefined) return;
+    commit(patch);
+    get()._saveSettings();
+  }
+
+  function setToneMember(member: keyof DisplayTone, value: number): void {
+    const { materialStyle, displayToneByMaterial } = get();
+    const clamped = clamp(value, TONE_RANGES[member]);
+    change({
+      [TONE_FIELDS[member]]: clamped,
+      displayToneByMaterial: {
+        ...displayToneByMaterial,
+        [materialStyle]: { ...displayToneByMaterial[materialStyle], [member]: clamped },
+      },
+    });
+  }
+
+  function setOriginalMaterial(member: "envIntensity" | "ior", value: number, range: NumberRange): void {
+    change({
+      originalMaterialSettings: { ...get().originalMaterialSettings, [member]: clampRound2(value, range) },
+      originalMaterialSettingsVersion: ORIGINAL_MATERIAL_SETTINGS_VERSION,
+    });
+  }
+
+  return {
+    ...initialSettingsState(),
+
+    setLanguage: (language) => change({ language }),
+    setCurrentPet: (figure) => change({ currentPet: figure, modelLoadNonce: Date.now() }),
+    setSingleWindowSize: (size) => change({ singleWindowSize: clampRound2(size, WINDOW_SIZE_RANGE) }),
+    setShowcaseWindowSize: (size) => change({ showcaseWindowSize: clampRound2(size, WINDOW_SIZE_RANGE) }),
+    setStageOffset: (x, y) =>
+      change({ stageOffsetX: clampRound2(x, STAGE_OFFSET_RANGE), stageOffsetY: clampRound2(y, STAGE_OFFSET_RANGE) }),
+    completeStageOffsetMigration: () => change({ stageOffsetMigrationVersion: 1 }),
+
+    interact: () => {
+      if (get().isInteracting) return;
+      set({ isInteracting: true });
+      if (interactionTimer !== undefined) clearTimeout(interactionTimer);
+      interactionTimer = setTimeout(() => {
+        interactionTimer = undefined;
+        set({ isInteracting: false });
+      }, INTERACTION_SAFETY_MS);
+    },
+    setInteracting: (interacting) => {
+      if (!interacting && interactionTimer !== undefined) {
+        clearTimeout(interactionTimer);
+        interactionTimer = undefined;
+      }
+      set({ isInteracting: interacting });
+    },
+
+    resetView: () => change(viewResetEdit(get(), Date.now())),
+    retryModelLoad: () => set({ modelLoadNonce: Date.now() }),
+    setDisplayMode: (mode) =>
+      change({
+        displayMode: mode,
+        stageOffsetX: 0,
+        stageOffsetY: mode === "showcase" ? SHOWCASE_STAGE_OFFSET_Y : SINGLE_STAGE_OFFSET_Y,
+      }),
+
+    toggleSound: () => change({ soundEnabled: !get().soundEnabled }),
+    setBackgroundMusicEnabled: (enabled) => change({ backgroundMusicEnabled: enabled }),
+    setBackgroundMusicTrackIndex: (index) =>
+      change({ backgroundMusicTrackIndex: Number.isInteger(index) && index >= 0 ? index : 0 }),
+    setBackgroundMusicTrackId: (trackId) => change({ backgroundMusicTrackId: trackId }),
+    setBackgroundMusicVolume: (volume) => change({ backgroundMusicVolume: clampRound2(volume, VOLUME_RANGE) }),
+    setBackgroundMusicPlayMode: (mode) => change({ backgroundMusicPlayMode: mode }),
+
+    setDisplayEffectEnabled: (enabled) => change({ displayEffectEnabled: enabled }),
+    toggleDisplayEffectEnabled: () => change({ displayEffectEnabled: !get().displayEffectEnabled }),
+    setDisplayEffectMode: (mode) => change({ displayEffectMode: mode }),
+    setDisplayEffectIntensity: (intensity) => change({ displayEffectIntensity: intensity }),
+    toggleAutoRotate: () => change({ autoRotate: !get().autoRotate, autoRotatePreferenceSet: true }),
+
+    setMaterialStyle: (style) => change({ materialStyle: style, ...toneFields(get().displayToneByMaterial[style] ?? DEFAULT_TONE) }),
+    setDisplayBrightness: (value) => setToneMember("brightness", value),
+    setDisplaySaturation: (value) => setToneMember("saturation", value),
+    setDisplayContrast: (value) => setToneMember("contrast", value),
+    setDisplayHighlightSoftness: (value) => setToneMember("highlightSoftness", value),
+    resetDisplayTone: () => {
+      const { materialStyle, displayToneByMaterial } = get();
+      change({
+        displayToneByMaterial: { ...displayToneByMaterial, [materialStyle]: { ...DEFAULT_TONE } },
+        ...toneFields(DEFAULT_TONE),
+        displayToneSettingsVersion: DISPLAY_TONE_SETTINGS_VERSION,
+      });
+    },
+    setOriginalMaterialEnvIntensity: (value) => setOriginalMaterial("envIntensity", value, ORIGINAL_ENV_INTENSITY_RANGE),
+    setOriginalMaterialIor: (value) => setOriginalMaterial("ior", value, ORIGINAL_IOR_RANGE),
+    resetOriginalMaterialSettings: () =>
+      change({
+        originalMaterialSettings: { ...DEFAULT_ORIGINAL_MATERIAL_SETTINGS },
+        originalMaterialSettingsVersion: ORIGINAL_MATERIAL_SETTINGS_VERSION,
+      }),
+
+    setShowcasePetIds: (ids) => change(replaceShowcaseFigures(get(), ids, catalogue)),
+    toggleShowcasePet: (id) => change(toggleShowcaseFigure(get(), id, catalogue)),
+    setShowcaseStageScale: (scale) => {
+      const { showcaseLayoutId, showcaseStageScalesByLayout } = get();
+      const clamped = clampRound2(scale, SHOWCASE_STAGE_SCALE_RANGE);
+      change({
+        showcaseStageScale: clamped,
+        showcaseStageScalesByLayout: { ...showcaseStageScalesByLayout, [showcaseLayoutId]: clamped },
+        showcaseScaleSettingsVersion: SHOWCASE_SCALE_SETTINGS_VERSION,
+      });
+    },
+    setShowcaseLayoutId: (layout) => change(changeShowcaseLayout(get(), layout)),
+    setSingleBaseId: (id) => change({ singleBaseId: validateBase(catalogue, id) }),
+    setShowcaseBaseId: (id) => {
+      const base = showcaseBaseRule(catalogue, id);
+      change({ showcaseBaseId: base, baseId: base });
+    },
+    setDisplayBaseEnabled: (enabled) => change({ displayBaseEnabled: enabled }),
+    toggleDisplayBaseEnabled: () => change({ displayBaseEnabled: !get().displayBaseEnabled }),
+
+    applyTheme: (themeId) => change(applyThemeEdit(get(), themeId, catalogue)),
+    savePreset: (name) => change(savePresetEdit(get(), name, Date.now())),
+    deletePreset: (index) => change(deletePresetEdit(get(), index)),
+    applyPreset: (index) => change(applyPresetEdit(get(), index, catalogue)),
+    randomizeDisplay: () => change(randomArrangementEdit(get(), catalogue, Math.random)),
+
+    _saveSettings: () => {
+      cancelPendingSave();
+      saveTimer = setTimeout(() => {
+        saveTimer = undefined;
+        void get()._saveSettingsNow();
+      }, SAVE_DEBOUNCE_MS);
+    },
+    _saveSettingsNow: async () => {
+      cancelPendingSave();
+      await writeSettingsRecord(buildSettingsRecord(get(), rememberedAutoStart()));
+    },
+    loadSettings: async () => {
+      const stored = await readSettingsRecord();
+      if (stored === null) return;
+      if (isJsonObject(stored)) {
+        if (typeof stored.autoStart === "boolean") rememberAutoStart(stored.autoStart);
+        if (isLostCustomFigure(stored.currentPet)) {
+          const language: Language = stored.language === "zh" ? "zh" : "en";
+          useCustomFigureStore.getState().setNotice(texts(language).notice.missingCustomFigure);
+        }
+      }
+      commit(normalizeStoredSettings(stored, catalogue));
+    },
+  };
+});
