@@ -1,0 +1,94 @@
+import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
+import { settingsFingerprint, startSettingsPoll } from "./settingsPoll";
+import { useSettingsStore } from "./settingsStore";
+import { invoke } from "../../platform";
+
+vi.mock("../../platform", () => ({ invoke: vi.fn(), listen: vi.fn() }));
+
+const invokeMock = vi.mocked(invoke);
+
+const BASE = {
+  language: "en",
+  singleWindowSize: 1.1,
+  currentPetId: "tesso1",
+  currentPet: { id: "tesso1", name: "经典团团", modelPath: "/models/tesso1/model.glb", displayConfig: { display_scale: 1.15 } },
+  showcaseFigureOffsets: {},
+  savedPresets: [],
+  backgroundMusicVolume: 1,
+  viewResetNonce: 0,
+};
+
+describe("settings fingerprint", () => {
+  it.each([
+    ["the current figure's model path", { currentPet: { ...BASE.currentPet, modelPath: "C:/cache/tesso1/model.glb" } }],
+    ["the current figure's display configuration", { currentPet: { ...BASE.currentPet, displayConfig: { display_scale: 1.2 } } }],
+    ["a view reset", { viewResetNonce: 1 }],
+    ["the single window size", { singleWindowSize: 1.2 }],
+  ])("changes with %s", (_case, change) => {
+    expect(settingsFingerprint({ ...BASE, ...change })).not.toBe(settingsFingerprint(BASE));
+  });
+
+  it.each([
+    ["the language", { language: "zh" }],
+    ["the music volume", { backgroundMusicVolume: 0.5 }],
+    ["the presets", { savedPresets: [{ id: "preset-1" }] }],
+    ["per-figure offsets", { showcaseFigureOffsets: { tesso1: { x: 1, z: 0 } } }],
+    ["the current figure's name", { currentPet: { ...BASE.currentPet, name: "Classic Tesso" } }],
+  ])("ignores %s", (_case, change) => {
+    expect(settingsFingerprint({ ...BASE, ...change })).toBe(settingsFingerprint(BASE));
+  });
+});
+
+describe("settings poll", () => {
+  const loadSettings = vi.fn(() => Promise.resolve());
+  let stop: () => void = () => {};
+
+  beforeEach(() => {
+    vi.useFakeTimers();
+    invokeMock.mockReset();
+    loadSettings.mockClear();
+    useSettingsStore.setState({ loadSettings });
+  });
+
+  afterEach(() => {
+    stop();
+    vi.useRealTimers();
+  });
+
+  it("reloads on the first reading and then only when the fingerprint changes", async () => {
+    let stored: Record<string, unknown> = { ...BASE };
+    invokeMock.mockImplementation(() => Promise.resolve(stored));
+    stop = startSettingsPoll();
+
+    await vi.advanceTimersByTimeAsync(1000);
+    expect(loadSettings).toHaveBeenCalledTimes(1);
+    await vi.advanceTimersByTimeAsync(2000);
+    expect(loadSettings).toHaveBeenCalledTimes(1);
+
+    stored = { ...BASE, language: "zh" };
+    await vi.advanceTimersByTimeAsync(1000);
+    expect(loadSettings).toHaveBeenCalledTimes(1);
+
+    stored = { ...BASE, displayMode: "showcase" };
+    await vi.advanceTimersByTimeAsync(1000);
+    expect(loadSettings).toHaveBeenCalledTimes(2);
+    expect(invokeMock).toHaveBeenCalledWith("load_app_settings");
+  });
+
+  it("ignores failed and empty readings and tries again on the next tick", async () => {
+    invokeMock.mockRejectedValueOnce("core busy").mockResolvedValueOnce(null).mockResolvedValue(BASE);
+    stop = startSettingsPoll();
+    await vi.advanceTimersByTimeAsync(2000);
+    expect(loadSettings).not.toHaveBeenCalled();
+    await vi.advanceTimersByTimeAsync(1000);
+    expect(loadSettings).toHaveBeenCalledTimes(1);
+  });
+
+  it("stops reading when stopped", async () => {
+    invokeMock.mockResolvedValue(BASE);
+    stop = startSettingsPoll();
+    stop();
+    await vi.advanceTimersByTimeAsync(3000);
+    expect(invokeMock).not.toHaveBeenCalled();
+  });
+});
