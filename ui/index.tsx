@@ -5,10 +5,12 @@ import { StrictMode } from "react";
 import { createRoot } from "react-dom/client";
 import { App } from "./app/App";
 import { startInterfaceState } from "./app/startInterfaceState";
+import { offerStoresToTests } from "./app/testHooks";
 
 const container = document.getElementById("root");
 if (container === null) throw new Error("The document has no #root element");
 
+offerStoresToTests();
 // Loading the custom figures and the settings runs beside window detection and rendering.
 void startInterfaceState();
 

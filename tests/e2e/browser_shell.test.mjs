@@ -4,15 +4,12 @@
 // Usage: LUMORA3D_BROWSER=<path to lumora3d-browser> node --test
 import { after, before, test } from "node:test";
 import assert from "node:assert/strict";
-import { spawn, execFileSync } from "node:child_process";
+import { execFileSync } from "node:child_process";
 import { mkdirSync, mkdtempSync, rmSync, symlinkSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
-import { dirname, join } from "node:path";
-import { fileURLToPath } from "node:url";
-import { chromium } from "playwright-core";
+import { join } from "node:path";
+import { launchBrowser, repoRoot, startShell } from "./shell.mjs";
 
-const repoRoot = join(dirname(fileURLToPath(import.meta.url)), "..", "..");
-const shellPath = process.env.LUMORA3D_BROWSER ?? join(repoRoot, "build", "debug", "bin", "lumora3d-browser");
 const work = mkdtempSync(join(tmpdir(), "lumora-e2e-"));
 const dataDir = join(work, "data", "com.tesso.desktop-display");
 let shell;
@@ -20,24 +17,6 @@ let browser;
 let pages = {};
 let origin;
 let token;
-
-// Starts the shell and waits for the two page addresses it prints.
-function startShell() {
-  return new Promise((resolve, reject) => {
-    const child = spawn(shellPath, [], {
-      env: { ...process.env, XDG_DATA_HOME: join(work, "data"), LUMORA_BROWSER_PORT: "0", LUMORA_BROWSER_TEST_CONTROL: "1" },
-      stdio: ["ignore", "pipe", "inherit"],
-    });
-    let output = "";
-    child.stdout.on("data", (chunk) => {
-      output += chunk;
-      const main = output.match(/control panel: (\S+)/);
-      const pet = output.match(/display case: +(\S+)/);
-      if (main && pet) resolve({ child, main: main[1], pet: pet[1] });
-    });
-    child.on("exit", (code) => reject(new Error(`lumora3d-browser ended with ${code}: ${output}`)));
-  });
-}
 
 // Calls a command from inside a page, as the document's bridge does.
 function invokeIn(page, command, args = {}, headers = {}) {
@@ -74,15 +53,11 @@ function listenIn(page) {
 }
 
 before(async () => {
-  const started = await startShell();
+  const started = await startShell(join(work, "data"));
   shell = started.child;
   origin = new URL(started.main).origin;
   token = new URL(started.main).searchParams.get("token");
-  browser = await chromium.launch({
-    executablePath: "/usr/bin/chromium",
-    args: ["--no-sandbox", "--disable-gpu", "--disable-quic", "--no-first-run", "--disable-background-networking",
-      "--disable-component-update", "--disable-sync"],
-  });
+  browser = await launchBrowser();
   for (const [label, address] of Object.entries({ main: started.main, pet: started.pet })) {
     pages[label] = await browser.newPage();
     await pages[label].goto(address);

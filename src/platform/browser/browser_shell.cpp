@@ -144,8 +144,9 @@ struct BrowserShell::State : runtime::EventSink {
     const auto& files = embedded_files();
     auto index = std::ranges::find(files, std::string_view("/index.html"), &EmbeddedFile::path);
     if (index == files.end()) return refuse(response, 404);
-    const Json bridge = {
-        {"kind", "browser"}, {"token", token}, {"label", label}, {"assetOrigin", asset_origin()}};
+    Json bridge = {{"kind", "browser"}, {"token", token}, {"label", label}, {"assetOrigin", asset_origin()}};
+    // Started for tests: the document also offers its stores to the test driver.
+    if (options.test_control) bridge["testHooks"] = true;
     // "</" cannot occur in the dump of these values, so the script element cannot be closed early.
     std::string html(index->bytes);
     const std::string config =

@@ -1,0 +1,137 @@
+// The settings store across the two windows, in Debian's Chromium against the browser shell: a change
+// made in the control panel is saved once and adopted by the display window; a stored record with
+// legacy values reads back normalised; a stored custom figure that is gone gives way to the default
+// figure with the notice in the stored language.
+// Usage: LUMORA3D_BROWSER=<path to lumora3d-browser> node --test
+import { after, before, test } from "node:test";
+import assert from "node:assert/strict";
+import { mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
+import { tmpdir } from "node:os";
+import { join } from "node:path";
+import { launchBrowser, startShell } from "./shell.mjs";
+
+const work = mkdtempSync(join(tmpdir(), "lumora-settings-"));
+let browser;
+
+before(async () => {
+  browser = await launchBrowser();
+});
+
+after(async () => {
+  await browser?.close();
+  rmSync(work, { recursive: true, force: true });
+});
+
+// A shell with its own data folder, holding `storedSettings` as app_settings.json when given, and both
+// pages open once their documents have read the settings: { main, pet, dataDir }.
+async function openWindows(t, storedSettings) {
+  const dataHome = mkdtempSync(join(work, "home-"));
+  const dataDir = join(dataHome, "com.tesso.desktop-display");
+  if (storedSettings !== undefined) {
+    mkdirSync(dataDir, { recursive: true });
+    writeFileSync(join(dataDir, "app_settings.json"), JSON.stringify(storedSettings));
+  }
+  const shell = await startShell(dataHome);
+  t.after(() => shell.child.kill());
+  const pages = {};
+  for (const [label, address] of Object.entries({ main: shell.main, pet: shell.pet })) {
+    const page = await browser.newPage();
+    t.after(() => page.close());
+    // Counts the saves this page sends, before its own scripts run.
+    await page.addInitScript(() => {
+      window.__saves = 0;
+      const send = window.fetch.bind(window);
+      window.fetch = (input, init) => {
+        if (String(input).endsWith("/ipc/invoke") && String(init?.body).includes('"command":"save_app_settings"')) {
+          window.__saves += 1;
+        }
+        return send(input, init);
+      };
+    });
+    await page.goto(address);
+    await page.waitForFunction(() => window.__lumoraTest !== undefined);
+    pages[label] = page;
+  }
+  // The first poll of each window has run once its settings have been read: wait for one tick.
+  await pages.main.waitForTimeout(1200);
+  return { ...pages, dataDir };
+}
+
+const settingsIn = (page, pick) => page.evaluate((fields) => {
+  const state = window.__lumoraTest.settings.getState();
+  return Object.fromEntries(fields.map((field) => [field, state[field]]));
+}, pick);
+
+test("a change made in the control panel is saved once and adopted by the display window", async (t) => {
+  const { main, pet, dataDir } = await openWindows(t);
+  assert.deepEqual(await settingsIn(pet, ["displayMode"]), { displayMode: "single" });
+
+  // Ten quick changes, as a slider drag makes them, end in showcase mode with the sound on.
+  await main.evaluate(() => {
+    const store = window.__lumoraTest.settings.getState();
+    for (let i = 0; i < 9; i += 1) store.toggleSound();
+    store.setDisplayMode("showcase");
+  });
+  await pet.waitForFunction(() => window.__lumoraTest.settings.getState().displayMode === "showcase", null, {
+    timeout: 3000,
+  });
+  assert.deepEqual(await settingsIn(pet, ["displayMode", "soundEnabled"]), { displayMode: "showcase", soundEnabled: true });
+  await main.waitForTimeout(700); // longer than the save debounce
+  assert.equal(await main.evaluate(() => window.__saves), 1);
+  assert.equal(await pet.evaluate(() => window.__saves), 0);
+  const stored = JSON.parse(readFileSync(join(dataDir, "app_settings.json"), "utf8"));
+  assert.equal(stored.displayMode, "showcase");
+  assert.equal(stored.soundEnabled, true);
+});
+
+test("a record with legacy values reads back normalised", async (t) => {
+  const { main } = await openWindows(t, {
+    language: "zh",
+    scale: 0.25,
+    windowSize: 0.8,
+    modelOffsetY: 0.5,
+    stageOffsetY: 0.28,
+    backgroundMusicVolume: 0.18,
+    backgroundMusicPlayMode: "sequential",
+    showcasePetIds: ["tesso1", "tesso2", "tesso4"],
+    showcaseLayoutId: "series-wall",
+    showcaseBaseId: "wooden-stage",
+    autoRotate: false,
+    showcaseFigureRotations: { "tiny-orbit-orbit-scout": 4.12345 },
+    displayToneSettingsVersion: 7,
+    displayBrightness: 0.9,
+  });
+  const state = await settingsIn(main, ["language", "scale", "singleWindowSize", "showcaseWindowSize", "modelOffsetY",
+    "stageOffsetY", "backgroundMusicVolume", "backgroundMusicPlayMode", "showcasePetIds", "showcaseLayoutId",
+    "showcaseBaseId", "autoRotate", "showcaseFigureRotations", "displayBrightness"]);
+  assert.deepEqual(state, {
+    language: "zh",
+    scale: 0.17,
+    singleWindowSize: 0.8,
+    showcaseWindowSize: 0.8,
+    modelOffsetY: 0,
+    stageOffsetY: 0.12,
+    backgroundMusicVolume: 1,
+    backgroundMusicPlayMode: "repeat-one",
+    showcasePetIds: ["tiny-orbit-orbit-scout", "tiny-orbit-moon-napper", "tiny-orbit-rover-buddy",
+      "tiny-orbit-star-signal", "tiny-orbit-comet-courier", "tiny-orbit-solar-gardener"],
+    showcaseLayoutId: "tiered-rows",
+    showcaseBaseId: "mixed-rounds",
+    autoRotate: true,
+    showcaseFigureRotations: { "tiny-orbit-orbit-scout": { x: 0, y: 4.123 } },
+    displayBrightness: 1.21,
+  });
+});
+
+test("a stored custom figure that is gone gives the default figure and the notice in the stored language", async (t) => {
+  const { main, pet } = await openWindows(t, {
+    language: "zh",
+    currentPet: { id: "user-5d1c1e0a-3f6b-4c55-8a3e-2f1b9c7d4e21", name: "我的手办", rarity: "LOCAL", modelPath: "",
+      sourceKind: "custom" },
+  });
+  for (const page of [main, pet]) {
+    assert.equal(await page.evaluate(() => window.__lumoraTest.settings.getState().currentPet.id), "tiny-orbit-moon-napper");
+    assert.equal(await page.evaluate(() => window.__lumoraTest.customFigures.getState().notice),
+      "之前显示的本地手办文件已丢失或损坏，桌面展示已安全恢复为内置默认手办。你可以重新导入原始 GLB。");
+  }
+});
