@@ -3,6 +3,7 @@
 // caller: a record that cannot be written is simply not saved, one that cannot be read is absent.
 
 import { invoke } from "../../platform";
+import { logger } from "../../shared/logger";
 import type { SettingsRecord } from "./settingsTypes";
 
 export const SETTINGS_STORAGE_KEY = "tesso_pet_settings";
@@ -29,8 +30,9 @@ export async function writeSettingsRecord(record: SettingsRecord): Promise<void>
   }
   try {
     await invoke("save_app_settings", { settings: record });
-  } catch {
-    // The state in memory stays as set; the next change saves again.
+  } catch (error) {
+    // The state in memory stays as set and the next change saves again; the console says why.
+    logger.warn("Failed to save settings", error);
   }
 }
 
