@@ -1,3 +1,6 @@
+// Shown before the settings (and so the language) are known: the Chinese text.
+import { texts } from "../panel/text";
+
 export interface LoadingScreenProps {
   /** The window detection's diagnostic line, once one has been recorded. */
   diagnostic: string | null;
@@ -16,7 +19,7 @@ export function LoadingScreen({ diagnostic }: LoadingScreenProps) {
         fontFamily: "system-ui, sans-serif",
       }}
     >
-      <div>TESSO 正在加载控制面板...</div>
+      <div>{texts("zh").startup.loading}</div>
       {diagnostic !== null && <div style={{ fontSize: 11, opacity: 0.6 }}>{diagnostic}</div>}
     </div>
   );

@@ -1,9 +1,13 @@
+import { texts } from "../panel/text";
+
 export interface PanelErrorScreenProps {
   message: string;
   onReload: () => void;
 }
 
 export function PanelErrorScreen({ message, onReload }: PanelErrorScreenProps) {
+  // The guard's texts stay Chinese: the settings that name the language may be what failed.
+  const text = texts("zh").panelError;
   return (
     <div
       role="alert"
@@ -19,11 +23,11 @@ export function PanelErrorScreen({ message, onReload }: PanelErrorScreenProps) {
       }}
     >
       <div style={{ fontSize: 48 }}>😿</div>
-      <h1 style={{ margin: 0, fontSize: 22 }}>出错了</h1>
-      <p style={{ margin: 0 }}>控制面板加载失败，请尝试重启应用。</p>
+      <h1 style={{ margin: 0, fontSize: 22 }}>{text.title}</h1>
+      <p style={{ margin: 0 }}>{text.description}</p>
       <pre style={{ margin: 0, fontSize: 12, opacity: 0.7, whiteSpace: "pre-wrap" }}>{message}</pre>
       <button type="button" onClick={onReload}>
-        重新加载
+        {text.reload}
       </button>
     </div>
   );
