@@ -1,0 +1,9 @@
+// The display scene's rules, free of React and of the stores: the scene components pass in
+// what they read from the settings, the catalogue and the core.
+
+export * from "./colorGrade";
+export * from "./displayConfig";
+export * from "./effectiveDisplay";
+export * from "./materialFinish";
+export * from "./modelUrl";
+export * from "./modelUrlCache";
