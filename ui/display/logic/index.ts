@@ -5,5 +5,8 @@ export * from "./colorGrade";
 export * from "./displayConfig";
 export * from "./effectiveDisplay";
 export * from "./materialFinish";
+export * from "./modelSource";
 export * from "./modelUrl";
 export * from "./modelUrlCache";
+export * from "./showcaseBases";
+export * from "./showcaseLayout";
