@@ -10,3 +10,5 @@ export * from "./modelUrl";
 export * from "./modelUrlCache";
 export * from "./showcaseBases";
 export * from "./showcaseLayout";
+export * from "./baseRules";
+export * from "./figureBounds";
