@@ -12,3 +12,6 @@ export * from "./showcaseBases";
 export * from "./showcaseLayout";
 export * from "./baseRules";
 export * from "./figureBounds";
+export * from "./fitBounds";
+export * from "./fitKey";
+export * from "./fitScale";
