@@ -1,17 +1,18 @@
 // The display scene's rules, free of React and of the stores: the scene components pass in
 // what they read from the settings, the catalogue and the core.
 
+export * from "./baseRules";
 export * from "./colorGrade";
 export * from "./displayConfig";
 export * from "./effectiveDisplay";
-export * from "./materialFinish";
-export * from "./modelSource";
-export * from "./modelUrl";
-export * from "./modelUrlCache";
-export * from "./showcaseBases";
-export * from "./showcaseLayout";
-export * from "./baseRules";
 export * from "./figureBounds";
 export * from "./fitBounds";
 export * from "./fitKey";
 export * from "./fitScale";
+export * from "./materialFinish";
+export * from "./modelSource";
+export * from "./modelUrl";
+export * from "./modelUrlCache";
+export * from "./showcaseArrangement";
+export * from "./showcaseBases";
+export * from "./showcaseLayout";
