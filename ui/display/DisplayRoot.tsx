@@ -1,13 +1,49 @@
 // The display case window's root, loaded as its own chunk so the control panel never pays
 // for the 3D scene. The window itself is transparent, so nothing here may paint a background.
+// It follows this window's settings store, which the settings poll keeps in step with the panel.
 
 import { useEffect } from "react";
+import { useShallow } from "zustand/react/shallow";
+import { useSettingsStore } from "../panel/state";
+import { effectiveDisplayMode } from "./logic";
+import { DisplayScene } from "./scene/DisplayScene";
+import { SceneErrorBoundary } from "./scene/SceneErrorBoundary";
+
+const PAGE_ELEMENTS = ["html", "body", "#root"] as const;
+
+function usePlainTransparentPage(): void {
+  useEffect(() => {
+    for (const selector of PAGE_ELEMENTS) {
+      const element = document.querySelector<HTMLElement>(selector);
+      if (element === null) continue;
+      element.style.margin = "0";
+      element.style.overflow = "hidden";
+      element.style.background = "transparent";
+    }
+  }, []);
+}
 
 export default function DisplayRoot() {
-  useEffect(() => {
-    document.documentElement.style.background = "transparent";
-    document.body.style.background = "transparent";
-  }, []);
+  usePlainTransparentPage();
+  const { mode, language, resetKey, retryModelLoad } = useSettingsStore(
+    useShallow((state) => ({
+      mode: effectiveDisplayMode(state.displayMode, state.showcasePetIds),
+      language: state.language,
+      resetKey: `${state.currentPet.id}:${state.currentPet.modelPath}:${state.modelLoadNonce}`,
+      retryModelLoad: state.retryModelLoad,
+    })),
+  );
 
-  return <div data-testid="display-root" style={{ position: "fixed", inset: 0, background: "transparent", overflow: "hidden" }} />;
+  return (
+    <div
+      data-testid="display-root"
+      style={{ position: "fixed", inset: 0, background: "transparent", overflow: "hidden", userSelect: "none" }}
+    >
+      <div id="pet-scene-container" style={{ position: "absolute", inset: 0, background: "transparent" }}>
+        <SceneErrorBoundary resetKey={resetKey} language={language} onRetry={retryModelLoad}>
+          <DisplayScene mode={mode} />
+        </SceneErrorBoundary>
+      </div>
+    </div>
+  );
 }

@@ -1,0 +1,71 @@
+// The canvas of the display case: transparent renderer, the camera of the effective mode, the
+// lights of the material style, the backdrop and the stage. A change of the effective mode
+// builds a new canvas (and rendering context), so the camera kind follows the mode.
+
+import { Canvas } from "@react-three/fiber";
+import { LinearToneMapping, SRGBColorSpace } from "three";
+import { DisplayBackdrop } from "./DisplayBackdrop";
+import { DisplayStage } from "./DisplayStage";
+import { SceneCamera } from "./SceneCamera";
+import { SceneLights } from "./SceneLights";
+import { catalogue } from "../../panel/catalogue";
+import { useSettingsStore, type DisplayMode } from "../../panel/state";
+
+const RENDERER_OPTIONS = {
+  alpha: true,
+  antialias: true,
+  powerPreference: "high-performance",
+  toneMapping: LinearToneMapping,
+  toneMappingExposure: 1.04,
+  outputColorSpace: SRGBColorSpace,
+} as const;
+
+const PIXEL_RATIO_RANGE: [number, number] = [1, 1.5];
+
+const PERSPECTIVE_CAMERA = { fov: 35, near: 0.1, far: 1000 } as const;
+/** One world unit is 170 logical pixels. */
+const ORTHOGRAPHIC_CAMERA = { zoom: 170, near: 0.1, far: 1000 } as const;
+
+function SceneBackdrop({ mode }: { mode: DisplayMode }) {
+  const backdropId = useSettingsStore((state) => (mode === "showcase" ? state.showcaseBackdropId : state.singleBackdropId));
+  const backdrop = catalogue.backdropById(backdropId);
+  return <DisplayBackdrop mode={backdrop.mode} color={backdrop.color} gradientFrom={backdrop.gradientFrom} gradientTo={backdrop.gradientTo} />;
+}
+
+function SceneLighting() {
+  const materialStyle = useSettingsStore((state) => state.materialStyle);
+  const highlightSoftness = useSettingsStore((state) => state.displayHighlightSoftness);
+  return <SceneLights materialStyle={materialStyle} highlightSoftness={highlightSoftness} />;
+}
+
+export function DisplayScene({ mode }: { mode: DisplayMode }) {
+  const brightness = useSettingsStore((state) => state.displayBrightness);
+  const saturation = useSettingsStore((state) => state.displaySaturation);
+  const contrast = useSettingsStore((state) => state.displayContrast);
+
+  return (
+    <div
+      style={{
+        position: "absolute",
+        inset: 0,
+        background: "transparent",
+        filter: `brightness(${brightness}) saturate(${saturation}) contrast(${contrast})`,
+      }}
+    >
+      <Canvas
+        key={mode}
+        orthographic={mode === "showcase"}
+        camera={mode === "showcase" ? ORTHOGRAPHIC_CAMERA : PERSPECTIVE_CAMERA}
+        gl={RENDERER_OPTIONS}
+        dpr={PIXEL_RATIO_RANGE}
+        shadows={false}
+        style={{ background: "transparent" }}
+      >
+        <SceneCamera />
+        <SceneLighting />
+        <SceneBackdrop mode={mode} />
+        <DisplayStage mode={mode} />
+      </Canvas>
+    </div>
+  );
+}

@@ -1,0 +1,68 @@
+// The stage: offset by the user, turned by auto-rotation, fitted to the window in single mode.
+// While any model of it loads, the loading indicator stands in its place.
+
+import { useFrame } from "@react-three/fiber";
+import { Suspense, useLayoutEffect, useRef } from "react";
+import type { Group } from "three";
+import { useShallow } from "zustand/react/shallow";
+import { DisplayFit } from "./DisplayFit";
+import { ModelLoadingIndicator } from "./ModelLoadingIndicator";
+import { ShowcaseArrangement } from "./ShowcaseArrangement";
+import { SingleView } from "./SingleView";
+import { useSettingsStore, type DisplayMode, type SettingsState } from "../../panel/state";
+import { singleFitKey } from "../logic";
+
+/** Radians per second. */
+const AUTO_ROTATION_SPEED = 0.3;
+/** A stalled frame turns the stage by at most this frame time. */
+const LONGEST_ROTATION_STEP = 1 / 30;
+
+function fitKeyOf(state: SettingsState): string {
+  return singleFitKey({
+    figure: state.currentPet,
+    displayBaseEnabled: state.displayBaseEnabled,
+    singleBaseId: state.singleBaseId,
+    viewResetNonce: state.viewResetNonce,
+  });
+}
+
+export function DisplayStage({ mode }: { mode: DisplayMode }) {
+  const { offsetX, offsetY, showcaseStageScale, autoRotate, viewResetNonce, fitKey } = useSettingsStore(
+    useShallow((state) => ({
+      offsetX: state.stageOffsetX,
+      offsetY: state.stageOffsetY,
+      showcaseStageScale: state.showcaseStageScale,
+      autoRotate: state.autoRotate,
+      viewResetNonce: state.viewResetNonce,
+      fitKey: fitKeyOf(state),
+    })),
+  );
+  const stage = useRef<Group>(null);
+  const single = mode === "single";
+
+  useLayoutEffect(() => {
+    if (stage.current !== null) stage.current.rotation.y = 0;
+  }, [viewResetNonce]);
+
+  useFrame((_, delta) => {
+    const group = stage.current;
+    if (group === null) return;
+    if (!single) {
+      if (group.rotation.y !== 0) group.rotation.y = 0;
+      return;
+    }
+    if (autoRotate && delta > 0 && Number.isFinite(delta)) {
+      group.rotation.y += Math.min(delta, LONGEST_ROTATION_STEP) * AUTO_ROTATION_SPEED;
+    }
+  });
+
+  return (
+    <group ref={stage} position={[offsetX, offsetY, 0]} scale={single ? 1 : showcaseStageScale}>
+      <Suspense fallback={<ModelLoadingIndicator />}>
+        <DisplayFit enabled={single} fitKey={fitKey}>
+          {single ? <SingleView mode="single" /> : <ShowcaseArrangement />}
+        </DisplayFit>
+      </Suspense>
+    </group>
+  );
+}

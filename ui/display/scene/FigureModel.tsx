@@ -1,0 +1,80 @@
+// One staged figure: finds its model file, loads it (the stage shows the loading indicator
+// meanwhile), prepares a copy with the effective configuration and stands it on its base with
+// a gentle idle bob.
+
+import { useFrame } from "@react-three/fiber";
+import { use, useEffect, useMemo, useRef } from "react";
+import type { Group } from "three";
+import { releaseGltf, useGltf } from "./gltfCache";
+import { cancelMaterialDisposal, scheduleMaterialDisposal } from "./materialDisposal";
+import { figureModelUrl } from "./modelUrls";
+import { prepareFigureModel } from "./prepareFigureModel";
+import type { DisplayConfig, DisplayFigure } from "../../panel/catalogue";
+import { useSettingsStore } from "../../panel/state";
+import { BASE_TOP_Y, displayConfigValues, FIT_BOUNDS_KEY, preparationKey, withLoadNonce } from "../logic";
+
+/** Gap between the base's top face and the figure's feet. */
+const STANDING_CLEARANCE = 0.012;
+const IDLE_BOB_HEIGHT = 0.01;
+const IDLE_BOB_RATE = 1.5;
+
+export interface FigureModelProps {
+  figure: Pick<DisplayFigure, "id" | "modelPath" | "sourceKind">;
+  /** Uniform scale of the figure group. */
+  figureScale: number;
+  modelOffsetY: number;
+  /** The effective display configuration. */
+  config: DisplayConfig;
+}
+
+export function FigureModel({ figure, figureScale, modelOffsetY, config }: FigureModelProps) {
+  const loadNonce = useSettingsStore((state) => state.modelLoadNonce);
+  const url = use(figureModelUrl(figure, loadNonce));
+  if (url === null) return null;
+  return (
+    <LoadedFigure url={withLoadNonce(url, loadNonce)} loadNonce={loadNonce} figureScale={figureScale} modelOffsetY={modelOffsetY} config={config} />
+  );
+}
+
+interface LoadedFigureProps extends Omit<FigureModelProps, "figure"> {
+  url: string;
+  loadNonce: number;
+}
+
+function LoadedFigure({ url, loadNonce, figureScale, modelOffsetY, config }: LoadedFigureProps) {
+  const gltf = useGltf(url, loadNonce);
+  const group = useRef<Group>(null);
+
+  // Only the size and the material fields change the prepared copy (config counts through
+  // materialKey); offsets are applied while placing.
+  const materialKey = preparationKey(config);
+  const prepared = useMemo(() => prepareFigureModel(gltf.scene.clone(true), config), [gltf.scene, materialKey]);
+
+  useEffect(() => () => releaseGltf(url), [url]);
+
+  useEffect(() => {
+    cancelMaterialDisposal(prepared.object);
+    return () => scheduleMaterialDisposal(prepared.object);
+  }, [prepared]);
+
+  const { horizontalOffsetX, verticalOffset, depthOffsetZ } = displayConfigValues(config);
+  const standingY = modelOffsetY + verticalOffset + BASE_TOP_Y + STANDING_CLEARANCE;
+
+  // While an interaction runs the figure keeps the position of its last update.
+  useFrame(({ clock }) => {
+    if (group.current === null || useSettingsStore.getState().isInteracting) return;
+    const bob = ((Math.sin(IDLE_BOB_RATE * clock.elapsedTime) + 1) / 2) * IDLE_BOB_HEIGHT;
+    group.current.position.set(horizontalOffsetX, standingY + bob, depthOffsetZ);
+  });
+
+  return (
+    <group
+      ref={group}
+      position={[horizontalOffsetX, standingY, depthOffsetZ]}
+      scale={figureScale}
+      userData={{ [FIT_BOUNDS_KEY]: prepared.bounds }}
+    >
+      <primitive object={prepared.object} />
+    </group>
+  );
+}

@@ -1,0 +1,35 @@
+// The current figure alone: turned by its initial yaw inside the view group, with its base
+// beside that group so the base does not turn with the figure. The showcase falls back to this
+// view, without base and without yaw, when none of its figures can be found.
+
+import { useShallow } from "zustand/react/shallow";
+import { DisplayBase } from "./DisplayBase";
+import { FigureModel } from "./FigureModel";
+import { useEffectiveConfig } from "./useEffectiveConfig";
+import { useSettingsStore, type DisplayMode } from "../../panel/state";
+import { displayConfigValues, SINGLE_VIEW_BASE_SCALE, singleViewBaseId } from "../logic";
+
+export function SingleView({ mode }: { mode: DisplayMode }) {
+  const { figure, scale, modelOffsetY, displayBaseEnabled, singleBaseId } = useSettingsStore(
+    useShallow((state) => ({
+      figure: state.currentPet,
+      scale: state.scale,
+      modelOffsetY: state.modelOffsetY,
+      displayBaseEnabled: state.displayBaseEnabled,
+      singleBaseId: state.singleBaseId,
+    })),
+  );
+  const config = useEffectiveConfig(figure.displayConfig);
+  const single = mode === "single";
+  const yaw = single ? displayConfigValues(figure.displayConfig).defaultRotationY : 0;
+  const baseId = single ? singleViewBaseId(displayBaseEnabled, singleBaseId, figure.id) : "none";
+
+  return (
+    <>
+      <group rotation={[0, yaw, 0]}>
+        <FigureModel figure={figure} figureScale={scale} modelOffsetY={modelOffsetY} config={config} />
+      </group>
+      <DisplayBase rarity={figure.rarity} scale={SINGLE_VIEW_BASE_SCALE} baseId={baseId} baseRadius={figure.displayConfig?.base_radius} />
+    </>
+  );
+}

@@ -1,0 +1,36 @@
+// The glTF loader cache of the display: one entry per address, shared by everything that shows
+// the same file. Loading suspends the calling component; a failed load is thrown to the scene's
+// error boundary. The failure stays cached for that load nonce only: asset addresses do not
+// carry the nonce, so a retry (new nonce) has to drop the failed entry to read the file again.
+// No decoder for compressed geometry is set up: the meshopt decoder compiles WebAssembly, which
+// the window's content security policy forbids.
+
+import { useLoader } from "@react-three/fiber";
+import { GLTFLoader, type GLTF } from "three/addons/loaders/GLTFLoader.js";
+
+/** Address -> the load nonce under which loading it failed. */
+const failedUnderNonce = new Map<string, number>();
+
+function isThenable(value: unknown): boolean {
+  return typeof value === "object" && value !== null && typeof (value as { then?: unknown }).then === "function";
+}
+
+/** The loaded file at `url`; suspends while it loads and throws when it cannot be loaded. */
+export function useGltf(url: string, loadNonce: number): GLTF {
+  const failedNonce = failedUnderNonce.get(url);
+  if (failedNonce !== undefined && failedNonce !== loadNonce) {
+    failedUnderNonce.delete(url);
+    releaseGltf(url);
+  }
+  try {
+    return useLoader(GLTFLoader, url);
+  } catch (thrown) {
+    if (!isThenable(thrown)) failedUnderNonce.set(url, loadNonce);
+    throw thrown;
+  }
+}
+
+/** Drops the cached file, so that the next display of the address reads it again. */
+export function releaseGltf(url: string): void {
+  useLoader.clear(GLTFLoader, url);
+}
