@@ -1,20 +1,16 @@
-// Several figures side by side, each on its own base in a slot of the chosen layout. Every
-// figure gets the same size whatever its single-view size: its display_scale is divided out.
+// Several figures side by side, each on its own base in a slot of the chosen layout.
 
 import { useShallow } from "zustand/react/shallow";
 import { DisplayBase } from "./DisplayBase";
 import { FigureModel } from "./FigureModel";
+import { arrangementScale, commonFigureScale, showcaseFigureScale } from "./showcaseSizing";
 import { SingleView } from "./SingleView";
 import { useEffectiveConfig } from "./useEffectiveConfig";
 import { catalogue, type DisplayFigure } from "../../panel/catalogue";
 import { useCustomFigureStore, useSettingsStore } from "../../panel/state";
-import { assignShowcaseBases, finiteNumber, layoutSlot, resolveShowcaseBaseId, showcaseBaseScale, type ShowcaseSlot } from "../logic";
+import { assignShowcaseBases, layoutSlot, resolveShowcaseBaseId, showcaseBaseScale, type ShowcaseSlot } from "../logic";
 
 const MAX_SHOWCASE_FIGURES = 6;
-/** The window size factor at which the arrangement is drawn at its own size. */
-const REFERENCE_WINDOW_SIZE = 1.1;
-/** Every showcase figure is drawn as if its display_scale were this. */
-const SHOWCASE_DISPLAY_SCALE = 1.1;
 
 interface ShowcaseFigureProps {
   figure: DisplayFigure;
@@ -22,12 +18,6 @@ interface ShowcaseFigureProps {
   commonScale: number;
   assignedBaseId: string;
   modelOffsetY: number;
-}
-
-/** Cancels the figure's own display_scale, so that all showcase figures come out the same size. */
-function displayScaleCompensation(figure: DisplayFigure): number {
-  const displayScale = finiteNumber(figure.displayConfig?.display_scale);
-  return displayScale !== undefined && displayScale > 0 ? SHOWCASE_DISPLAY_SCALE / displayScale : 1;
 }
 
 function ShowcaseFigure({ figure, slot, commonScale, assignedBaseId, modelOffsetY }: ShowcaseFigureProps) {
@@ -39,7 +29,12 @@ function ShowcaseFigure({ figure, slot, commonScale, assignedBaseId, modelOffset
     })),
   );
   const config = useEffectiveConfig(figure.displayConfig);
-  const figureScale = commonScale * slot.scale * (ownScale ?? 1) * displayScaleCompensation(figure);
+  const figureScale = showcaseFigureScale({
+    commonScale,
+    slotScale: slot.scale,
+    ownScale,
+    displayScale: figure.displayConfig?.display_scale,
+  });
   const baseId = resolveShowcaseBaseId(figure.id, assignedBaseId);
 
   return (
@@ -79,11 +74,10 @@ export function ShowcaseArrangement() {
     settings.baseEnabled ? settings.baseId : "none",
     figures.map((figure) => figure.id),
   );
-  const layoutShrink = n > 1 ? (settings.layoutId === "tiered-rows" ? 0.84 : 0.92) : 1;
-  const commonScale = Math.max(settings.scale * layoutShrink, 0.04);
+  const commonScale = commonFigureScale(settings.scale, settings.layoutId, n);
 
   return (
-    <group position={[0, settings.layoutId === "tiered-rows" ? 0.14 : 0, 0]} scale={settings.windowSize / REFERENCE_WINDOW_SIZE}>
+    <group position={[0, settings.layoutId === "tiered-rows" ? 0.14 : 0, 0]} scale={arrangementScale(settings.windowSize)}>
       {figures.map((figure, i) => (
         <ShowcaseFigure
           key={figure.id}
