@@ -6,6 +6,9 @@ import type { Detection } from "./windowDetection";
 
 afterEach(cleanup);
 
+// The display root is its own chunk with the 3D libraries; its first import takes a while.
+const LAZY_CHUNK = { timeout: 15000 };
+
 describe("App start-up", () => {
   it("mounts the control panel for the panel window", async () => {
     render(<App detect={() => ({ kind: "panel", diagnostic: "d" })} />);
@@ -14,7 +17,7 @@ describe("App start-up", () => {
 
   it("loads the display root for the display window", async () => {
     render(<App detect={() => ({ kind: "display", diagnostic: "d" })} />);
-    expect(await screen.findByTestId("display-root")).toBeTruthy();
+    expect(await screen.findByTestId("display-root", {}, LAZY_CHUNK)).toBeTruthy();
     expect(screen.queryByTestId("control-panel")).toBeNull();
     expect(screen.queryByText("TESSO 正在加载控制面板...")).toBeNull();
   });
@@ -24,7 +27,7 @@ describe("App start-up", () => {
     const failure = new Error("no label");
     const detection: Detection = { kind: "display", diagnostic: "d", labelError: failure };
     render(<App detect={() => detection} />);
-    expect(await screen.findByTestId("display-root")).toBeTruthy();
+    expect(await screen.findByTestId("display-root", {}, LAZY_CHUNK)).toBeTruthy();
     expect(consoleError).toHaveBeenCalledWith("[TESSO Desktop] Failed to detect window label", failure);
     consoleError.mockRestore();
   });
