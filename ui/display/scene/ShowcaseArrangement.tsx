@@ -3,12 +3,20 @@
 import { useShallow } from "zustand/react/shallow";
 import { DisplayBase } from "./DisplayBase";
 import { FigureModel } from "./FigureModel";
-import { arrangementScale, commonFigureScale, showcaseFigureScale } from "./showcaseSizing";
 import { SingleView } from "./SingleView";
 import { useEffectiveConfig } from "./useEffectiveConfig";
 import { catalogue, type DisplayFigure } from "../../panel/catalogue";
 import { useCustomFigureStore, useSettingsStore } from "../../panel/state";
-import { assignShowcaseBases, layoutSlot, resolveShowcaseBaseId, showcaseBaseScale, type ShowcaseSlot } from "../logic";
+import {
+  assignShowcaseBases,
+  layoutSlot,
+  placeShowcaseFigure,
+  resolveShowcaseBaseId,
+  showcaseBaseScale,
+  showcaseCommonScale,
+  showcaseContainer,
+  type ShowcaseSlot,
+} from "../logic";
 
 const MAX_SHOWCASE_FIGURES = 6;
 
@@ -21,27 +29,19 @@ interface ShowcaseFigureProps {
 }
 
 function ShowcaseFigure({ figure, slot, commonScale, assignedBaseId, modelOffsetY }: ShowcaseFigureProps) {
-  const { offset, turn, ownScale } = useSettingsStore(
+  const adjustments = useSettingsStore(
     useShallow((state) => ({
-      offset: state.showcaseFigureOffsets[figure.id],
-      turn: state.showcaseFigureRotations[figure.id],
-      ownScale: state.showcaseFigureScales[figure.id],
+      showcaseFigureOffsets: state.showcaseFigureOffsets,
+      showcaseFigureRotations: state.showcaseFigureRotations,
+      showcaseFigureScales: state.showcaseFigureScales,
     })),
   );
   const config = useEffectiveConfig(figure.displayConfig);
-  const figureScale = showcaseFigureScale({
-    commonScale,
-    slotScale: slot.scale,
-    ownScale,
-    displayScale: figure.displayConfig?.display_scale,
-  });
+  const { position, rotation, figureScale } = placeShowcaseFigure(slot, commonScale, figure, adjustments);
   const baseId = resolveShowcaseBaseId(figure.id, assignedBaseId);
 
   return (
-    <group
-      position={[slot.x + (offset?.x ?? 0), slot.y, slot.z + (offset?.z ?? 0)]}
-      rotation={[turn?.x ?? 0, slot.rotationY + (turn?.y ?? 0), 0]}
-    >
+    <group position={position} rotation={rotation}>
       <DisplayBase rarity={figure.rarity} scale={showcaseBaseScale(figureScale, baseId)} baseId={baseId} baseRadius={figure.displayConfig?.base_radius} />
       <FigureModel figure={figure} figureScale={figureScale} modelOffsetY={modelOffsetY} config={config} />
     </group>
@@ -74,10 +74,11 @@ export function ShowcaseArrangement() {
     settings.baseEnabled ? settings.baseId : "none",
     figures.map((figure) => figure.id),
   );
-  const commonScale = commonFigureScale(settings.scale, settings.layoutId, n);
+  const commonScale = showcaseCommonScale(settings.scale, settings.layoutId, n);
+  const container = showcaseContainer(settings.layoutId, settings.windowSize);
 
   return (
-    <group position={[0, settings.layoutId === "tiered-rows" ? 0.14 : 0, 0]} scale={arrangementScale(settings.windowSize)}>
+    <group position={[0, container.y, 0]} scale={container.scale}>
       {figures.map((figure, i) => (
         <ShowcaseFigure
           key={figure.id}
