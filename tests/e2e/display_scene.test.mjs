@@ -1,0 +1,143 @@
+// The display case as it looks, in Debian's Chromium against the browser shell, judged from screenshots
+// of /pet (pixels, not the DOM): the default figure stands on its base, the turning stage stays inside
+// the window's safe area, the showcase draws every figure, a mode change in the stored settings shows
+// within about a second, and a damaged model shows the error panel until "重试" after a repair.
+// Usage: LUMORA3D_BROWSER=<path to lumora3d-browser> node --test
+import { after, before, test } from "node:test";
+import assert from "node:assert/strict";
+import { copyFileSync, mkdirSync, mkdtempSync, rmSync, writeFileSync } from "node:fs";
+import { tmpdir } from "node:os";
+import { join } from "node:path";
+import { decodePng, drawnBlobs, drawnBounds } from "./pixels.mjs";
+import { launchBrowser, repoRoot, startShell } from "./shell.mjs";
+
+const SIZE = 300;
+const work = mkdtempSync(join(tmpdir(), "lumora-display-"));
+let browser;
+
+before(async () => {
+  browser = await launchBrowser();
+});
+
+after(async () => {
+  await browser?.close();
+  rmSync(work, { recursive: true, force: true });
+});
+
+// A shell with its own data folder (prepared by `prepare(dataDir)`) and the display case page open at
+// 300 x 300 once its settings are read: { pet, dataDir }.
+async function openDisplay(t, prepare = () => {}) {
+  const dataHome = mkdtempSync(join(work, "home-"));
+  const dataDir = join(dataHome, "com.tesso.desktop-display");
+  mkdirSync(dataDir, { recursive: true });
+  prepare(dataDir);
+  const shell = await startShell(dataHome);
+  t.after(() => shell.child.kill());
+  const pet = await browser.newPage({ viewport: { width: SIZE, height: SIZE } });
+  t.after(() => pet.close());
+  await pet.goto(shell.pet);
+  await pet.waitForFunction(() => window.__lumoraTest !== undefined);
+  return { pet, dataDir };
+}
+
+// Only rows `from`..`to` of a picture; the rest made transparent.
+function cropRows({ width, height, rgba }, from, to) {
+  const kept = new Uint8Array(rgba.length);
+  kept.set(rgba.subarray(Math.max(from, 0) * width * 4, (Math.min(to, height - 1) + 1) * width * 4), Math.max(from, 0) * width * 4);
+  return { width, height, rgba: kept };
+}
+
+const picture = async (page) => decodePng(await page.screenshot({ omitBackground: true }));
+
+// Waits until the page draws something that `accept` likes; returns that picture.
+async function pictureWhen(page, accept, timeout = 15000) {
+  const deadline = Date.now() + timeout;
+  for (;;) {
+    const shot = await picture(page);
+    if (accept(shot)) return shot;
+    if (Date.now() > deadline) throw new Error("the picture never became what was expected");
+    await page.waitForTimeout(250);
+  }
+}
+
+const settings = (page, change, argument) => page.evaluate(change, argument);
+
+test("the default figure stands on its base, and the turning stage stays inside the safe area", async (t) => {
+  const { pet } = await openDisplay(t);
+  await settings(pet, () => window.__lumoraTest.settings.getState().setDisplayBaseEnabled(true));
+  await pictureWhen(pet, (shot) => (drawnBounds(shot)?.count ?? 0) > 2000);
+  await pet.waitForTimeout(3000); // the figure and its base settle and the stage is fitted
+  const first = await picture(pet);
+
+  // The base is the widest thing at the bottom of the stage: without it, the bottom rows narrow to feet.
+  const bottomWidth = (shot) => {
+    const box = drawnBounds(shot);
+    return drawnBounds(cropRows(shot, box.bottom - 6, box.bottom)).right - drawnBounds(cropRows(shot, box.bottom - 6, box.bottom)).left;
+  };
+  assert.ok(bottomWidth(first) > 0.6 * (drawnBounds(first).right - drawnBounds(first).left), "no base under the figure");
+  await settings(pet, () => window.__lumoraTest.settings.getState().setDisplayBaseEnabled(false));
+  await pet.waitForTimeout(2500);
+  const bare = await pictureWhen(pet, (shot) => (drawnBounds(shot)?.count ?? 0) > 2000);
+  assert.ok(bottomWidth(bare) < bottomWidth(first), "the base did not go away");
+  await settings(pet, () => window.__lumoraTest.settings.getState().setDisplayBaseEnabled(true));
+  await pet.waitForTimeout(2500);
+
+  // While the stage turns (sampled for longer than a quarter turn takes in software rendering) it keeps
+  // within 82 % of the width, 80 % of the height and 2 % of every edge.
+  for (let sample = 0; sample < 30; sample += 1) {
+    const box = drawnBounds(await picture(pet));
+    assert.ok(box, "nothing drawn");
+    const width = box.right - box.left + 1;
+    const height = box.bottom - box.top + 1;
+    assert.ok(width <= 0.82 * SIZE + 1, `stage ${width} px wide`);
+    assert.ok(height <= 0.8 * SIZE + 1, `stage ${height} px high`);
+    for (const margin of [box.left, box.top, SIZE - 1 - box.right, SIZE - 1 - box.bottom]) {
+      assert.ok(margin >= 0.02 * SIZE, `only ${margin} px from an edge`);
+    }
+    await pet.waitForTimeout(500);
+  }
+});
+
+test("the showcase draws all six figures and follows a mode change in the stored settings", async (t) => {
+  const { pet } = await openDisplay(t);
+  await settings(pet, () => {
+    const store = window.__lumoraTest.settings.getState();
+    store.setDisplayBaseEnabled(true);
+    store.setDisplayMode("showcase");
+  });
+  // Six figures, each on its own base, stand apart (the sparkles of a star beacon are far smaller).
+  const figures = (shot) => drawnBlobs(shot, 0.004 * SIZE * SIZE).length;
+  await pictureWhen(pet, (shot) => figures(shot) === 6, 30000);
+
+  // Back to a single figure through the stored record, as the control panel's save does.
+  await pet.evaluate(async () => {
+    const config = JSON.parse(document.getElementById("lumora-bridge").textContent);
+    const call = (command, args) => fetch("/ipc/invoke", {
+      method: "POST", headers: { "Content-Type": "application/json", "X-Lumora-Token": config.token },
+      body: JSON.stringify({ command, args, window: "pet" }),
+    }).then((response) => response.json());
+    const stored = await call("load_app_settings", {});
+    await call("save_app_settings", { settings: { ...stored.result, displayMode: "single" } });
+  });
+  await pictureWhen(pet, (shot) => figures(shot) === 1, 10000);
+});
+
+test("a damaged model shows the error panel, and 重试 after a repair draws the figure", async (t) => {
+  const figure = "glowdrift-mintstar";
+  const served = join(repoRoot, "tools", "asset-host", "tree", "static", "pets", figure, "model.glb");
+  const { pet, dataDir } = await openDisplay(t, (data) => {
+    mkdirSync(join(data, "models", figure), { recursive: true });
+    writeFileSync(join(data, "models", figure, "model.glb"), "glTF but not really");
+    writeFileSync(join(data, "models", figure, "version.txt"), "2026.07.05.1");
+  });
+  await settings(pet, (id) => {
+    const store = window.__lumoraTest.settings.getState();
+    store.setLanguage("zh");
+    store.setCurrentPet({ ...store.currentPet, id, name: id, modelPath: `/models/${id}/model.glb`, sourceKind: "downloadable" });
+  }, figure);
+  await pet.getByText("手办加载失败").waitFor({ timeout: 15000 });
+  copyFileSync(served, join(dataDir, "models", figure, "model.glb"));
+  await pet.getByText("重试").click();
+  await pet.getByText("手办加载失败").waitFor({ state: "detached", timeout: 15000 });
+  await pictureWhen(pet, (shot) => (drawnBounds(shot)?.count ?? 0) > 2000);
+});

@@ -1,0 +1,93 @@
+// Reading what a page drew: decodes Playwright's PNG screenshots (8-bit RGBA or RGB, not interlaced) and
+// measures the drawn area, so tests judge the picture rather than the DOM.
+import { inflateSync } from "node:zlib";
+
+export function decodePng(buffer) {
+  let offset = 8;
+  let header;
+  const data = [];
+  while (offset < buffer.length) {
+    const length = buffer.readUInt32BE(offset);
+    const type = buffer.toString("ascii", offset + 4, offset + 8);
+    const body = buffer.subarray(offset + 8, offset + 8 + length);
+    if (type === "IHDR") {
+      header = { width: body.readUInt32BE(0), height: body.readUInt32BE(4), depth: body[8], colour: body[9], interlace: body[12] };
+    } else if (type === "IDAT") {
+      data.push(body);
+    }
+    offset += 12 + length;
+  }
+  const channels = { 2: 3, 6: 4 }[header.colour];
+  if (header.depth !== 8 || !channels || header.interlace !== 0) throw new Error("unsupported PNG layout");
+  const raw = inflateSync(Buffer.concat(data));
+  const stride = header.width * channels;
+  const rgba = new Uint8Array(header.width * header.height * 4);
+  let previous = new Uint8Array(stride);
+  for (let y = 0; y < header.height; y += 1) {
+    const filter = raw[y * (stride + 1)];
+    const row = Uint8Array.from(raw.subarray(y * (stride + 1) + 1, (y + 1) * (stride + 1)));
+    for (let x = 0; x < stride; x += 1) {
+      const left = x >= channels ? row[x - channels] : 0;
+      const up = previous[x];
+      const corner = x >= channels ? previous[x - channels] : 0;
+      const predictor = [0, left, up, (left + up) >> 1, paeth(left, up, corner)][filter];
+      row[x] = (row[x] + predictor) & 255;
+    }
+    for (let x = 0; x < header.width; x += 1) {
+      rgba.set(channels === 4 ? row.subarray(x * 4, x * 4 + 4) : [...row.subarray(x * 3, x * 3 + 3), 255], (y * header.width + x) * 4);
+    }
+    previous = row;
+  }
+  return { width: header.width, height: header.height, rgba };
+}
+
+function paeth(left, up, corner) {
+  const p = left + up - corner;
+  const [a, b, c] = [Math.abs(p - left), Math.abs(p - up), Math.abs(p - corner)];
+  return a <= b && a <= c ? left : b <= c ? up : corner;
+}
+
+// The box around every pixel at least `minAlpha` opaque: { left, top, right, bottom, count }, or null.
+export function drawnBounds({ width, height, rgba }, minAlpha = 24) {
+  let left = width;
+  let top = height;
+  let right = -1;
+  let bottom = -1;
+  let count = 0;
+  for (let y = 0; y < height; y += 1) {
+    for (let x = 0; x < width; x += 1) {
+      if (rgba[(y * width + x) * 4 + 3] < minAlpha) continue;
+      count += 1;
+      left = Math.min(left, x);
+      right = Math.max(right, x);
+      top = Math.min(top, y);
+      bottom = Math.max(bottom, y);
+    }
+  }
+  return count === 0 ? null : { left, top, right, bottom, count };
+}
+
+// The separate drawn shapes (4-connected pixels at least `minAlpha` opaque) of at least `minPixels`
+// pixels each: figures standing apart, each on its base.
+export function drawnBlobs({ width, height, rgba }, minPixels, minAlpha = 24) {
+  const seen = new Uint8Array(width * height);
+  const sizes = [];
+  for (let start = 0; start < width * height; start += 1) {
+    if (seen[start] || rgba[start * 4 + 3] < minAlpha) continue;
+    let size = 0;
+    const stack = [start];
+    seen[start] = 1;
+    while (stack.length > 0) {
+      const at = stack.pop();
+      size += 1;
+      const x = at % width;
+      for (const next of [x > 0 ? at - 1 : -1, x < width - 1 ? at + 1 : -1, at - width, at + width]) {
+        if (next < 0 || next >= width * height || seen[next] || rgba[next * 4 + 3] < minAlpha) continue;
+        seen[next] = 1;
+        stack.push(next);
+      }
+    }
+    if (size >= minPixels) sizes.push(size);
+  }
+  return sizes;
+}
