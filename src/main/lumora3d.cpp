@@ -64,9 +64,7 @@ int main() {
       .app_data_root = *data_dir,
       .resource_dir = *resource_dir,
       .events = shell.events(),
-      .asset_host = {.official_host = std::string(app::kOfficialAssetHost),
-                     .resolve = std::string(app::kAssetHostResolve),
-                     .ca_file = std::string(app::kAssetHostCaFile)},
+      .asset_host = app::compiled_asset_host(),
   };
   context.windows = &shell.windows();
   runtime::CommandRegistry registry;

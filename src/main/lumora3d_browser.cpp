@@ -47,9 +47,7 @@ int main() {
       .app_data_root = platform::app_data_dir(app::kIdentifier),
       .resource_dir = platform::executable_dir(),
       .events = shell.events(),
-      .asset_host = {.official_host = std::string(app::kOfficialAssetHost),
-                     .resolve = std::string(app::kAssetHostResolve),
-                     .ca_file = std::string(app::kAssetHostCaFile)},
+      .asset_host = app::compiled_asset_host(),
   };
   context.windows = &shell.windows();
   runtime::CommandRegistry registry;

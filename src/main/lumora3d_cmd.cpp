@@ -19,21 +19,17 @@
 namespace {
 using namespace lumora;
 
-std::string dump(const Json& value) {
-  return value.dump(-1, ' ', false, Json::error_handler_t::replace);
-}
-
 // Writes events and channel messages as whole lines; they may come from several worker threads.
 class StderrSink final : public runtime::EventSink, public runtime::ChannelSink {
  public:
   Result<void> emit(std::string_view event, const Json& payload) override {
     std::lock_guard lock(mutex_);
-    std::cerr << "event " << event << ' ' << dump(payload) << std::endl;
+    std::cerr << "event " << event << ' ' << compact_json(payload) << std::endl;
     return {};
   }
   void send(uint64_t, const Json& message) override {
     std::lock_guard lock(mutex_);
-    std::cerr << "progress " << dump(message) << std::endl;
+    std::cerr << "progress " << compact_json(message) << std::endl;
   }
 
  private:

@@ -24,7 +24,7 @@ class JsonReply {
   // Compact JSON text, as the shells send it.
   [[nodiscard]] std::string text() const {
     if (const auto* text = std::get_if<std::string>(&content_)) return *text;
-    return std::get<Json>(content_).dump(-1, ' ', false, Json::error_handler_t::replace);
+    return compact_json(std::get<Json>(content_));
   }
 
   [[nodiscard]] Json value() const {

@@ -15,6 +15,12 @@ using Json = nlohmann::ordered_json;
 // Members sorted by key, compared byte by byte: for files whose key order is defined as ascending.
 using SortedJson = nlohmann::json;
 
+// Compact text (no white space, no trailing newline) in the members' own order; text that is not UTF-8
+// is replaced rather than thrown on.
+inline std::string compact_json(const Json& value) {
+  return value.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
 // Compact text (no white space, no trailing newline) with every object's members in ascending byte order.
 inline std::string compact_sorted_json(const Json& value) {
   return SortedJson(value).dump(-1, ' ', false, SortedJson::error_handler_t::replace);

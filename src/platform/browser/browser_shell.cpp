@@ -95,8 +95,7 @@ struct BrowserShell::State : runtime::EventSink {
   }
 
   void push(const std::optional<std::string>& window, const char* kind, const Json& data) {
-    const std::string frame = std::string("event: ") + kind +
-                              "\ndata: " + data.dump(-1, ' ', false, Json::error_handler_t::replace) + "\n\n";
+    const std::string frame = std::string("event: ") + kind + "\ndata: " + compact_json(data) + "\n\n";
     {
       std::lock_guard lock(clients_mutex);
       for (auto& client : clients) {
@@ -227,9 +226,7 @@ struct BrowserShell::State : runtime::EventSink {
     if (result) {
       response.set_content("{\"ok\":true,\"result\":" + result->text() + "}", "application/json");
     } else {
-      response.set_content(
-          Json{{"ok", false}, {"error", result.error()}}.dump(-1, ' ', false, Json::error_handler_t::replace),
-          "application/json");
+      response.set_content(compact_json(Json{{"ok", false}, {"error", result.error()}}), "application/json");
     }
   }
 
@@ -237,7 +234,7 @@ struct BrowserShell::State : runtime::EventSink {
     response.set_header("Cache-Control", "no-store");
     const Json body =
         result ? Json{{"ok", true}, {"result", *result}} : Json{{"ok", false}, {"error", result.error()}};
-    response.set_content(body.dump(-1, ' ', false, Json::error_handler_t::replace), "application/json");
+    response.set_content(compact_json(body), "application/json");
   }
 
   void serve_framework(const httplib::Request& request, httplib::Response& response) {

@@ -12,14 +12,10 @@
 namespace lumora::platform::desktop_gtk {
 namespace {
 
-std::string json_text(const Json& value) {
-  return value.dump(-1, ' ', false, Json::error_handler_t::replace);
-}
-
 std::string reply_text(const Json& id, const Result<std::string>& result_json) {
   if (!result_json)
-    return json_text(Json{{"kind", "reply"}, {"id", id}, {"ok", false}, {"error", result_json.error()}});
-  return "{\"kind\":\"reply\",\"id\":" + json_text(id) + ",\"ok\":true,\"result\":" + *result_json + "}";
+    return compact_json(Json{{"kind", "reply"}, {"id", id}, {"ok", false}, {"error", result_json.error()}});
+  return "{\"kind\":\"reply\",\"id\":" + compact_json(id) + ",\"ok\":true,\"result\":" + *result_json + "}";
 }
 
 }  // namespace
@@ -51,12 +47,12 @@ struct DesktopShell::State final : runtime::EventSink {
     WindowChannels(State& s, std::string w) : state(s), window(std::move(w)) {}
     void send(uint64_t channel_id, const Json& message) override {
       state.views.deliver(
-          window, json_text(Json{{"kind", "channel"}, {"channelId", channel_id}, {"message", message}}));
+          window, compact_json(Json{{"kind", "channel"}, {"channelId", channel_id}, {"message", message}}));
     }
   };
 
   Result<void> emit(std::string_view event, const Json& payload) override {
-    views.deliver("", json_text(Json{{"kind", "event"}, {"event", event}, {"payload", payload}}));
+    views.deliver("", compact_json(Json{{"kind", "event"}, {"event", event}, {"payload", payload}}));
     return {};
   }
 
@@ -85,8 +81,8 @@ struct DesktopShell::State final : runtime::EventSink {
       FrameworkCall call{.op = message["framework"].get<std::string>(), .window = label, .args = args};
       framework_pool.post([this, label, id = *id, call = std::move(call)] {
         auto result = run_framework_operation(call, windows, services, app::kVersion);
-        views.deliver(
-            label, reply_text(id, result ? Result<std::string>(json_text(*result)) : fail(result.error())));
+        views.deliver(label, reply_text(id, result ? Result<std::string>(compact_json(*result))
+                                                   : fail(result.error())));
       });
     } else {
       g_warning("A message from %s names neither a command nor a framework operation", label.c_str());

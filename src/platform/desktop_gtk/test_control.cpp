@@ -11,7 +11,7 @@ namespace lumora::platform::desktop_gtk {
 namespace {
 
 void answer(const Json& message) {
-  std::cout << "lumora-test " << message.dump(-1, ' ', false, Json::error_handler_t::replace) << std::endl;
+  std::cout << "lumora-test " << compact_json(message) << std::endl;
 }
 
 }  // namespace
