@@ -1,18 +1,24 @@
 // Frames per second of the display case in headless Chromium (software WebGL), single view and six-figure
 // showcase at their default window sizes, beside the obvious alternative in the same run: plain three.js
-// drawing the same models with one light and no post-processing, on a page of its own.
+// drawing the same models on a page of its own, once with the renderer and materials the display case
+// uses (antialiased, double-sided diffuse materials, three lights) and once as cheaply as three.js goes
+// (no antialiasing, the files' own one-sided materials, one light).
+// Then the time a mode change stored in the settings file takes to show: until the page holds the new
+// canvas, and until a screenshot shows the new number of figures.
 // Usage: node tests/benchmarks/display_fps.mjs   (LUMORA3D_BROWSER names the browser shell to use)
 import { createServer } from "node:http";
 import { mkdtempSync, readFileSync, rmSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { extname, join } from "node:path";
-import { launchBrowser, repoRoot, startShell } from "../e2e/shell.mjs";
+import { figuresShown, pictureWhen } from "../e2e/pixels.mjs";
+import { launchBrowser, repoRoot, startShell, storeSettings } from "../e2e/shell.mjs";
 
 const SECONDS = 4;
 const SINGLE = { width: 264, height: 330 };
 const SHOWCASE = { width: 360, height: 378 };
 const FIGURES = ["tiny-orbit-orbit-scout", "tiny-orbit-moon-napper", "tiny-orbit-rover-buddy", "tiny-orbit-star-signal",
   "tiny-orbit-comet-courier", "tiny-orbit-solar-gardener"];
+const SWITCHES = 3;
 
 const framesPerSecond = (page) => page.evaluate((seconds) => new Promise((resolve) => {
   let frames = 0;
@@ -26,24 +32,42 @@ const framesPerSecond = (page) => page.evaluate((seconds) => new Promise((resolv
 }), SECONDS);
 
 // The plain page: three.js from the interface's packages, the models from the program's resources.
+// ?as=display draws them the way the display case does.
 const PLAIN_PAGE = `<!doctype html><html><body style="margin:0;background:transparent">
 <script type="importmap">{"imports":{"three":"/three/build/three.module.js","three/addons/":"/three/examples/jsm/"}}</script>
 <script type="module">
 import * as THREE from "three";
 import { GLTFLoader } from "three/addons/loaders/GLTFLoader.js";
-const ids = new URLSearchParams(location.search).get("ids").split(",");
-const renderer = new THREE.WebGLRenderer({ alpha: true });
+const query = new URLSearchParams(location.search);
+const ids = query.get("ids").split(",");
+const asDisplay = query.get("as") === "display";
+const renderer = new THREE.WebGLRenderer({ alpha: true, antialias: asDisplay });
 renderer.setSize(innerWidth, innerHeight);
 document.body.append(renderer.domElement);
 const scene = new THREE.Scene();
 scene.add(new THREE.HemisphereLight(0xffffff, 0x444444, 2));
+if (asDisplay) {
+  scene.add(new THREE.AmbientLight(0xffffff, 1));
+  const key = new THREE.DirectionalLight(0xffffff, 0.3);
+  key.position.set(2.4, 3.2, 3.6);
+  scene.add(key);
+}
 const camera = new THREE.PerspectiveCamera(35, innerWidth / innerHeight, 0.1, 100);
 camera.position.set(0, 1.2, ids.length > 1 ? 5 : 2.6);
-camera.lookAt(0, 0.5, 0);
+camera.lookAt(0, ids.length > 1 ? 0.2 : 0.5, 0);
 const loader = new GLTFLoader();
 const models = await Promise.all(ids.map((id) => loader.loadAsync("/models/" + id + "/model.glb")));
-models.forEach((gltf, i) => { gltf.scene.position.x = (i - (ids.length - 1) / 2) * 0.9; scene.add(gltf.scene); });
-renderer.setAnimationLoop((t) => { scene.rotation.y = t / 2000; renderer.render(scene, camera); });
+models.forEach((gltf, i) => {
+  if (ids.length > 1) gltf.scene.position.set((i % 3 - 1) * 0.9, i < 3 ? 0.6 : -0.6, 0); // two rows of three
+  if (asDisplay) gltf.scene.traverse((node) => {
+    if (node.isMesh) node.material = new THREE.MeshLambertMaterial({ color: node.material.color, map: node.material.map, side: THREE.DoubleSide });
+  });
+  scene.add(gltf.scene);
+});
+renderer.setAnimationLoop((t) => {
+  for (const gltf of models) gltf.scene.rotation.y = t / 2000;
+  renderer.render(scene, camera);
+});
 window.ready = true;
 </script></body></html>`;
 
@@ -65,32 +89,90 @@ function servePlainPage() {
   return new Promise((resolve) => server.listen(0, "127.0.0.1", () => resolve(server)));
 }
 
-const home = mkdtempSync(join(tmpdir(), "lumora-fps-"));
-const shell = await startShell(home);
-const plain = await servePlainPage();
-const browser = await launchBrowser();
-try {
+async function openDisplay(browser, shell, size) {
+  const page = await browser.newPage({ viewport: size });
+  await page.goto(shell.pet);
+  await page.waitForFunction(() => window.__lumoraTest !== undefined);
+  return page;
+}
+
+async function measureFrameRates(browser, shell, plain) {
   const rows = [];
   for (const [view, size, ids] of [["single view", SINGLE, FIGURES.slice(1, 2)], ["six-figure showcase", SHOWCASE, FIGURES]]) {
-    const ours = await browser.newPage({ viewport: size });
-    await ours.goto(shell.pet);
-    await ours.waitForFunction(() => window.__lumoraTest !== undefined);
+    const ours = await openDisplay(browser, shell, size);
     if (ids.length > 1) await ours.evaluate(() => window.__lumoraTest.settings.getState().setDisplayMode("showcase"));
     await ours.waitForTimeout(8000); // models loaded, stage fitted
     rows.push([view, "display case", await framesPerSecond(ours)]);
     await ours.close();
 
-    const baseline = await browser.newPage({ viewport: size });
-    await baseline.goto(`http://127.0.0.1:${plain.address().port}/?ids=${ids.join(",")}`);
-    await baseline.waitForFunction(() => window.ready === true);
-    await baseline.waitForTimeout(1500);
-    rows.push([view, "plain three.js", await framesPerSecond(baseline)]);
-    await baseline.close();
+    for (const [what, as] of [["plain three.js, as the display draws", "display"], ["plain three.js, cheapest", "cheap"]]) {
+      const baseline = await browser.newPage({ viewport: size });
+      await baseline.goto(`http://127.0.0.1:${plain.address().port}/?as=${as}&ids=${ids.join(",")}`);
+      await baseline.waitForFunction(() => window.ready === true);
+      await baseline.waitForTimeout(1500);
+      rows.push([view, what, await framesPerSecond(baseline)]);
+      await baseline.close();
+    }
   }
-  for (const [view, what, fps] of rows) console.log(`  ${view.padEnd(20)} ${what.padEnd(14)} ${fps.toFixed(1)} fps`);
+  for (const [view, what, fps] of rows) console.log(`  ${view.padEnd(20)} ${what.padEnd(36)} ${fps.toFixed(1)} fps`);
+}
+
+const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
+
+// From the stored change to the new canvas in the page, and to a screenshot with the new figure count.
+async function measureModeSwitches(browser, shell) {
+  const size = 300;
+  const page = await openDisplay(browser, shell, { width: size, height: size });
+  const times = { showcase: { canvas: [], drawn: [] }, single: { canvas: [], drawn: [] } };
+  await pictureWhen(page, (shot) => figuresShown(shot, "single") === 1, 30000);
+  for (let round = 0; round < SWITCHES; round += 1) {
+    for (const [mode, count] of [["showcase", 6], ["single", 1]]) {
+      await page.waitForTimeout(3000); // settled in the current mode
+      await page.evaluate(() => {
+        window.__canvasSwap = new Promise((resolve) => {
+          const observer = new MutationObserver(() => {
+            if (document.querySelector("canvas") !== null && document.querySelector("canvas") !== window.__oldCanvas) {
+              observer.disconnect();
+              resolve(performance.now());
+            }
+          });
+          window.__oldCanvas = document.querySelector("canvas");
+          observer.observe(document.body, { childList: true, subtree: true });
+        });
+      });
+      const storedInPage = await page.evaluate(() => performance.now());
+      const stored = Date.now();
+      await storeSettings(page, { displayMode: mode });
+      await pictureWhen(page, (shot) => figuresShown(shot, mode) === count, 60000);
+      times[mode].drawn.push(Date.now() - stored);
+      times[mode].canvas.push(await page.evaluate((from) => window.__canvasSwap.then((at) => at - from), storedInPage));
+    }
+  }
+  await page.close();
+  for (const [mode, { canvas, drawn }] of Object.entries(times)) {
+    console.log(`  to ${mode.padEnd(9)} new canvas ${median(canvas).toFixed(0).padStart(5)} ms, `
+      + `all figures on screen ${median(drawn).toFixed(0).padStart(5)} ms (medians of ${SWITCHES})`);
+  }
+}
+
+// Each measurement gets a shell with fresh data, so one's stored settings cannot sway the next.
+async function withShell(measure) {
+  const home = mkdtempSync(join(tmpdir(), "lumora-fps-"));
+  const shell = await startShell(home);
+  try {
+    await measure(shell);
+  } finally {
+    shell.child.kill();
+    rmSync(home, { recursive: true, force: true });
+  }
+}
+
+const plain = await servePlainPage();
+const browser = await launchBrowser();
+try {
+  await withShell((shell) => measureFrameRates(browser, shell, plain));
+  await withShell((shell) => measureModeSwitches(browser, shell));
 } finally {
   await browser.close();
   plain.close();
-  shell.child.kill();
-  rmSync(home, { recursive: true, force: true });
 }

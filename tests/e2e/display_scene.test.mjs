@@ -8,8 +8,8 @@ import assert from "node:assert/strict";
 import { copyFileSync, mkdirSync, mkdtempSync, rmSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
-import { decodePng, drawnBlobs, drawnBounds } from "./pixels.mjs";
-import { launchBrowser, repoRoot, startShell } from "./shell.mjs";
+import { drawnBounds, figuresShown, picture, pictureWhen } from "./pixels.mjs";
+import { launchBrowser, repoRoot, startShell, storeSettings } from "./shell.mjs";
 
 const SIZE = 300;
 const work = mkdtempSync(join(tmpdir(), "lumora-display-"));
@@ -45,19 +45,6 @@ function cropRows({ width, height, rgba }, from, to) {
   const kept = new Uint8Array(rgba.length);
   kept.set(rgba.subarray(Math.max(from, 0) * width * 4, (Math.min(to, height - 1) + 1) * width * 4), Math.max(from, 0) * width * 4);
   return { width, height, rgba: kept };
-}
-
-const picture = async (page) => decodePng(await page.screenshot({ omitBackground: true }));
-
-// Waits until the page draws something that `accept` likes; returns that picture.
-async function pictureWhen(page, accept, timeout = 15000) {
-  const deadline = Date.now() + timeout;
-  for (;;) {
-    const shot = await picture(page);
-    if (accept(shot)) return shot;
-    if (Date.now() > deadline) throw new Error("the picture never became what was expected");
-    await page.waitForTimeout(250);
-  }
 }
 
 const settings = (page, change, argument) => page.evaluate(change, argument);
@@ -98,28 +85,15 @@ test("the default figure stands on its base, and the turning stage stays inside 
   }
 });
 
-test("the showcase draws all six figures and follows a mode change in the stored settings", async (t) => {
+test("a mode change in the stored settings switches between one figure and the six-figure showcase", async (t) => {
   const { pet } = await openDisplay(t);
-  await settings(pet, () => {
-    const store = window.__lumoraTest.settings.getState();
-    store.setDisplayBaseEnabled(true);
-    store.setDisplayMode("showcase");
-  });
+  await pictureWhen(pet, (shot) => figuresShown(shot, "single") === 1, 30000);
+  // Through the stored record, as the control panel's save does; the page learns of it by its poll.
   // Six figures, each on its own base, stand apart (the sparkles of a star beacon are far smaller).
-  const figures = (shot) => drawnBlobs(shot, 0.004 * SIZE * SIZE).length;
-  await pictureWhen(pet, (shot) => figures(shot) === 6, 30000);
-
-  // Back to a single figure through the stored record, as the control panel's save does.
-  await pet.evaluate(async () => {
-    const config = JSON.parse(document.getElementById("lumora-bridge").textContent);
-    const call = (command, args) => fetch("/ipc/invoke", {
-      method: "POST", headers: { "Content-Type": "application/json", "X-Lumora-Token": config.token },
-      body: JSON.stringify({ command, args, window: "pet" }),
-    }).then((response) => response.json());
-    const stored = await call("load_app_settings", {});
-    await call("save_app_settings", { settings: { ...stored.result, displayMode: "single" } });
-  });
-  await pictureWhen(pet, (shot) => figures(shot) === 1, 10000);
+  await storeSettings(pet, { displayBaseEnabled: true, displayMode: "showcase" });
+  await pictureWhen(pet, (shot) => figuresShown(shot, "showcase") === 6, 30000);
+  await storeSettings(pet, { displayMode: "single" });
+  await pictureWhen(pet, (shot) => figuresShown(shot, "single") === 1, 30000);
 });
 
 test("a damaged model shows the error panel, and 重试 after a repair draws the figure", async (t) => {

@@ -91,3 +91,22 @@ export function drawnBlobs({ width, height, rgba }, minPixels, minAlpha = 24) {
   }
   return sizes;
 }
+
+// The figures a display case picture shows. A single figure fills a good share of the window, so its
+// small loose parts and the loading ring do not count; showcase figures are smaller shapes standing apart.
+export const figuresShown = (shot, mode) =>
+  drawnBlobs(shot, (mode === "single" ? 0.08 : 0.004) * shot.width * shot.height).length;
+
+// A screenshot of the page with its transparent areas kept, decoded.
+export const picture = async (page) => decodePng(await page.screenshot({ omitBackground: true }));
+
+// Waits until the page draws something that `accept` likes; returns that picture.
+export async function pictureWhen(page, accept, timeout = 15000) {
+  const deadline = Date.now() + timeout;
+  for (;;) {
+    const shot = await picture(page);
+    if (accept(shot)) return shot;
+    if (Date.now() > deadline) throw new Error("the picture never became what was expected");
+    await page.waitForTimeout(250);
+  }
+}

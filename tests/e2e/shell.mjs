@@ -33,3 +33,22 @@ export function launchBrowser() {
       "--disable-component-update", "--disable-sync"],
   });
 }
+
+// Changes the stored settings record through the page's own bridge, as the control panel's save does,
+// so the page under test learns of it only through its settings poll.
+export function storeSettings(page, changes) {
+  return page.evaluate(async (changes) => {
+    const config = JSON.parse(document.getElementById("lumora-bridge").textContent);
+    const call = async (command, args) => {
+      const response = await fetch("/ipc/invoke", {
+        method: "POST", headers: { "Content-Type": "application/json", "X-Lumora-Token": config.token },
+        body: JSON.stringify({ command, args, window: "pet" }),
+      });
+      const reply = await response.json();
+      if (!reply.ok) throw new Error(`${command}: ${reply.error}`);
+      return reply.result;
+    };
+    const stored = await call("load_app_settings", {});
+    await call("save_app_settings", { settings: { ...stored, ...changes } });
+  }, changes);
+}
