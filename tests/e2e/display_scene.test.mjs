@@ -1,39 +1,24 @@
 // The display case as it looks, in Debian's Chromium against the browser shell, judged from screenshots
 // of /pet (pixels, not the DOM): the default figure stands on its base, the turning stage stays inside
-// the window's safe area, the showcase draws every figure, a mode change in the stored settings shows
-// within about a second, and a damaged model shows the error panel until "重试" after a repair.
+// the window's safe area, a mode change in the stored settings switches between one figure and the six of
+// the showcase either way, and a damaged model shows the error panel until "重试" after a repair.
 // Usage: LUMORA3D_BROWSER=<path to lumora3d-browser> node --test
-import { after, before, test } from "node:test";
+import { test } from "node:test";
 import assert from "node:assert/strict";
-import { copyFileSync, mkdirSync, mkdtempSync, rmSync, writeFileSync } from "node:fs";
-import { tmpdir } from "node:os";
+import { copyFileSync, mkdirSync, writeFileSync } from "node:fs";
 import { join } from "node:path";
 import { drawnBounds, figuresShown, picture, pictureWhen } from "./pixels.mjs";
-import { launchBrowser, repoRoot, startShell, storeSettings } from "./shell.mjs";
+import { browserSession } from "./session.mjs";
+import { repoRoot, storeSettings } from "./shell.mjs";
 
 const SIZE = 300;
-const work = mkdtempSync(join(tmpdir(), "lumora-display-"));
-let browser;
-
-before(async () => {
-  browser = await launchBrowser();
-});
-
-after(async () => {
-  await browser?.close();
-  rmSync(work, { recursive: true, force: true });
-});
+const session = browserSession("lumora-display-");
 
 // A shell with its own data folder (prepared by `prepare(dataDir)`) and the display case page open at
 // 300 x 300 once its settings are read: { pet, dataDir }.
 async function openDisplay(t, prepare = () => {}) {
-  const dataHome = mkdtempSync(join(work, "home-"));
-  const dataDir = join(dataHome, "com.tesso.desktop-display");
-  mkdirSync(dataDir, { recursive: true });
-  prepare(dataDir);
-  const shell = await startShell(dataHome);
-  t.after(() => shell.child.kill());
-  const pet = await browser.newPage({ viewport: { width: SIZE, height: SIZE } });
+  const { shell, dataDir } = await session.startShellFor(t, prepare);
+  const pet = await session.browser.newPage({ viewport: { width: SIZE, height: SIZE } });
   t.after(() => pet.close());
   await pet.goto(shell.pet);
   await pet.waitForFunction(() => window.__lumoraTest !== undefined);

@@ -3,39 +3,23 @@
 // legacy values reads back normalised; a stored custom figure that is gone gives way to the default
 // figure with the notice in the stored language.
 // Usage: LUMORA3D_BROWSER=<path to lumora3d-browser> node --test
-import { after, before, test } from "node:test";
+import { test } from "node:test";
 import assert from "node:assert/strict";
-import { mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
-import { tmpdir } from "node:os";
+import { readFileSync, writeFileSync } from "node:fs";
 import { join } from "node:path";
-import { launchBrowser, startShell } from "./shell.mjs";
+import { browserSession } from "./session.mjs";
 
-const work = mkdtempSync(join(tmpdir(), "lumora-settings-"));
-let browser;
-
-before(async () => {
-  browser = await launchBrowser();
-});
-
-after(async () => {
-  await browser?.close();
-  rmSync(work, { recursive: true, force: true });
-});
+const session = browserSession("lumora-settings-");
 
 // A shell with its own data folder, holding `storedSettings` as app_settings.json when given, and both
 // pages open once their documents have read the settings: { main, pet, dataDir }.
 async function openWindows(t, storedSettings) {
-  const dataHome = mkdtempSync(join(work, "home-"));
-  const dataDir = join(dataHome, "com.tesso.desktop-display");
-  if (storedSettings !== undefined) {
-    mkdirSync(dataDir, { recursive: true });
-    writeFileSync(join(dataDir, "app_settings.json"), JSON.stringify(storedSettings));
-  }
-  const shell = await startShell(dataHome);
-  t.after(() => shell.child.kill());
+  const { shell, dataDir } = await session.startShellFor(t, (data) => {
+    if (storedSettings !== undefined) writeFileSync(join(data, "app_settings.json"), JSON.stringify(storedSettings));
+  });
   const pages = {};
   for (const [label, address] of Object.entries({ main: shell.main, pet: shell.pet })) {
-    const page = await browser.newPage();
+    const page = await session.browser.newPage();
     t.after(() => page.close());
     // Counts the saves this page sends, before its own scripts run.
     await page.addInitScript(() => {
