@@ -9,6 +9,7 @@ export * from "./figureBounds";
 export * from "./fitBounds";
 export * from "./fitKey";
 export * from "./fitScale";
+export * from "./fitSchedule";
 export * from "./materialFinish";
 export * from "./modelSource";
 export * from "./modelUrl";

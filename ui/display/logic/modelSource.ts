@@ -80,7 +80,8 @@ export async function resolveModelBaseUrl(baseId: string, cache: ModelUrlCache, 
   let url: string | null;
   try {
     url = assetUrlOfCorePath(await services.invoke("get_local_model_path", { petId: baseId }), services);
-  } catch {
+  } catch (error) {
+    logger.warn("Failed to find the model base", error);
     return null;
   }
   if (url !== null) cache.set(baseId, url);

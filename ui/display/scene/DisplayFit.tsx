@@ -4,13 +4,8 @@
 
 import { useFrame, useThree } from "@react-three/fiber";
 import { useLayoutEffect, useRef, type ReactNode } from "react";
-import type { Box3, Group } from "three";
-import { collectFitBounds, computeFitScale } from "../logic";
-
-const WARM_UP_FRAMES = 2;
-const MEASURE_EVERY = 30;
-/** Both corners of the box must move farther than this for a new fit. */
-const BOX_TOLERANCE = 0.025;
+import type { Group } from "three";
+import { collectFitBounds, computeFitScale, countFitFrame, fitBoxMoved, freshFitProgress, type FitProgress } from "../logic";
 
 export interface DisplayFitProps {
   enabled: boolean;
@@ -21,20 +16,15 @@ export interface DisplayFitProps {
   children: ReactNode;
 }
 
-interface FitProgress {
-  frames: number;
-  box: Box3 | null;
-}
-
 export function DisplayFit({ enabled, fitKey, decorations, children }: DisplayFitProps) {
   const fitGroup = useRef<Group>(null);
   const measured = useRef<Group>(null);
-  const progress = useRef<FitProgress>({ frames: 0, box: null });
+  const progress = useRef<FitProgress>(freshFitProgress());
   const width = useThree((state) => state.size.width);
   const height = useThree((state) => state.size.height);
 
   useLayoutEffect(() => {
-    progress.current = { frames: 0, box: null };
+    progress.current = freshFitProgress();
     fitGroup.current?.scale.setScalar(1);
   }, [enabled, fitKey, width, height]);
 
@@ -43,14 +33,12 @@ export function DisplayFit({ enabled, fitKey, decorations, children }: DisplayFi
     const stage = measured.current;
     if (!enabled || group === null || stage === null) return;
     const state = progress.current;
-    state.frames += 1;
-    if (state.frames > WARM_UP_FRAMES && state.frames % MEASURE_EVERY !== 0) return;
+    if (!countFitFrame(state)) return;
     if (!("isPerspectiveCamera" in camera && camera.isPerspectiveCamera === true)) return;
 
     const box = collectFitBounds(stage, group);
     if (box.isEmpty()) return;
-    const previous = state.box;
-    if (previous !== null && previous.min.distanceTo(box.min) <= BOX_TOLERANCE && previous.max.distanceTo(box.max) <= BOX_TOLERANCE) return;
+    if (!fitBoxMoved(state.box, box)) return;
     const parent = group.parent;
     if (parent === null) return;
     parent.updateWorldMatrix(true, false);

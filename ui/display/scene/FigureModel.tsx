@@ -3,11 +3,13 @@
 // a gentle idle bob.
 
 import { useFrame } from "@react-three/fiber";
-import { use, useEffect, useMemo, useRef } from "react";
+import { useEffect, useMemo, useRef } from "react";
 import type { Group } from "three";
-import { releaseGltf, useGltf } from "./gltfCache";
+// A plain clone would leave skinned meshes bound to the cached file's skeleton.
+import { clone as deepCopy } from "three/addons/utils/SkeletonUtils.js";
+import { useFigureFileHeld, useGltf } from "./gltfCache";
 import { cancelMaterialDisposal, scheduleMaterialDisposal } from "./materialDisposal";
-import { figureModelUrl } from "./modelUrls";
+import { useFigureModelUrl } from "./modelUrls";
 import { prepareFigureModel } from "./prepareFigureModel";
 import type { DisplayConfig, DisplayFigure } from "../../panel/catalogue";
 import { useSettingsStore } from "../../panel/state";
@@ -29,7 +31,7 @@ export interface FigureModelProps {
 
 export function FigureModel({ figure, figureScale, modelOffsetY, config }: FigureModelProps) {
   const loadNonce = useSettingsStore((state) => state.modelLoadNonce);
-  const url = use(figureModelUrl(figure, loadNonce));
+  const url = useFigureModelUrl(figure, loadNonce);
   if (url === null) return null;
   return (
     <LoadedFigure url={withLoadNonce(url, loadNonce)} loadNonce={loadNonce} figureScale={figureScale} modelOffsetY={modelOffsetY} config={config} />
@@ -48,9 +50,9 @@ function LoadedFigure({ url, loadNonce, figureScale, modelOffsetY, config }: Loa
   // Only the size and the material fields change the prepared copy (config counts through
   // materialKey); offsets are applied while placing.
   const materialKey = preparationKey(config);
-  const prepared = useMemo(() => prepareFigureModel(gltf.scene.clone(true), config), [gltf.scene, materialKey]);
+  const prepared = useMemo(() => prepareFigureModel(deepCopy(gltf.scene), config), [gltf.scene, materialKey]);
 
-  useEffect(() => () => releaseGltf(url), [url]);
+  useFigureFileHeld(url, gltf);
 
   useEffect(() => {
     cancelMaterialDisposal(prepared.object);

@@ -1,10 +1,10 @@
 // A downloaded model base: found through the core, loaded once per page and prepared to stand
 // under the figure. A base that is not on disk is simply left out.
 
-import { use, useEffect, useMemo } from "react";
+import { useEffect, useMemo } from "react";
 import { useGltf } from "./gltfCache";
 import { cancelMaterialDisposal, scheduleMaterialDisposal } from "./materialDisposal";
-import { modelBaseUrl } from "./modelUrls";
+import { useModelBaseUrl } from "./modelUrls";
 import { prepareModelBase } from "./prepareModelBase";
 import { useSettingsStore } from "../../panel/state";
 import { withLoadNonce } from "../logic";
@@ -19,7 +19,7 @@ export interface ModelBaseProps {
 
 export function ModelBase({ baseId, unit, radiusMultiplier }: ModelBaseProps) {
   const loadNonce = useSettingsStore((state) => state.modelLoadNonce);
-  const url = use(modelBaseUrl(baseId, loadNonce));
+  const url = useModelBaseUrl(baseId, loadNonce);
   if (url === null) return null;
   return <LoadedModelBase url={withLoadNonce(url, loadNonce)} loadNonce={loadNonce} baseId={baseId} unit={unit} radiusMultiplier={radiusMultiplier} />;
 }

@@ -2,11 +2,17 @@
 // the same file. Loading suspends the calling component; a failed load is thrown to the scene's
 // error boundary. The failure stays cached for that load nonce only: asset addresses do not
 // carry the nonce, so a retry (new nonce) has to drop the failed entry to read the file again.
+// A figure's file is released when the last figure showing it leaves the scene, so that the next
+// display reads it again; a second later its geometries and textures are freed on the GPU (the
+// figures' own materials go at the same time, see materialDisposal).
 // No decoder for compressed geometry is set up: the meshopt decoder compiles WebAssembly, which
 // the window's content security policy forbids.
 
 import { useLoader } from "@react-three/fiber";
+import type { Material, Mesh, Object3D, Texture } from "three";
 import { GLTFLoader, type GLTF } from "three/addons/loaders/GLTFLoader.js";
+import { createHoldings } from "./holdings";
+import { MATERIAL_DISPOSAL_DELAY_MS } from "./materialDisposal";
 
 /** Address -> the load nonce under which loading it failed. */
 const failedUnderNonce = new Map<string, number>();
@@ -33,4 +39,35 @@ export function useGltf(url: string, loadNonce: number): GLTF {
 /** Drops the cached file, so that the next display of the address reads it again. */
 export function releaseGltf(url: string): void {
   useLoader.clear(GLTFLoader, url);
+}
+
+function disposeLoadedScene(scene: Object3D): void {
+  scene.traverse((node) => {
+    const mesh = node as Mesh;
+    if (mesh.isMesh !== true) return;
+    mesh.geometry.dispose();
+    const materials: Material[] = Array.isArray(mesh.material) ? mesh.material : [mesh.material];
+    for (const material of materials) {
+      for (const value of Object.values(material)) {
+        if ((value as Texture | null)?.isTexture === true) (value as Texture).dispose();
+      }
+      material.dispose();
+    }
+  });
+}
+
+/** The file each address shown by a figure holds. */
+const figureFiles = new Map<string, GLTF>();
+
+const figureFileHoldings = createHoldings((url) => {
+  const gltf = figureFiles.get(url);
+  figureFiles.delete(url);
+  releaseGltf(url);
+  if (gltf !== undefined) setTimeout(() => disposeLoadedScene(gltf.scene), MATERIAL_DISPOSAL_DELAY_MS);
+});
+
+/** Keeps the file at `url` cached while the calling figure shows it. */
+export function useFigureFileHeld(url: string, gltf: GLTF): void {
+  figureFiles.set(url, gltf);
+  figureFileHoldings.useHeld(url);
 }

@@ -1,7 +1,9 @@
 // The addresses the scene loads, looked up through the core and waited for with React's `use`.
-// A lookup is keyed by everything that may change its answer and by the load nonce, so a retry
-// or a renewed choice of the same figure asks the core again.
+// A lookup is keyed by everything that may change its answer and by the load nonce, and is held
+// while its figure or base is in the scene: a retry, a changed figure or a figure drawn anew
+// asks the core again.
 
+import { use } from "react";
 import { createLookupCache } from "./lookupCache";
 import { modelBaseUrlCache, resolveFigureModelUrl, resolveModelBaseUrl, type FigureModelSource } from "../logic";
 import { convertFileSrc, invoke } from "../../platform";
@@ -11,12 +13,18 @@ const platformServices = { invoke, convertFileSrc };
 const figureLookups = createLookupCache<string | null>();
 const baseLookups = createLookupCache<string | null>();
 
-export function figureModelUrl(figure: FigureModelSource, loadNonce: number): Promise<string | null> {
+/** The figure's model address, or null when it has none; suspends while the core is asked. */
+export function useFigureModelUrl(figure: FigureModelSource, loadNonce: number): string | null {
   const key = JSON.stringify([figure.id, figure.sourceKind ?? null, figure.modelPath, loadNonce]);
-  return figureLookups(key, () => resolveFigureModelUrl(figure, platformServices));
+  const url = use(figureLookups.lookup(key, () => resolveFigureModelUrl(figure, platformServices)));
+  figureLookups.useHeld(key);
+  return url;
 }
 
-export function modelBaseUrl(baseId: string, loadNonce: number): Promise<string | null> {
+/** The model base's address, or null when it is not on disk; suspends while the core is asked. */
+export function useModelBaseUrl(baseId: string, loadNonce: number): string | null {
   const key = JSON.stringify([baseId, loadNonce]);
-  return baseLookups(key, () => resolveModelBaseUrl(baseId, modelBaseUrlCache, platformServices));
+  const url = use(baseLookups.lookup(key, () => resolveModelBaseUrl(baseId, modelBaseUrlCache, platformServices)));
+  baseLookups.useHeld(key);
+  return url;
 }

@@ -3,6 +3,7 @@
 // standing height and its footprint centred under the figure.
 
 import { Box3, Mesh, Vector3, type Material, type Object3D } from "three";
+import { clone as deepCopy } from "three/addons/utils/SkeletonUtils.js";
 import { colorOf, diffuseCopy } from "./applyMaterialFinish";
 import { BASE_TOP_Y, MODEL_BASE_CONFIGS, modelBaseColor, modelBaseFootprint } from "../logic";
 
@@ -12,7 +13,7 @@ function recolour(material: Material): Material {
 
 /** `scene` is left untouched; the copy is recoloured, scaled to the footprint and stood with its top face at the standing height. */
 export function prepareModelBase(scene: Object3D, baseId: string, unit: number, radiusMultiplier: number): Object3D {
-  const copy = scene.clone(true);
+  const copy = deepCopy(scene);
   copy.traverse((node) => {
     if (!(node instanceof Mesh)) return;
     node.material = Array.isArray(node.material) ? node.material.map(recolour) : recolour(node.material);
