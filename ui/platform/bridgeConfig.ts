@@ -3,6 +3,8 @@
 // configuration element (id "lumora-bridge") into the served page; a plain page (for
 // example the Vite dev server) has neither.
 
+import { isJsonObject } from "../shared/jsonValue";
+
 export const BRIDGE_CONFIG_ELEMENT_ID = "lumora-bridge";
 
 export interface BrowserBridgeConfig {
@@ -27,10 +29,6 @@ export interface PageFindings {
   configText: string | null;
 }
 
-function isRecord(value: unknown): value is Record<string, unknown> {
-  return typeof value === "object" && value !== null && !Array.isArray(value);
-}
-
 function nonEmptyString(value: unknown): value is string {
   return typeof value === "string" && value !== "";
 }
@@ -42,7 +40,7 @@ export function parseBridgeConfig(text: string): ConfigParse {
   } catch (error) {
     return { ok: false, problem: `Bridge configuration is not JSON: ${String(error)}` };
   }
-  if (!isRecord(value)) return { ok: false, problem: "Bridge configuration is not an object" };
+  if (!isJsonObject(value)) return { ok: false, problem: "Bridge configuration is not an object" };
   if (value.kind !== "browser") return { ok: false, problem: `Unknown bridge kind: ${JSON.stringify(value.kind)}` };
   for (const key of ["token", "label", "assetOrigin"] as const) {
     if (!nonEmptyString(value[key])) return { ok: false, problem: `Bridge configuration lacks "${key}"` };

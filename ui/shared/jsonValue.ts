@@ -25,6 +25,11 @@ export function optionalNumber(value: unknown): number | undefined {
   return isFiniteNumber(value) ? value : undefined;
 }
 
+/** True when the value is one of `values` (for string unions read from JSON). */
+export function isOneOf<T extends string>(values: readonly T[], value: unknown): value is T {
+  return (values as readonly unknown[]).includes(value);
+}
+
 /** The array's elements, or an empty list when the value is not an array. */
 export function arrayOr(value: unknown): unknown[] {
   return Array.isArray(value) ? value : [];

@@ -9,10 +9,9 @@
 // the window's content security policy forbids.
 
 import { useLoader } from "@react-three/fiber";
-import type { Material, Mesh, Object3D, Texture } from "three";
 import { GLTFLoader, type GLTF } from "three/addons/loaders/GLTFLoader.js";
 import { createHoldings } from "./holdings";
-import { MATERIAL_DISPOSAL_DELAY_MS } from "./materialDisposal";
+import { disposeLoadedScene, MATERIAL_DISPOSAL_DELAY_MS } from "./materialDisposal";
 
 /** Address -> the load nonce under which loading it failed. */
 const failedUnderNonce = new Map<string, number>();
@@ -39,21 +38,6 @@ export function useGltf(url: string, loadNonce: number): GLTF {
 /** Drops the cached file, so that the next display of the address reads it again. */
 export function releaseGltf(url: string): void {
   useLoader.clear(GLTFLoader, url);
-}
-
-function disposeLoadedScene(scene: Object3D): void {
-  scene.traverse((node) => {
-    const mesh = node as Mesh;
-    if (mesh.isMesh !== true) return;
-    mesh.geometry.dispose();
-    const materials: Material[] = Array.isArray(mesh.material) ? mesh.material : [mesh.material];
-    for (const material of materials) {
-      for (const value of Object.values(material)) {
-        if ((value as Texture | null)?.isTexture === true) (value as Texture).dispose();
-      }
-      material.dispose();
-    }
-  });
 }
 
 /** The file each address shown by a figure holds. */

@@ -12,7 +12,7 @@ import type {
   DisplayConfig,
   ThemePreset,
 } from "./types";
-import { isJsonObject, optionalNumber, optionalString, stringOr, type JsonObject } from "../../shared/jsonValue";
+import { isJsonObject, isOneOf, optionalNumber, optionalString, stringOr, type JsonObject } from "../../shared/jsonValue";
 
 export const DEFAULT_CREATED_AT = "2026-05-01";
 /** Shown where the emoji of a figure without one would stand. */
@@ -67,7 +67,7 @@ export function toCatalogueFigure(entry: JsonObject & { id: string }): Catalogue
 const BASE_TYPES: readonly BaseType[] = ["none", "procedural", "model"];
 
 export function toBaseOption(entry: JsonObject & { id: string }): BaseOption {
-  const type = BASE_TYPES.find((known) => known === entry.type) ?? "none";
+  const type = isOneOf(BASE_TYPES, entry.type) ? entry.type : "none";
   return {
     id: entry.id,
     name: stringOr(entry.name, entry.id),
@@ -92,7 +92,7 @@ export function toBackdropOption(entry: JsonObject & { id: string }): BackdropOp
     id: entry.id,
     name: stringOr(entry.name, entry.id),
     description: stringOr(entry.description, ""),
-    mode: BACKDROP_MODES.find((known) => known === entry.type) ?? "transparent",
+    mode: isOneOf(BACKDROP_MODES, entry.type) ? entry.type : "transparent",
     color,
     gradientFrom,
     gradientTo: optionalString(entry.gradientTo),

@@ -11,7 +11,6 @@ import {
   DISPLAY_EFFECT_MODES,
   DISPLAY_MODES,
   DISPLAY_TONE_SETTINGS_VERSION,
-  isOneOf,
   LAYOUT_STAGE_SCALES,
   LEGACY_STAGE_OFFSETS_Y,
   MATERIAL_STYLES,
@@ -56,7 +55,7 @@ import type {
   ShowcaseLayoutId,
 } from "./settingsTypes";
 import type { Catalogue, DisplayFigure } from "../catalogue";
-import { isFiniteNumber, isJsonObject, stringOr, type JsonObject } from "../../shared/jsonValue";
+import { isFiniteNumber, isJsonObject, isOneOf, stringOr, type JsonObject } from "../../shared/jsonValue";
 
 /** The figure older versions stored as their default, replaced by today's default figure. */
 const LEGACY_DEFAULT_FIGURE = { id: "tesso1", modelPath: "/models/tesso1/model.glb" };

@@ -2,7 +2,6 @@
 
 import type { NumberRange } from "./numbers";
 import type {
-  BackgroundMode,
   DisplayEffectIntensity,
   DisplayEffectMode,
   DisplayMode,
@@ -64,7 +63,6 @@ export const DISPLAY_EFFECT_MODES: readonly DisplayEffectMode[] = [
 export const DISPLAY_EFFECT_INTENSITIES: readonly DisplayEffectIntensity[] = ["subtle", "standard", "prominent"];
 export const DISPLAY_MODES: readonly DisplayMode[] = ["single", "showcase"];
 export const SHOWCASE_LAYOUTS: readonly ShowcaseLayoutId[] = ["hero-steps", "single-row", "tiered-rows"];
-export const BACKGROUND_MODES: readonly BackgroundMode[] = ["transparent", "solid", "gradient"];
 export const MATERIAL_STYLES: readonly MaterialStyle[] = ["original", "soft_matte"];
 
 export const LAYOUT_STAGE_SCALES: Readonly<Record<ShowcaseLayoutId, number>> = {
@@ -88,10 +86,6 @@ export const DEFAULT_BACKGROUND_GRADIENT_TO = "#1a1a3e";
 
 /** Preset names left blank become this text followed by the preset's ordinal. */
 export const BLANK_PRESET_NAME_PREFIX = "预设 ";
-
-export function isOneOf<T extends string>(values: readonly T[], value: unknown): value is T {
-  return (values as readonly unknown[]).includes(value);
-}
 
 /** The state of a first start, before any record has been read. */
 export function defaultSettings(catalogue: Catalogue): SettingsFields {

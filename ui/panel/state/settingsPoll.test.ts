@@ -72,6 +72,7 @@ describe("settings poll", () => {
     stored = { ...BASE, displayMode: "showcase" };
     await vi.advanceTimersByTimeAsync(1000);
     expect(loadSettings).toHaveBeenCalledTimes(2);
+    expect(loadSettings).toHaveBeenLastCalledWith(stored);
     expect(invokeMock).toHaveBeenCalledWith("load_app_settings");
   });
 

@@ -81,7 +81,7 @@ export function startSettingsPoll(): () => void {
       const fingerprint = settingsFingerprint(stored);
       if (fingerprint === lastFingerprint) return;
       lastFingerprint = fingerprint;
-      await useSettingsStore.getState().loadSettings();
+      await useSettingsStore.getState().loadSettings(stored);
     } catch {
       // The next tick tries again.
     } finally {

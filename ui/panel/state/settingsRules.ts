@@ -5,7 +5,6 @@ import {
   DEFAULT_BACKGROUND_COLOR,
   DEFAULT_BACKGROUND_GRADIENT_FROM,
   DEFAULT_BACKGROUND_GRADIENT_TO,
-  isOneOf,
   LAYOUT_STAGE_SCALES,
   MAX_SHOWCASE_FIGURES,
   SHOWCASE_LAYOUTS,
@@ -14,6 +13,7 @@ import {
 } from "./settingsDefaults";
 import type { SettingsFields, ShowcaseLayoutId } from "./settingsTypes";
 import type { Catalogue } from "../catalogue";
+import { isOneOf } from "../../shared/jsonValue";
 
 /** Stands made for one figure; never stored as the showcase base. */
 const SINGLE_FIGURE_STANDS: readonly string[] = ["classic-round", "acrylic-disk", "wooden-stage"];

@@ -125,8 +125,8 @@ export interface SettingsOperations {
   _saveSettings(): void;
   /** Drops a pending request and saves at once; resolves when the attempt has ended. */
   _saveSettingsNow(): Promise<void>;
-  /** Reads, normalises and adopts the stored record; never saves. */
-  loadSettings(): Promise<void>;
+  /** Normalises and adopts the stored record (read first unless the caller just read it); never saves. */
+  loadSettings(stored?: unknown): Promise<void>;
 }
 
 export type SettingsState = SettingsFields & SettingsTransientFields & SettingsOperations;
@@ -327,8 +327,8 @@ export const useSettingsStore = create<SettingsState>()((set, get) => {
       cancelPendingSave();
       await writeSettingsRecord(buildSettingsRecord(get(), rememberedAutoStart()));
     },
-    loadSettings: async () => {
-      const stored = await readSettingsRecord();
+    loadSettings: async (given?: unknown) => {
+      const stored = given ?? (await readSettingsRecord());
       if (stored === null) return;
       if (isJsonObject(stored)) {
         if (typeof stored.autoStart === "boolean") rememberAutoStart(stored.autoStart);

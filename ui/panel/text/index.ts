@@ -52,12 +52,3 @@ export function texts(language: Language): TextTable {
 
 export { fillText } from "./fillText";
 export type { Language } from "./textTable";
-
-// The figure, base, accessory and theme English tables, generated from the catalogue's data.
-export {
-  englishAccessoryBaseText,
-  englishBuiltInBaseText,
-  englishFigureText,
-  englishThemeText,
-  type LocalizedText,
-} from "../englishCatalogueText";

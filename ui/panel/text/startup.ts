@@ -9,7 +9,6 @@ export const startupZh = {
   panelError: {
     title: "出错了",
     description: "控制面板加载失败，请尝试重启应用。",
-    unknownError: "未知错误",
     reload: "重新加载",
   },
 } as const;
@@ -21,7 +20,6 @@ export const startupEn: TextsOf<typeof startupZh> = {
   panelError: {
     title: "Something went wrong",
     description: "The control panel failed to load. Please try restarting the app.",
-    unknownError: "Unknown error",
     reload: "Reload",
   },
 };
