@@ -23,6 +23,13 @@ def _paint(img, mask, color, alpha=1.0):
     return img * (1 - m) + srgb(color) * m
 
 
+def _ellipse(x, y, cx, cy, th, rx, ry):
+    """Signed-ish distance to an ellipse at (cx, cy) with radii rx, ry, turned by th: below 0 inside."""
+    u = (x - cx) * np.cos(th) + (y - cy) * np.sin(th)
+    v = -(x - cx) * np.sin(th) + (y - cy) * np.cos(th)
+    return np.hypot(u / rx, v / ry) - 1
+
+
 def _soft(d, width):
     """1 inside (d < 0), fading to 0 over `width` outside."""
     return np.clip(0.5 - d / width, 0, 1)
@@ -67,10 +74,7 @@ def tea_moon():
         if np.hypot(cx, cy + 0.45) < 0.32 or np.hypot(cx, cy) > 0.82:
             continue
         th = rng.uniform(0, np.pi)
-        u = (x - cx) * np.cos(th) + (y - cy) * np.sin(th)
-        v = -(x - cx) * np.sin(th) + (y - cy) * np.cos(th)
-        leaf = np.hypot(u / 0.07, v / 0.028) - 1
-        img = _paint(img, _soft(leaf, 0.15), "#5E7A3A", 0.75)
+        img = _paint(img, _soft(_ellipse(x, y, cx, cy, th, 0.07, 0.028), 0.15), "#5E7A3A", 0.75)
     return img
 
 
@@ -88,9 +92,7 @@ def leaf_shadow():
     for k in range(40):
         cx, cy = rng.uniform(-0.9, 0.9, 2)
         th = rng.uniform(0, np.pi)
-        u = (x - cx) * np.cos(th) + (y - cy) * np.sin(th)
-        v = -(x - cx) * np.sin(th) + (y - cy) * np.cos(th)
-        img = _paint(img, _soft(np.hypot(u / 0.12, v / 0.025) - 1, 0.3), "#2E4A2C", 0.35)
+        img = _paint(img, _soft(_ellipse(x, y, cx, cy, th, 0.12, 0.025), 0.3), "#2E4A2C", 0.35)
     return img
 
 
@@ -111,9 +113,7 @@ def rose_petals():
     for k in range(30):
         cx, cy = rng.uniform(-0.85, 0.85, 2)
         th = rng.uniform(0, 2 * np.pi)
-        u = (x - cx) * np.cos(th) + (y - cy) * np.sin(th)
-        v = -(x - cx) * np.sin(th) + (y - cy) * np.cos(th)
-        img = _paint(img, _soft(np.hypot(u / 0.05, v / 0.03) - 1, 0.2), "#FBE3DE", 0.8)
+        img = _paint(img, _soft(_ellipse(x, y, cx, cy, th, 0.05, 0.03), 0.2), "#FBE3DE", 0.8)
     return img
 
 

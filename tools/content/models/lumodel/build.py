@@ -32,6 +32,9 @@ def main(argv):
             f.write(data)
         textured = any(m.texture is not None for _, m in model.parts)
         print(f"{fid:44s} {tris:6d} tris {len(data):8d} bytes{'  textured' if textured else ''}")
+    unknown = only - {entry["id"] for entry in listing}
+    if unknown:
+        sys.exit(f"no such model: {', '.join(sorted(unknown))}")
     if not only:
         os.makedirs(os.path.join(HERE, "out"), exist_ok=True)
         with open(os.path.join(HERE, "out", "models.json"), "w") as f:

@@ -4,7 +4,7 @@ import numpy as np
 
 from . import shapes
 from .curves import arc
-from .vec import chain, rot_x, rot_y, rot_z, scale, translate
+from .vec import chain, rot_y, rot_z, translate
 
 
 def star(size=0.1, thick=0.035, points=5, inner=0.5, nu=60, nv=10):

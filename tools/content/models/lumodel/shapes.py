@@ -130,7 +130,7 @@ def tube(points, radius, n=24, nu=12, caps=True, closed=False, flat=1.0):
     else:
         r = np.interp(t, np.linspace(0, 1, len(radius)), radius)
     tan, nrm, bin_ = _frames(path)
-    centres, radii, tangents_n, nrms, bins = [path], [r], [], [nrm], [bin_]
+    centres, radii, nrms, bins = [path], [r], [nrm], [bin_]
     if caps and not closed:
         k = 4 if caps is True else int(caps)
         a = np.linspace(0, np.pi / 2, k + 1)[1:]
@@ -186,13 +186,6 @@ def cylinder(r, h, nu=32, bevel=0.0, y0=0.0, steps=3):
         prof += [(r, y0), (r, y0), (r, y0 + h), (r, y0 + h)]
     prof += [(0, y0 + h)]
     return lathe(prof, nu)
-
-
-def disc_grid(rings, segs, radius=1.0):
-    """Polar (r, theta) sample grid for flat tops: returns (rings+1, segs+1) arrays of x and z."""
-    rr = radius * np.linspace(0, 1, rings + 1)[:, None]
-    th = np.pi + 2 * np.pi * np.linspace(0, 1, segs + 1)[None, :]
-    return rr * np.sin(th), rr * np.cos(th)
 
 
 def planar_uv(mesh, axes=(0, 1)):

@@ -212,13 +212,6 @@ def cloud_fluff(n=256):
     return np.repeat(g[..., None], 3, axis=2)
 
 
-PAINTERS = {
-    "plush": plush, "quilted": quilted, "visor": visor, "starry": starry, "woven": woven,
-    "wood": wood, "paper_ink": paper_ink, "scales": scales, "denim": denim, "knit": knit,
-    "paint_dots": paint_dots, "lantern_paper": lantern_paper, "cloud_fluff": cloud_fluff,
-}
-
-
 def solar_cells(n=256):
     """Blue photovoltaic cells in a silver grid."""
     x, y = _grid(n)
@@ -240,9 +233,6 @@ def kraft(n=256):
     return img
 
 
-PAINTERS.update({"solar_cells": solar_cells, "kraft": kraft})
-
-
 def gores(n=256, a="#FFE08A", b="#FFF7E0", count=8):
     """Alternating vertical panels (umbrella gores when wrapped around a lathe)."""
     x, y = _grid(n)
@@ -256,6 +246,3 @@ def stripes(n=256, a="#F49A9A", b="#FFF1E6", count=4):
     x, y = _grid(n)
     band = ((np.floor(y * count) % 2) == 0)[..., None]
     return knit(n) * np.where(band, srgb(a), srgb(b))
-
-
-PAINTERS.update({"gores": gores, "stripes": stripes})

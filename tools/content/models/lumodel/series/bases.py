@@ -5,7 +5,7 @@ import numpy as np
 
 from .. import base_art, props, shapes
 from ..color import lin, shade
-from ..curves import arc, round_corners
+from ..curves import round_corners
 from ..model import Material, Model, Texture
 from ..vec import chain, rot_x, rot_y, rot_z, scale, translate
 

@@ -2,8 +2,6 @@
 import numpy as np
 
 from .. import face, props, shapes, textures
-from ..color import shade
-from ..curves import arc
 from ..model import Material, Model, Texture
 from ..vec import chain, rot_x, rot_y, rot_z, scale, translate
 

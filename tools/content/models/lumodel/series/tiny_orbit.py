@@ -2,8 +2,6 @@
 import numpy as np
 
 from .. import face, props, shapes, textures
-from ..color import shade
-from ..curves import arc
 from ..model import Material, Model, Texture
 from ..vec import aim, chain, rot_x, rot_y, rot_z, scale, translate
 
@@ -11,7 +9,6 @@ QUILT = Texture("quilted", textures.quilted, (6, 3))
 VISOR = Material("visor", "#FFFFFF", rough=0.12, metal=0.2, texture=Texture("visor", textures.visor))
 SHELL = Material("helmet", "#F6F4F0", rough=0.32, metal=0.05)
 SOLE = Material("sole", "#4A4E57", rough=0.7)
-GLOW_EYE = Material("screen eyes", "#E8FBFF", rough=0.3, emissive="#BFF4FF", glow=1.0)
 GLOW_BLUSH = Material("screen blush", "#FF9DB0", rough=0.4, emissive="#FF7C9A", glow=0.55)
 
 R = 0.3
