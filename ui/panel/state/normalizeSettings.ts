@@ -40,6 +40,7 @@ import {
   knownShowcaseIds,
   layoutRule,
   showcaseBaseRule,
+  toneFields,
   validateBackdrop,
   validateBase,
 } from "./settingsRules";
@@ -268,11 +269,7 @@ export function normalizeStoredSettings(stored: unknown, catalogue: Catalogue): 
   patch.originalMaterialSettingsVersion = ORIGINAL_MATERIAL_SETTINGS_VERSION;
 
   patch.displayToneByMaterial = tonesByMaterial(r);
-  const tone = patch.displayToneByMaterial[patch.materialStyle];
-  patch.displayBrightness = tone.brightness;
-  patch.displaySaturation = tone.saturation;
-  patch.displayContrast = tone.contrast;
-  patch.displayHighlightSoftness = tone.highlightSoftness;
+  Object.assign(patch, toneFields(patch.displayToneByMaterial[patch.materialStyle]));
   patch.displayToneSettingsVersion = DISPLAY_TONE_SETTINGS_VERSION;
   if (isFiniteNumber(r.viewResetNonce)) patch.viewResetNonce = r.viewResetNonce;
 

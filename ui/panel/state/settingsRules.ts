@@ -11,12 +11,30 @@ import {
   SHOWCASE_STAGE_SCALE_RANGE,
   SINGLE_ROW_MAX_FIGURES,
 } from "./settingsDefaults";
-import type { SettingsFields, ShowcaseLayoutId } from "./settingsTypes";
+import type { DisplayTone, SettingsFields, SettingsPatch, ShowcaseLayoutId } from "./settingsTypes";
 import type { Catalogue } from "../catalogue";
 import { isOneOf } from "../../shared/jsonValue";
 
 /** Stands made for one figure; never stored as the showcase base. */
 const SINGLE_FIGURE_STANDS: readonly string[] = ["classic-round", "acrylic-disk", "wooden-stage"];
+
+/** The settings field that shows each member of the current style's display tone. */
+export const TONE_FIELDS = {
+  brightness: "displayBrightness",
+  saturation: "displaySaturation",
+  contrast: "displayContrast",
+  highlightSoftness: "displayHighlightSoftness",
+} as const satisfies Record<keyof DisplayTone, keyof SettingsFields>;
+
+/** The shown tone fields for `tone`. */
+export function toneFields(tone: DisplayTone): SettingsPatch {
+  return {
+    [TONE_FIELDS.brightness]: tone.brightness,
+    [TONE_FIELDS.saturation]: tone.saturation,
+    [TONE_FIELDS.contrast]: tone.contrast,
+    [TONE_FIELDS.highlightSoftness]: tone.highlightSoftness,
+  };
+}
 
 export function validateBase(catalogue: Catalogue, id: unknown, fallback = "classic-round"): string {
   return typeof id === "string" && catalogue.isKnownBase(id) ? id : fallback;

@@ -28,7 +28,7 @@ import {
   WINDOW_SIZE_RANGE,
 } from "./settingsDefaults";
 import { buildSettingsRecord } from "./settingsRecord";
-import { showcaseBaseRule, validateBase } from "./settingsRules";
+import { showcaseBaseRule, TONE_FIELDS, toneFields, validateBase } from "./settingsRules";
 import { readSettingsRecord, rememberAutoStart, rememberedAutoStart, writeSettingsRecord } from "./settingsStorage";
 import {
   applyPresetEdit,
@@ -132,22 +132,6 @@ export interface SettingsOperations {
 export type SettingsState = SettingsFields & SettingsTransientFields & SettingsOperations;
 
 type StatePatch = SettingsPatch & Partial<SettingsTransientFields>;
-
-const TONE_FIELDS: Readonly<Record<keyof DisplayTone, keyof SettingsFields>> = {
-  brightness: "displayBrightness",
-  saturation: "displaySaturation",
-  contrast: "displayContrast",
-  highlightSoftness: "displayHighlightSoftness",
-};
-
-function toneFields(tone: DisplayTone): SettingsPatch {
-  return {
-    displayBrightness: tone.brightness,
-    displaySaturation: tone.saturation,
-    displayContrast: tone.contrast,
-    displayHighlightSoftness: tone.highlightSoftness,
-  };
-}
 
 /** True for a stored current figure that was a custom figure and is no longer in the store. */
 function isLostCustomFigure(storedPet: unknown): storedPet is { id: string } {
