@@ -30,6 +30,12 @@ def _ellipse(x, y, cx, cy, th, rx, ry):
     return np.hypot(u / rx, v / ry) - 1
 
 
+def _spiral_arm(r, a, arm, pitch):
+    """Distance (in turns) to logarithmic spiral arm `arm` of two, wound by `pitch`."""
+    th = a + np.pi * arm
+    return np.abs(((np.log(np.maximum(r, 1e-3)) / pitch - th) / (2 * np.pi) + 0.5) % 1 - 0.5)
+
+
 def _soft(d, width):
     """1 inside (d < 0), fading to 0 over `width` outside."""
     return np.clip(0.5 - d / width, 0, 1)
@@ -158,8 +164,7 @@ def stardust():
     img = _lerp("#6F8FB0", "#C4D6E6", 0.9 - 0.6 * r + 0.2 * fbm(N, 6, 4, 301))
     trail = np.zeros_like(r)
     for arm in range(2):
-        th = a + np.pi * arm
-        d = np.abs(((np.log(np.maximum(r, 1e-3)) / 0.35 - th) / (2 * np.pi) + 0.5) % 1 - 0.5)
+        d = _spiral_arm(r, a, arm, 0.35)
         trail = np.maximum(trail, np.exp(-(d / 0.05) ** 2) * (r > 0.12))
     img = _paint(img, trail, "#FFFFFF", 0.8)
     sparkle = (fbm(N, 256, 1, 302) > 0.72) & (trail > 0.3)
@@ -172,8 +177,7 @@ def galaxy():
     img = _lerp("#0F1A3A", "#2A3F78", 0.3 + 0.4 * fbm(N, 6, 4, 311))
     arms = np.zeros_like(r)
     for arm in range(2):
-        th = a + np.pi * arm
-        d = np.abs(((np.log(np.maximum(r, 1e-3)) / 0.3 - th) / (2 * np.pi) + 0.5) % 1 - 0.5)
+        d = _spiral_arm(r, a, arm, 0.3)
         arms = np.maximum(arms, np.exp(-(d / 0.09) ** 2) * np.exp(-r * 1.2))
     img = _paint(img, arms * (0.7 + 0.3 * fbm(N, 32, 3, 312)), "#B9A8FF", 0.9)
     img = _paint(img, np.exp(-(r / 0.12) ** 2), "#FFF1D0", 1.0)

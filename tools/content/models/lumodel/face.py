@@ -2,7 +2,11 @@
 import numpy as np
 
 from . import shapes
+from .model import Material
 from .vec import frame, chain, rot_z, translate
+
+# The catch-lights every series puts in its eyes.
+SHINE = Material("eye shine", "#FFFFFF", rough=0.3, emissive="#FFFFFF", glow=0.9)
 
 
 class Head:

@@ -2,11 +2,11 @@
 import numpy as np
 
 from .. import face, props, shapes, textures
+from ..face import SHINE
 from ..model import Material, Model, Texture
 from ..vec import aim, chain, rot_x, rot_y, rot_z, scale, translate, unit
 
 EYE = Material("eye", "#0E0B1A", rough=0.15)
-SHINE = Material("eye shine", "#FFFFFF", rough=0.3, emissive="#FFFFFF", glow=0.9)
 SCALES = Texture("scales", textures.scales, (8, 4))
 
 

@@ -5,11 +5,11 @@ import numpy as np
 
 from .. import face, props, shapes, textures
 from ..curves import arc
+from ..face import SHINE
 from ..model import Material, Model, Texture
 from ..vec import aim, chain, rot_x, rot_y, rot_z, scale, translate, unit
 
 EYE = Material("eye", "#2B1D18", rough=0.15)
-SHINE = Material("eye shine", "#FFFFFF", rough=0.3, emissive="#FFFFFF", glow=0.9)
 BLUSH = Material("blush", "#F08F86", rough=0.85)
 HEAD_C = np.array([0.0, 0.82, 0.0])
 HEAD_R = (0.165, 0.18, 0.16)

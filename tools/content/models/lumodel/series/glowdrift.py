@@ -3,11 +3,11 @@ import numpy as np
 
 from .. import face, props, shapes, textures
 from ..curves import arc
+from ..face import SHINE
 from ..model import Material, Model, Texture
 from ..vec import aim, chain, rot_x, rot_y, rot_z, scale, translate, unit
 
 EYE = Material("eye", "#2A2240", rough=0.15)
-SHINE = Material("eye shine", "#FFFFFF", rough=0.3, emissive="#FFFFFF", glow=0.9)
 FLUFF = Texture("cloud_fluff", textures.cloud_fluff, (4, 2))
 PLUSH = Texture("plush", textures.plush, (6, 3))
 

@@ -2,6 +2,7 @@
 import numpy as np
 
 from .. import face, props, shapes, textures
+from ..face import SHINE
 from ..model import Material, Model, Texture
 from ..vec import chain, rot_x, rot_y, rot_z, scale, translate
 
@@ -9,7 +10,6 @@ PLUSH = Texture("plush", textures.plush, (6, 3))
 
 CREAM = "#F3E4C8"
 EYE = Material("eye", "#1C1412", rough=0.18)
-SHINE = Material("eye shine", "#FFFFFF", rough=0.3, emissive="#FFFFFF", glow=0.9)
 NOSE = Material("nose", "#3A2620", rough=0.4)
 BLUSH = Material("blush", "#F2A093", rough=0.9)
 EAR = Material("inner ear", "#E7B9A0", rough=0.9)
