@@ -64,7 +64,7 @@ int main() {
       .app_data_root = *data_dir,
       .resource_dir = *resource_dir,
       .events = shell.events(),
-      .asset_host = app::compiled_asset_host(),
+      .asset_host = app::asset_host_settings(),
   };
   context.windows = &shell.windows();
   runtime::CommandRegistry registry;

@@ -47,7 +47,7 @@ int main() {
       .app_data_root = platform::app_data_dir(app::kIdentifier),
       .resource_dir = platform::executable_dir(),
       .events = shell.events(),
-      .asset_host = app::compiled_asset_host(),
+      .asset_host = app::asset_host_settings(),
   };
   context.windows = &shell.windows();
   runtime::CommandRegistry registry;

@@ -36,11 +36,6 @@ class StderrSink final : public runtime::EventSink, public runtime::ChannelSink 
   std::mutex mutex_;
 };
 
-std::string text_from_env(const char* name, std::string_view fallback) {
-  const char* value = std::getenv(name);
-  return std::string(value ? std::string_view(value) : fallback);
-}
-
 Result<std::filesystem::path> directory_from_env(const char* name, Result<std::filesystem::path> fallback) {
   const char* value = std::getenv(name);
   if (value && *value) return std::filesystem::absolute(value);
@@ -69,9 +64,7 @@ int main(int argc, char** argv) {
       .app_data_root = directory_from_env("LUMORA_APP_DATA_DIR", platform::app_data_dir(app::kIdentifier)),
       .resource_dir = directory_from_env("LUMORA_RESOURCE_DIR", platform::executable_dir()),
       .events = *sink,
-      .asset_host = {.official_host = text_from_env("LUMORA_ASSET_HOST", app::kOfficialAssetHost),
-                     .resolve = text_from_env("LUMORA_ASSET_RESOLVE", app::kAssetHostResolve),
-                     .ca_file = text_from_env("LUMORA_ASSET_CA_FILE", app::kAssetHostCaFile)},
+      .asset_host = app::asset_host_settings(),
   };
   runtime::CommandRegistry registry;
   app::register_commands(registry);
