@@ -1,36 +1,40 @@
-# Shared by scripts/run and scripts/test: install what is missing, then configure and build a preset.
+# Shared by the scripts: install what is missing, then configure and build a preset.
 # Safe to run again: nothing is installed or reconfigured that is already in place.
 
 set -euo pipefail
 
 repo_root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 
-# Debian packages the native core needs to build and test.
-core_packages=(
+# Debian packages that building and running the program need.
+build_packages=(
   g++ cmake ninja-build pkg-config
   nlohmann-json3-dev libsimdjson-dev libicu-dev libcurl4-openssl-dev libssl-dev
-  libglib2.0-dev libzip-dev zlib1g-dev
-  libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev
+  libglib2.0-dev libzip-dev zlib1g-dev libcpp-httplib-dev
   # the desktop program: GTK windows, WebKitGTK web views, the tray
   libgtk-3-dev libwebkit2gtk-4.1-dev libayatana-appindicator3-dev
-  # the local asset host, and the tests that start it
+  # Chinese text and emoji in both shells: a minimal system has neither font
+  fonts-noto-cjk fonts-noto-color-emoji
+  # the local asset host that a run downloads from, and the check of a running program
   nginx openssl curl python3
-  # reading packages back independently in tests, and the benchmarks' reference tools
-  zip unzip
-  # checking the catalogue's pictures and tracks
-  ffmpeg
 )
+
+# What testing adds: the test frameworks, the reference tools the tests read packages and pictures back
+# with, the browser the end-to-end tests drive, and a virtual X desktop for the desktop program (a window
+# manager, a compositing manager, a session bus, and the tools that look at its windows and its tray).
+test_packages=(
+  libgtest-dev libgmock-dev
+  zip unzip ffmpeg
+  chromium
+  xvfb openbox xcompmgr dbus-daemon libglib2.0-bin
+  x11-utils hsetroot xdotool wmctrl imagemagick desktop-file-utils
+)
+
+# What the benchmarks add to testing.
+bench_packages=(libbenchmark-dev hyperfine time)
 
 as_root() {
   if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
 }
-
-# What the desktop program's tests run it on: a virtual X server with a window manager, a compositing
-# manager and a session bus, and the tools that look at its windows, its screen and its tray.
-desktop_test_packages=(
-  xvfb openbox xcompmgr dbus-daemon libglib2.0-bin
-  x11-utils hsetroot xdotool wmctrl imagemagick desktop-file-utils
-)
 
 # Installs, with apt-get, only the named packages that are not installed yet.
 ensure_debian_packages() {
@@ -47,16 +51,32 @@ ensure_debian_packages() {
   fi
 }
 
+# The interface's toolchain (Vite, Vitest) needs a newer Node than Debian 12's, so the build and the tests
+# use a pinned Node and npm of their own (tools/node), installed from the npm registry into build/node by
+# the system's npm and put first on PATH for this script and what it starts.
+ensure_node_toolchain() {
+  local folder="$repo_root/build/node" pinned="$repo_root/tools/node"
+  if [ ! -x "$folder/node_modules/.bin/node" ] || [ "$pinned/package-lock.json" -nt "$folder/node_modules/.package-lock.json" ]; then
+    # A system with its own Node build (which carries npm) keeps it; otherwise Debian's.
+    command -v npm >/dev/null || ensure_debian_packages nodejs npm
+    mkdir -p "$folder"
+    cp "$pinned/package.json" "$pinned/package-lock.json" "$folder/"
+    echo "Installing the interface's Node toolchain into $folder"
+    (cd "$folder" && npm ci --no-audit --no-fund --loglevel=error)
+  fi
+  export PATH="$folder/node_modules/.bin:$PATH"
+}
+
 # The npm packages of one folder, from its committed lock file, when they are missing or out of date.
 ensure_npm_packages() {
   local folder="$1"
-  command -v npm >/dev/null || ensure_debian_packages nodejs npm
+  ensure_node_toolchain
   if [ ! -d "$folder/node_modules" ] || [ "$folder/package-lock.json" -nt "$folder/node_modules/.package-lock.json" ]; then
     (cd "$folder" && npm ci --no-audit --no-fund)
   fi
 }
 
-# Configures (first time only) and builds one CMake preset: debug or release.
+# Configures (first time only) and builds one CMake preset: debug, release or bench.
 build_preset() {
   local preset="$1"
   cd "$repo_root"

@@ -8,8 +8,8 @@ mkdir -p "$tree"
 export LUMORA_ASSET_HOST_STATE="$work/state" LUMORA_ASSET_HOST_ROOT="$tree"
 export LUMORA_ASSET_HOST_PORT="$(python3 -c 'import socket; s=socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')"
 export LUMORA_ASSET_HOST=assets.lumora3d.example
-export LUMORA_ASSET_RESOLVE="$LUMORA_ASSET_HOST:$LUMORA_ASSET_HOST_PORT:127.0.0.1"
-export LUMORA_ASSET_CA_FILE="$work/state/ca.pem"
+source "$repo_root/tools/asset-host/env.sh"
+export LUMORA_ASSET_RESOLVE="$asset_host_resolve" LUMORA_ASSET_CA_FILE="$asset_host_ca_file"
 asset_host_url="https://$LUMORA_ASSET_HOST:$LUMORA_ASSET_HOST_PORT"
 stop_local_asset_host() { "$repo_root/tools/asset-host/stop" >/dev/null 2>&1 || true; rm -rf "$work"; }
 trap stop_local_asset_host EXIT

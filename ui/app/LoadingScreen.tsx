@@ -1,5 +1,6 @@
 // Shown before the settings (and so the language) are known: the Chinese text.
 import { texts } from "../panel/text";
+import { FONT_STACK } from "../shared/fontStack";
 
 export interface LoadingScreenProps {
   /** The window detection's diagnostic line, once one has been recorded. */
@@ -16,7 +17,7 @@ export function LoadingScreen({ diagnostic }: LoadingScreenProps) {
         justifyContent: "center",
         height: "100%",
         gap: 8,
-        fontFamily: "system-ui, sans-serif",
+        fontFamily: FONT_STACK,
       }}
     >
       <div>{texts("zh").startup.loading}</div>

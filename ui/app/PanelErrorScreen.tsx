@@ -1,4 +1,5 @@
 import { texts } from "../panel/text";
+import { FONT_STACK } from "../shared/fontStack";
 
 export interface PanelErrorScreenProps {
   message: string;
@@ -18,7 +19,7 @@ export function PanelErrorScreen({ message, onReload }: PanelErrorScreenProps) {
         justifyContent: "center",
         height: "100%",
         gap: 12,
-        fontFamily: "system-ui, sans-serif",
+        fontFamily: FONT_STACK,
         textAlign: "center",
       }}
     >

@@ -5,6 +5,7 @@ import type { MouseEvent } from "react";
 import { texts, type Language } from "../../panel/text";
 import { startWindowDragging } from "../../platform";
 import { logger } from "../../shared/logger";
+import { FONT_STACK } from "../../shared/fontStack";
 
 export interface SceneErrorPanelProps {
   /** The error's message; empty or absent shows the "unknown error" text. */
@@ -37,7 +38,7 @@ export function SceneErrorPanel({ message, language, onRetry }: SceneErrorPanelP
         boxSizing: "border-box",
         background: "rgba(0, 0, 0, 0.4)",
         color: "#ffffff",
-        fontFamily: "system-ui, sans-serif",
+        fontFamily: FONT_STACK,
         textAlign: "center",
         userSelect: "none",
         cursor: "move",
