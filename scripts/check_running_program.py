@@ -104,7 +104,7 @@ class BrowserShell:
         for part in parts:
             if not self.fetch(origin + part):
                 raise CheckFailed(f"{part} of the {label} page is empty")
-        print(f"  {label}: {address} loads with {len(parts)} scripts and style sheets")
+        print(f"  {label}: {address} (the page and the {len(parts)} script and style files it names load)")
 
     def invoke(self, address, command, args):
         origin = re.match(r"https?://[^/]+", address).group(0)
