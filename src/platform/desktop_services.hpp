@@ -6,15 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "platform/file_filter.hpp"
 #include "support/json.hpp"
 #include "support/result.hpp"
 
 namespace lumora::platform {
-
-struct FileFilter {
-  std::string name;
-  std::vector<std::string> extensions;
-};
 
 struct OpenDialogOptions {
   std::vector<FileFilter> filters;

@@ -3,9 +3,14 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <cmath>
+#include <limits>
 
 namespace lumora::platform {
 namespace {
+
+using runtime::ArgReader;
+using runtime::Mode;
 
 Json position_json(PhysicalPosition p) {
   return {{"x", p.x}, {"y", p.y}};
@@ -30,26 +35,6 @@ bool contains(const Monitor& monitor, double x, double y) {
          y < monitor.position.y + double(monitor.size.height);
 }
 
-Result<double> number_arg(const Json& args, const char* key) {
-  auto found = args.find(key);
-  if (found == args.end() || !found->is_number()) return fail(std::string("Missing number `") + key + "`");
-  return found->get<double>();
-}
-
-std::vector<FileFilter> filters_arg(const Json& args) {
-  std::vector<FileFilter> filters;
-  auto found = args.find("filters");
-  if (found == args.end() || !found->is_array()) return filters;
-  for (const auto& filter : *found) {
-    FileFilter entry{.name = filter.value("name", std::string()), .extensions = {}};
-    for (const auto& extension : filter.value("extensions", Json::array())) {
-      if (extension.is_string()) entry.extensions.push_back(extension.get<std::string>());
-    }
-    filters.push_back(std::move(entry));
-  }
-  return filters;
-}
-
 // The scheme of an address, lower-cased, or empty when it has none.
 std::string scheme_of(std::string_view url) {
   const auto colon = url.find(':');
@@ -62,7 +47,115 @@ std::string scheme_of(std::string_view url) {
   return scheme;
 }
 
-Result<Json> window_state(Window& window) {
+// Reads the two numbers that every point and size operation takes, such as `x` and `y`.
+Result<std::pair<double, double>> number_pair(const ArgReader& args, std::string_view first,
+                                              std::string_view second) {
+  auto a = args.required<double>(first);
+  if (!a) return fail(a.error());
+  auto b = args.required<double>(second);
+  if (!b) return fail(b.error());
+  return std::pair{*a, *b};
+}
+
+// A physical pixel coordinate: the whole pixels of `value`.
+Result<int32_t> physical_coordinate(double value) {
+  const double whole = std::trunc(value);
+  if (whole < std::numeric_limits<int32_t>::min() || whole > std::numeric_limits<int32_t>::max()) {
+    return fail("Window position out of range: " + Json(value).dump());
+  }
+  return static_cast<int32_t>(whole);
+}
+
+Result<std::shared_ptr<Window>> calling_window(const ArgReader& args, FrameworkContext& context) {
+  auto window = context.windows.window(args.window());
+  if (!window) return fail("Window not found: " + args.window());
+  return window;
+}
+
+Result<Json> app_version(const ArgReader&, FrameworkContext& context) {
+  return std::string(context.version);
+}
+
+Result<Json> window_list(const ArgReader&, FrameworkContext& context) {
+  Json labels = Json::array();
+  for (const auto& window : context.windows.windows()) labels.push_back(window->label());
+  return labels;
+}
+
+Result<Json> monitor_primary(const ArgReader&, FrameworkContext& context) {
+  return monitor_json(context.windows.primary_monitor());
+}
+
+Result<Json> monitor_available(const ArgReader&, FrameworkContext& context) {
+  Json list = Json::array();
+  for (const auto& monitor : context.windows.monitors()) list.push_back(monitor_json(monitor));
+  return list;
+}
+
+Result<Json> monitor_from_point(const ArgReader& args, FrameworkContext& context) {
+  auto point = number_pair(args, "x", "y");
+  if (!point) return fail(point.error());
+  for (const auto& monitor : context.windows.monitors()) {
+    if (contains(monitor, point->first, point->second)) return monitor_json(monitor);
+  }
+  return nullptr;
+}
+
+Result<Json> monitor_current(const ArgReader& args, FrameworkContext& context) {
+  auto window = calling_window(args, context);
+  if (!window) return fail(window.error());
+  auto position = (*window)->outer_position();
+  if (!position) return fail(position.error());
+  for (const auto& monitor : context.windows.monitors()) {
+    if (contains(monitor, position->x, position->y)) return monitor_json(monitor);
+  }
+  return monitor_json(context.windows.primary_monitor());
+}
+
+Result<Json> cursor_position(const ArgReader&, FrameworkContext& context) {
+  return position_json(context.windows.cursor_position());
+}
+
+Result<Json> dialog_open(const ArgReader& args, FrameworkContext& context) {
+  auto filters = args.optional<std::vector<FileFilter>>("filters");
+  if (!filters) return fail(filters.error());
+  auto multiple = args.optional<bool>("multiple");
+  if (!multiple) return fail(multiple.error());
+  auto directory = args.optional<bool>("directory");
+  if (!directory) return fail(directory.error());
+  auto title = args.optional<std::string>("title");
+  if (!title) return fail(title.error());
+  return context.services.open_dialog({.filters = filters->value_or(std::vector<FileFilter>{}),
+                                       .multiple = multiple->value_or(false),
+                                       .directory = directory->value_or(false),
+                                       .title = title->value_or("")});
+}
+
+Result<Json> dialog_save(const ArgReader& args, FrameworkContext& context) {
+  auto filters = args.optional<std::vector<FileFilter>>("filters");
+  if (!filters) return fail(filters.error());
+  auto default_path = args.optional<std::string>("defaultPath");
+  if (!default_path) return fail(default_path.error());
+  auto title = args.optional<std::string>("title");
+  if (!title) return fail(title.error());
+  return context.services.save_dialog({.filters = filters->value_or(std::vector<FileFilter>{}),
+                                       .default_path = default_path->value_or(""),
+                                       .title = title->value_or("")});
+}
+
+Result<Json> opener_open_url(const ArgReader& args, FrameworkContext& context) {
+  auto url = args.required<std::string>("url");
+  if (!url) return fail(url.error());
+  static constexpr std::array<std::string_view, 4> kAllowed = {"http", "https", "mailto", "tel"};
+  if (std::ranges::find(kAllowed, scheme_of(*url)) == kAllowed.end())
+    return fail("Opening this address is not allowed: " + *url);
+  return null_unless_failed(context.services.open_url(*url));
+}
+
+Result<Json> window_state(const ArgReader& args, FrameworkContext& context) {
+  auto found = calling_window(args, context);
+  if (!found) return fail(found.error());
+  Window& window = **found;
   auto position = window.outer_position();
   if (!position) return fail(position.error());
   auto size = window.outer_size();
@@ -80,95 +173,85 @@ Result<Json> window_state(Window& window) {
               {"alwaysOnTop", window.is_always_on_top().value_or(false)}};
 }
 
-// An action's outcome: null when done, the error text otherwise.
-Result<Json> action(const Result<void>& outcome) {
-  if (!outcome) return fail(outcome.error());
-  return nullptr;
+// An operation that only asks the calling window to do something.
+FrameworkRegistry::Handler window_action(Result<void> (Window::*act)()) {
+  return [act](const ArgReader& args, FrameworkContext& context) -> Result<Json> {
+    auto window = calling_window(args, context);
+    if (!window) return fail(window.error());
+    return null_unless_failed(((**window).*act)());
+  };
+}
+
+Result<Json> window_set_always_on_top(const ArgReader& args, FrameworkContext& context) {
+  auto value = args.required<bool>("value");
+  if (!value) return fail(value.error());
+  auto window = calling_window(args, context);
+  if (!window) return fail(window.error());
+  return null_unless_failed((*window)->set_always_on_top(*value));
+}
+
+Result<Json> window_set_position(const ArgReader& args, FrameworkContext& context) {
+  auto point = number_pair(args, "x", "y");
+  if (!point) return fail(point.error());
+  auto logical = args.optional<bool>("logical");
+  if (!logical) return fail(logical.error());
+  auto window = calling_window(args, context);
+  if (!window) return fail(window.error());
+  const auto [x, y] = *point;
+  if (logical->value_or(false)) return null_unless_failed((*window)->set_logical_position(x, y));
+  auto physical_x = physical_coordinate(x);
+  if (!physical_x) return fail(physical_x.error());
+  auto physical_y = physical_coordinate(y);
+  if (!physical_y) return fail(physical_y.error());
+  return null_unless_failed((*window)->set_position({*physical_x, *physical_y}));
+}
+
+Result<Json> window_set_size(const ArgReader& args, FrameworkContext& context) {
+  auto size = number_pair(args, "width", "height");
+  if (!size) return fail(size.error());
+  auto logical = args.optional<bool>("logical");
+  if (!logical) return fail(logical.error());
+  auto window = calling_window(args, context);
+  if (!window) return fail(window.error());
+  const auto [width, height] = *size;
+  if (logical->value_or(false)) return null_unless_failed((*window)->set_logical_size(width, height));
+  auto scale = (*window)->scale_factor();
+  if (!scale) return fail(scale.error());
+  return null_unless_failed((*window)->set_logical_size(width / *scale, height / *scale));
+}
+
+FrameworkRegistry make_framework_operations() {
+  FrameworkRegistry registry({.kind = "operation", .refuse = [](std::string_view name) {
+                                return "Operation not permitted: " + std::string(name);
+                              }});
+  registry.add("app.version", Mode::Sync, app_version);
+  registry.add("window.list", Mode::Sync, window_list);
+  registry.add("window.state", Mode::Sync, window_state);
+  registry.add("window.show", Mode::Sync, window_action(&Window::show));
+  registry.add("window.hide", Mode::Sync, window_action(&Window::hide));
+  registry.add("window.setFocus", Mode::Sync, window_action(&Window::set_focus));
+  registry.add("window.unminimize", Mode::Sync, window_action(&Window::unminimize));
+  registry.add("window.toggleMaximize", Mode::Sync, window_action(&Window::toggle_maximize));
+  registry.add("window.startDragging", Mode::Sync, window_action(&Window::start_dragging));
+  registry.add("window.setAlwaysOnTop", Mode::Sync, window_set_always_on_top);
+  registry.add("window.setPosition", Mode::Sync, window_set_position);
+  registry.add("window.setSize", Mode::Sync, window_set_size);
+  registry.add("monitor.primary", Mode::Sync, monitor_primary);
+  registry.add("monitor.current", Mode::Sync, monitor_current);
+  registry.add("monitor.available", Mode::Sync, monitor_available);
+  registry.add("monitor.fromPoint", Mode::Sync, monitor_from_point);
+  registry.add("cursor.position", Mode::Sync, cursor_position);
+  registry.add("dialog.open", Mode::Async, dialog_open);
+  registry.add("dialog.save", Mode::Async, dialog_save);
+  registry.add("opener.openUrl", Mode::Async, opener_open_url);
+  return registry;
 }
 
 }  // namespace
 
-Result<Json> run_framework_operation(const FrameworkCall& call, WindowSystem& windows,
-                                     DesktopServices& services, std::string_view version) {
-  const std::string& op = call.op;
-  const Json& args = call.args.is_object() ? call.args : Json::object();
-
-  if (op == "app.version") return std::string(version);
-  if (op == "window.list") {
-    Json labels = Json::array();
-    for (const auto& window : windows.windows()) labels.push_back(window->label());
-    return labels;
-  }
-  if (op == "monitor.primary") return monitor_json(windows.primary_monitor());
-  if (op == "monitor.available") {
-    Json list = Json::array();
-    for (const auto& monitor : windows.monitors()) list.push_back(monitor_json(monitor));
-    return list;
-  }
-  if (op == "monitor.fromPoint") {
-    auto x = number_arg(args, "x");
-    auto y = number_arg(args, "y");
-    if (!x || !y) return fail(!x ? x.error() : y.error());
-    for (const auto& monitor : windows.monitors()) {
-      if (contains(monitor, *x, *y)) return monitor_json(monitor);
-    }
-    return nullptr;
-  }
-  if (op == "cursor.position") return position_json(windows.cursor_position());
-  if (op == "dialog.open") {
-    return services.open_dialog({.filters = filters_arg(args),
-                                 .multiple = args.value("multiple", false),
-                                 .directory = args.value("directory", false),
-                                 .title = args.value("title", std::string())});
-  }
-  if (op == "dialog.save") {
-    return services.save_dialog({.filters = filters_arg(args),
-                                 .default_path = args.value("defaultPath", std::string()),
-                                 .title = args.value("title", std::string())});
-  }
-  if (op == "opener.openUrl") {
-    const std::string url = args.value("url", std::string());
-    static constexpr std::array<std::string_view, 4> kAllowed = {"http", "https", "mailto", "tel"};
-    if (std::ranges::find(kAllowed, scheme_of(url)) == kAllowed.end())
-      return fail("Opening this address is not allowed: " + url);
-    return action(services.open_url(url));
-  }
-
-  if (!op.starts_with("window.") && op != "monitor.current") return fail("Operation not permitted: " + op);
-  auto window = windows.window(call.window);
-  if (!window) return fail("Window not found: " + call.window);
-  if (op == "window.state") return window_state(*window);
-  if (op == "monitor.current") {
-    auto position = window->outer_position();
-    if (!position) return fail(position.error());
-    for (const auto& monitor : windows.monitors()) {
-      if (contains(monitor, position->x, position->y)) return monitor_json(monitor);
-    }
-    return monitor_json(windows.primary_monitor());
-  }
-  if (op == "window.show") return action(window->show());
-  if (op == "window.hide") return action(window->hide());
-  if (op == "window.setFocus") return action(window->set_focus());
-  if (op == "window.unminimize") return action(window->unminimize());
-  if (op == "window.toggleMaximize") return action(window->toggle_maximize());
-  if (op == "window.startDragging") return action(window->start_dragging());
-  if (op == "window.setAlwaysOnTop") return action(window->set_always_on_top(args.value("value", false)));
-  if (op == "window.setPosition" || op == "window.setSize") {
-    const bool position = op == "window.setPosition";
-    auto a = number_arg(args, position ? "x" : "width");
-    auto b = number_arg(args, position ? "y" : "height");
-    if (!a || !b) return fail(!a ? a.error() : b.error());
-    const bool logical = args.value("logical", false);
-    if (position) {
-      return action(logical ? window->set_logical_position(*a, *b)
-                            : window->set_position({static_cast<int32_t>(*a), static_cast<int32_t>(*b)}));
-    }
-    if (logical) return action(window->set_logical_size(*a, *b));
-    auto scale = window->scale_factor();
-    if (!scale) return fail(scale.error());
-    return action(window->set_logical_size(*a / *scale, *b / *scale));
-  }
-  return fail("Operation not permitted: " + op);
+const FrameworkRegistry& framework_operations() {
+  static const FrameworkRegistry registry = make_framework_operations();
+  return registry;
 }
 
 }  // namespace lumora::platform

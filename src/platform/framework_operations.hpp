@@ -1,22 +1,29 @@
 // The operations of the window framework that the documents may invoke directly, besides the core's
-// commands: the current window's state and actions, monitors, dialogs, the opener and the version.
-// Everything else is refused.
+// commands: the calling window's state and actions, monitors, dialogs, the opener and the version.
+// They are a table like the commands', read with the same argument readers and served by the same
+// dispatcher; any other name is refused.
 #pragma once
 
 #include <string_view>
 
 #include "platform/desktop_services.hpp"
 #include "platform/window_system.hpp"
+#include "runtime/dispatcher.hpp"
 
 namespace lumora::platform {
 
-struct FrameworkCall {
-  std::string op;      // "window.show", "monitor.primary", "dialog.open", ...
-  std::string window;  // the calling document's window label
-  Json args;
+// What the operations act on; the calling window is the invocation's `window`.
+struct FrameworkContext {
+  WindowSystem& windows;
+  DesktopServices& services;
+  std::string_view version;
 };
 
-[[nodiscard]] Result<Json> run_framework_operation(const FrameworkCall& call, WindowSystem& windows,
-                                                   DesktopServices& services, std::string_view version);
+using FrameworkRegistry = runtime::Registry<FrameworkContext>;
+using FrameworkDispatcher = runtime::BasicDispatcher<FrameworkContext>;
+
+// Window actions and queries run one at a time in order; dialogs, which wait on the user, and the
+// opener run on the pool.
+[[nodiscard]] const FrameworkRegistry& framework_operations();
 
 }  // namespace lumora::platform

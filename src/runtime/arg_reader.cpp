@@ -48,47 +48,70 @@ constexpr std::string_view expected_kind<uint64_t>() {
   return "an unsigned 64-bit integer";
 }
 template <>
+constexpr std::string_view expected_kind<double>() {
+  return "a number";
+}
+template <>
 constexpr std::string_view expected_kind<std::vector<uint8_t>>() {
   return "an array of byte values (integers 0 to 255)";
+}
+template <>
+constexpr std::string_view expected_kind<std::vector<std::string>>() {
+  return "an array of strings";
+}
+constexpr std::string_view kFileFilterKind = R"(a file filter ({"name": string, "extensions": [string]}))";
+template <>
+constexpr std::string_view expected_kind<std::vector<platform::FileFilter>>() {
+  return "an array of file filters";
 }
 template <>
 constexpr std::string_view expected_kind<ProgressChannel>() {
   return "a channel ({\"channelId\": unsigned integer})";
 }
 
-}  // namespace
-
-const Json* ArgReader::find(std::string_view key) const {
-  if (!args_.is_object()) return nullptr;
-  auto found = args_.find(key);
-  if (found == args_.end() || found->is_null()) return nullptr;
+// The member `key` of `object`; nullptr when absent or null.
+const Json* member_of(const Json& object, std::string_view key) {
+  if (!object.is_object()) return nullptr;
+  auto found = object.find(key);
+  if (found == object.end() || found->is_null()) return nullptr;
   return &*found;
 }
 
+std::string element_path(std::string_view array, size_t index) {
+  return std::string(array) + "[" + std::to_string(index) + "]";
+}
+
+}  // namespace
+
 std::string ArgReader::error(std::string_view key, std::string_view detail) const {
   std::string text = "invalid args `";
-  text.append(key).append("` for command `").append(command_).append("`: ").append(detail);
+  text.append(key).append("` for ").append(kind_).append(" `").append(command_).append("`: ").append(detail);
   return text;
 }
 
 template <typename T>
+Result<T> ArgReader::member(const Json& object, std::string_view key, const std::string& path) const {
+  const Json* value = member_of(object, key);
+  if (!value) return fail(error(path, "missing required key"));
+  return convert<T>(path, *value);
+}
+
+template <typename T>
 Result<T> ArgReader::required(std::string_view key) const {
-  const Json* value = find(key);
-  if (!value) return fail(error(key, "missing required key"));
-  return convert<T>(key, *value);
+  return member<T>(args_, key, std::string(key));
 }
 
 template <typename T>
 Result<std::optional<T>> ArgReader::optional(std::string_view key) const {
-  const Json* value = find(key);
+  const Json* value = member_of(args_, key);
   if (!value) return std::optional<T>{};
-  auto converted = convert<T>(key, *value);
+  auto converted = convert<T>(std::string(key), *value);
   if (!converted) return fail(converted.error());
   return std::optional<T>(std::move(*converted));
 }
 
 template <typename T>
-Result<T> ArgReader::convert(std::string_view key, const Json& value) const {
+Result<T> ArgReader::convert(const std::string& key, const Json& value) const {
   const auto mismatch = [&] {
     return fail(
         error(key, std::string("expected ").append(expected_kind<T>()) + ", found " + describe(value)));
@@ -119,6 +142,9 @@ Result<T> ArgReader::convert(std::string_view key, const Json& value) const {
     if (value.is_number_integer() && value.get<int64_t>() >= 0)
       return static_cast<uint64_t>(value.get<int64_t>());
     return mismatch();
+  } else if constexpr (std::is_same_v<T, double>) {
+    if (!value.is_number()) return mismatch();
+    return value.get<double>();
   } else if constexpr (std::is_same_v<T, std::vector<uint8_t>>) {
     if (!value.is_array()) return mismatch();
     std::vector<uint8_t> bytes;
@@ -130,6 +156,31 @@ Result<T> ArgReader::convert(std::string_view key, const Json& value) const {
       bytes.push_back(static_cast<uint8_t>(element.get<int64_t>()));
     }
     return bytes;
+  } else if constexpr (std::is_same_v<T, std::vector<std::string>>) {
+    if (!value.is_array()) return mismatch();
+    std::vector<std::string> texts;
+    for (size_t i = 0; i < value.size(); ++i) {
+      auto text = convert<std::string>(element_path(key, i), value[i]);
+      if (!text) return fail(text.error());
+      texts.push_back(std::move(*text));
+    }
+    return texts;
+  } else if constexpr (std::is_same_v<T, std::vector<platform::FileFilter>>) {
+    if (!value.is_array()) return mismatch();
+    std::vector<platform::FileFilter> filters;
+    for (size_t i = 0; i < value.size(); ++i) {
+      const std::string path = element_path(key, i);
+      if (!value[i].is_object()) {
+        return fail(
+            error(path, std::string("expected ").append(kFileFilterKind) + ", found " + describe(value[i])));
+      }
+      auto name = member<std::string>(value[i], "name", path + ".name");
+      if (!name) return fail(name.error());
+      auto extensions = member<std::vector<std::string>>(value[i], "extensions", path + ".extensions");
+      if (!extensions) return fail(extensions.error());
+      filters.push_back({.name = std::move(*name), .extensions = std::move(*extensions)});
+    }
+    return filters;
   } else if constexpr (std::is_same_v<T, ProgressChannel>) {
     if (!value.is_object()) return mismatch();
     auto id = value.find("channelId");
@@ -150,5 +201,8 @@ template Result<std::vector<uint8_t>> ArgReader::required<std::vector<uint8_t>>(
 template Result<std::optional<std::string>> ArgReader::optional<std::string>(std::string_view) const;
 template Result<std::optional<bool>> ArgReader::optional<bool>(std::string_view) const;
 template Result<std::optional<uint64_t>> ArgReader::optional<uint64_t>(std::string_view) const;
+template Result<double> ArgReader::required<double>(std::string_view) const;
+template Result<std::optional<std::vector<platform::FileFilter>>>
+    ArgReader::optional<std::vector<platform::FileFilter>>(std::string_view) const;
 
 }  // namespace lumora::runtime

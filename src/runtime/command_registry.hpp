@@ -1,40 +1,21 @@
-// The table of commands: each name once, with its handler and whether it runs in order (sync) or on the
-// background pool (async).
+// The table of the core's commands, each name once with its handler and mode.
 #pragma once
 
-#include <functional>
-#include <map>
 #include <string>
 #include <string_view>
 
-#include "runtime/arg_reader.hpp"
 #include "runtime/command_context.hpp"
-#include "runtime/json_reply.hpp"
-#include "support/json.hpp"
-#include "support/result.hpp"
+#include "runtime/registry.hpp"
 
 namespace lumora::runtime {
 
-enum class Mode { Sync, Async };
+inline constexpr Naming kCommandNaming{.kind = "command", .refuse = [](std::string_view name) {
+                                         return "unknown command `" + std::string(name) + "`";
+                                       }};
 
-// Handlers return Result<Json>, or Result<JsonReply> to pass valid JSON text on as it stands.
-using Handler = std::function<Result<JsonReply>(const ArgReader&, CommandContext&)>;
-
-struct Command {
-  Handler handler;
-  Mode mode;
-};
-
-class CommandRegistry {
+class CommandRegistry : public Registry<CommandContext> {
  public:
-  // A name registered twice is a programming error and throws std::logic_error at start-up.
-  void add(std::string name, Mode mode, Handler handler);
-
-  // Exact, case-sensitive lookup; nullptr for an unknown name.
-  [[nodiscard]] const Command* find(std::string_view name) const;
-
- private:
-  std::map<std::string, Command, std::less<>> commands_;
+  CommandRegistry() : Registry(kCommandNaming) {}
 };
 
 }  // namespace lumora::runtime

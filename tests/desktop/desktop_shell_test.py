@@ -130,6 +130,23 @@ class DesktopShellTest(unittest.TestCase):
         refused = program.framework("main", "window.setTitle", {"title": "x"})
         self.assertEqual((refused["ok"], refused["error"]), (False, "Operation not permitted: window.setTitle"))
 
+    def test_framework_arguments_of_the_wrong_type_are_refused_and_the_program_goes_on(self):
+        program = self.start()
+        for window, operation, args, error in (
+                ("main", "dialog.open", {"title": 3},
+                 "invalid args `title` for operation `dialog.open`: expected a string, found the number 3"),
+                ("main", "dialog.open", {"filters": [{"name": 1, "extensions": []}]},
+                 "invalid args `filters[0].name` for operation `dialog.open`: expected a string, found the number 1"),
+                ("pet", "window.setAlwaysOnTop", {"value": "yes"},
+                 "invalid args `value` for operation `window.setAlwaysOnTop`: expected a boolean, found a string"),
+                ("pet", "window.setPosition", {"x": None, "y": 1},
+                 "invalid args `x` for operation `window.setPosition`: missing required key")):
+            with self.subTest(operation=operation, args=args):
+                reply = program.framework(window, operation, args)
+                self.assertEqual((reply["ok"], reply["error"]), (False, error))
+        self.assertIsNone(program.process.poll())
+        self.assertEqual(program.framework("pet", "window.state")["result"]["label"], "pet")
+
     def test_alert_and_confirm_are_answered_by_native_boxes(self):
         program = self.start()
         for keys, expected in ((["Return"], True), (["Escape"], False)):

@@ -34,6 +34,22 @@ function invokeIn(page, command, args = {}, headers = {}) {
   );
 }
 
+// Calls a framework operation from inside a page, as the document's bridge does; the reply's body.
+function framework(page, op, args = {}) {
+  return page.evaluate(
+    async ({ op, args }) => {
+      const config = JSON.parse(document.getElementById("lumora-bridge").textContent);
+      const response = await fetch("/ipc/framework", {
+        method: "POST",
+        headers: { "Content-Type": "application/json", "X-Lumora-Token": config.token },
+        body: JSON.stringify({ op, window: config.label, args }),
+      });
+      return response.json();
+    },
+    { op, args },
+  );
+}
+
 // Opens the event stream in a page and keeps what arrives in window.__received.
 function listenIn(page) {
   return page.evaluate(
@@ -129,19 +145,6 @@ test("channel messages arrive in the order sent", async (t) => {
 });
 
 test("framework operations act on the calling window and the desktop's services", async () => {
-  const framework = (page, op, args = {}) =>
-    page.evaluate(
-      async ({ op, args }) => {
-        const config = JSON.parse(document.getElementById("lumora-bridge").textContent);
-        const response = await fetch("/ipc/framework", {
-          method: "POST",
-          headers: { "Content-Type": "application/json", "X-Lumora-Token": config.token },
-          body: JSON.stringify({ op, window: config.label, args }),
-        });
-        return response.json();
-      },
-      { op, args },
-    );
   const state = await framework(pages.pet, "window.state");
   assert.equal(state.result.label, "pet");
   assert.deepEqual(state.result.size, { width: 300, height: 300 });
@@ -158,6 +161,22 @@ test("framework operations act on the calling window and the desktop's services"
   assert.deepEqual(await framework(pages.main, "opener.openUrl", { url: "file:///etc/passwd" }),
     { ok: false, error: "Opening this address is not allowed: file:///etc/passwd" });
   assert.deepEqual(await framework(pages.main, "fs.readFile"), { ok: false, error: "Operation not permitted: fs.readFile" });
+});
+
+test("framework operations with arguments of the wrong type are refused and the shell goes on", async () => {
+  const refused = [
+    ["dialog.open", { title: 3 }, "invalid args `title` for operation `dialog.open`: expected a string, found the number 3"],
+    ["window.setAlwaysOnTop", { value: "yes" },
+      "invalid args `value` for operation `window.setAlwaysOnTop`: expected a boolean, found a string"],
+    ["dialog.save", { filters: [{ name: 1, extensions: [] }] },
+      "invalid args `filters[0].name` for operation `dialog.save`: expected a string, found the number 1"],
+    ["monitor.fromPoint", { x: null, y: 0 }, "invalid args `x` for operation `monitor.fromPoint`: missing required key"],
+  ];
+  for (const [op, args, error] of refused) {
+    assert.deepEqual(await framework(pages.pet, op, args), { ok: false, error }, op);
+  }
+  assert.equal(shell.exitCode, null);
+  assert.deepEqual(await framework(pages.pet, "window.list"), { ok: true, result: ["pet", "main"] });
 });
 
 test("local files are served inside the asset scope only", async () => {

@@ -1,6 +1,9 @@
 // The framework operations the documents may call: the current window's state and actions, monitors,
-// dialogs, the opener with its scheme rule, the version, and the refusal of everything else.
+// dialogs, the opener with its scheme rule, the version, the refusal of everything else, and one clear
+// text for every argument of the wrong type. Calls go through the dispatcher, as the shells send them.
 #include "platform/framework_operations.hpp"
+
+#include <future>
 
 #include <gtest/gtest.h>
 
@@ -12,12 +15,17 @@ namespace {
 struct RecordingServices final : DesktopServices {
   Json answer = nullptr;
   std::vector<std::string> opened;
-  std::vector<std::string> filters;
+  std::vector<FileFilter> filters;
+  int dialogs = 0;
   Result<Json> open_dialog(const OpenDialogOptions& options) override {
-    for (const auto& filter : options.filters) filters.push_back(filter.name);
+    ++dialogs;
+    filters = options.filters;
     return answer;
   }
-  Result<Json> save_dialog(const SaveDialogOptions&) override { return answer; }
+  Result<Json> save_dialog(const SaveDialogOptions&) override {
+    ++dialogs;
+    return answer;
+  }
   Result<void> open_url(const std::string& url) override {
     opened.push_back(url);
     return {};
@@ -37,13 +45,19 @@ class FrameworkOperationsTest : public ::testing::Test {
                                        .scale_factor = 1.5});
   }
   Result<Json> run(const std::string& op, Json args = Json::object(), const std::string& window = "pet") {
-    return run_framework_operation({.op = op, .window = window, .args = std::move(args)}, windows_, services_,
-                                   "0.1.5");
+    std::promise<Result<Json>> reply;
+    dispatcher_.dispatch({.command = op, .args = std::move(args), .channels = nullptr, .window = window},
+                         [&reply](Result<runtime::JsonReply> result) {
+                           reply.set_value(result ? Result<Json>(result->value()) : fail(result.error()));
+                         });
+    return reply.get_future().get();
   }
 
   testing::FakeWindowSystem windows_;
   std::shared_ptr<testing::FakeWindow> pet_;
   RecordingServices services_;
+  FrameworkContext context_{.windows = windows_, .services = services_, .version = "0.1.5"};
+  FrameworkDispatcher dispatcher_{framework_operations(), context_};
 };
 
 TEST_F(FrameworkOperationsTest, CurrentWindowStateAndActions) {
@@ -60,7 +74,8 @@ TEST_F(FrameworkOperationsTest, CurrentWindowStateAndActions) {
   EXPECT_FALSE(pet_->visible);
   pet_->failures["show"] = "cannot show";
   EXPECT_EQ(run("window.show").error(), "cannot show");
-  EXPECT_EQ(run("window.setSize", {{"width", 10}}).error(), "Missing number `height`");
+  ASSERT_TRUE(run("window.setSize", {{"width", 640}, {"height", 480}, {"logical", true}}).has_value());
+  EXPECT_EQ(pet_->size, (PhysicalSize{640, 480}));
   EXPECT_EQ(run("window.show", Json::object(), "gone").error(), "Window not found: gone");
 }
 
@@ -77,7 +92,9 @@ TEST_F(FrameworkOperationsTest, DialogsOpenerAndVersion) {
   services_.answer = "/home/ada/otter.glb";
   EXPECT_EQ(run("dialog.open", {{"filters", {{{"name", "GLB"}, {"extensions", {"glb"}}}}}}).value(),
             "/home/ada/otter.glb");
-  EXPECT_EQ(services_.filters, std::vector<std::string>{"GLB"});
+  EXPECT_EQ(services_.filters, (std::vector<FileFilter>{{.name = "GLB", .extensions = {"glb"}}}));
+  // Null is the same as absent for an optional argument.
+  EXPECT_EQ(run("dialog.open", {{"title", nullptr}, {"filters", nullptr}}).value(), "/home/ada/otter.glb");
   services_.answer = nullptr;
   EXPECT_EQ(run("dialog.save", {{"defaultPath", "otter.tessofigure"}}).value(), nullptr);
   EXPECT_EQ(run("app.version").value(), "0.1.5");
@@ -109,6 +126,86 @@ TEST_F(FrameworkOperationsTest, AnythingElseIsRefused) {
     SCOPED_TRACE(op);
     EXPECT_EQ(run(op).error(), std::string("Operation not permitted: ") + op);
   }
+}
+
+struct WrongArgumentCase {
+  const char* description;
+  const char* op;
+  const char* args;
+  const char* error;
+};
+
+const WrongArgumentCase kWrongArguments[] = {
+    {"arguments not an object", "window.show", "[1]",
+     "invalid args for operation `window.show`: expected a JSON object"},
+    {"x null", "monitor.fromPoint", R"({"x": null, "y": 1})",
+     "invalid args `x` for operation `monitor.fromPoint`: missing required key"},
+    {"y a string", "monitor.fromPoint", R"({"x": 1, "y": "10"})",
+     "invalid args `y` for operation `monitor.fromPoint`: expected a number, found a string"},
+    {"x an object", "window.setPosition", R"({"x": {}, "y": 1})",
+     "invalid args `x` for operation `window.setPosition`: expected a number, found an object"},
+    {"y absent", "window.setPosition", R"({"x": 1})",
+     "invalid args `y` for operation `window.setPosition`: missing required key"},
+    {"logical an object", "window.setPosition", R"({"x": 1, "y": 1, "logical": {}})",
+     "invalid args `logical` for operation `window.setPosition`: expected a boolean, found an object"},
+    {"x beyond any screen", "window.setPosition", R"({"x": 1e12, "y": 1})",
+     "Window position out of range: 1000000000000.0"},
+    {"width a string", "window.setSize", R"({"width": "10", "height": 10})",
+     "invalid args `width` for operation `window.setSize`: expected a number, found a string"},
+    {"height null", "window.setSize", R"({"width": 10, "height": null})",
+     "invalid args `height` for operation `window.setSize`: missing required key"},
+    {"logical a number", "window.setSize", R"({"width": 10, "height": 10, "logical": 1})",
+     "invalid args `logical` for operation `window.setSize`: expected a boolean, found the number 1"},
+    {"value a string", "window.setAlwaysOnTop", R"({"value": "yes"})",
+     "invalid args `value` for operation `window.setAlwaysOnTop`: expected a boolean, found a string"},
+    {"value null", "window.setAlwaysOnTop", R"({"value": null})",
+     "invalid args `value` for operation `window.setAlwaysOnTop`: missing required key"},
+    {"value an object", "window.setAlwaysOnTop", R"({"value": {}})",
+     "invalid args `value` for operation `window.setAlwaysOnTop`: expected a boolean, found an object"},
+    {"title a number", "dialog.open", R"({"title": 3})",
+     "invalid args `title` for operation `dialog.open`: expected a string, found the number 3"},
+    {"multiple a string", "dialog.open", R"({"multiple": "yes"})",
+     "invalid args `multiple` for operation `dialog.open`: expected a boolean, found a string"},
+    {"directory an object", "dialog.open", R"({"directory": {}})",
+     "invalid args `directory` for operation `dialog.open`: expected a boolean, found an object"},
+    {"filters not an array", "dialog.open", R"({"filters": "GLB"})",
+     "invalid args `filters` for operation `dialog.open`: expected an array of file filters, found a string"},
+    {"a filter not an object", "dialog.open", R"({"filters": [3]})",
+     "invalid args `filters[0]` for operation `dialog.open`: expected a file filter "
+     R"(({"name": string, "extensions": [string]}), found the number 3)"},
+    {"a filter's name a number", "dialog.open", R"({"filters": [{"name": 3, "extensions": ["glb"]}]})",
+     "invalid args `filters[0].name` for operation `dialog.open`: expected a string, found the number 3"},
+    {"a filter without extensions", "dialog.open", R"({"filters": [{"name": "GLB"}]})",
+     "invalid args `filters[0].extensions` for operation `dialog.open`: missing required key"},
+    {"an extension a number", "dialog.save",
+     R"({"filters": [{"name": "GLB", "extensions": ["glb"]}, {"name": "ZIP", "extensions": ["zip", 7]}]})",
+     "invalid args `filters[1].extensions[1]` for operation `dialog.save`: expected a string, found the "
+     "number 7"},
+    {"extensions a string", "dialog.save", R"({"filters": [{"name": "GLB", "extensions": "glb"}]})",
+     "invalid args `filters[0].extensions` for operation `dialog.save`: expected an array of strings, found "
+     "a string"},
+    {"defaultPath a number", "dialog.save", R"({"defaultPath": 7})",
+     "invalid args `defaultPath` for operation `dialog.save`: expected a string, found the number 7"},
+    {"title an array", "dialog.save", R"({"title": []})",
+     "invalid args `title` for operation `dialog.save`: expected a string, found an array"},
+    {"url null", "opener.openUrl", R"({"url": null})",
+     "invalid args `url` for operation `opener.openUrl`: missing required key"},
+    {"url a number", "opener.openUrl", R"({"url": 42})",
+     "invalid args `url` for operation `opener.openUrl`: expected a string, found the number 42"},
+};
+
+TEST_F(FrameworkOperationsTest, WrongArgumentsAreRefusedWithOneTextAndNothingHappens) {
+  for (const auto& row : kWrongArguments) {
+    SCOPED_TRACE(row.description);
+    const auto result = run(row.op, Json::parse(row.args));
+    ASSERT_FALSE(result.has_value()) << result->dump();
+    EXPECT_EQ(result.error(), row.error);
+  }
+  EXPECT_EQ(services_.dialogs, 0);
+  EXPECT_TRUE(services_.opened.empty());
+  EXPECT_EQ(pet_->position, (PhysicalPosition{1600, 760}));
+  EXPECT_EQ(pet_->size, (PhysicalSize{300, 300}));
+  EXPECT_FALSE(pet_->always_on_top);
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
 // Argument reading: presence and JSON type are checked before a command does anything, integers are
-// range-checked, and the text names the command and the key.
+// range-checked, and the text names the command (or operation) and the key, down to the element.
 #include "runtime/arg_reader.hpp"
 
 #include <gtest/gtest.h>
@@ -54,6 +54,72 @@ TEST(ArgReaderTest, ErrorTextNamesCommandAndKey) {
             "string");
   EXPECT_EQ(reader.required<std::string>("petId").error(),
             "invalid args `petId` for command `save_window_position`: missing required key");
+}
+
+TEST(ArgReaderTest, AnOperationIsNamedAsSuchAndKnowsItsCallingWindow) {
+  const Invocation invocation{
+      .command = "monitor.fromPoint", .args = {{"x", "7"}}, .channels = nullptr, .window = "pet"};
+  const ArgReader reader("operation", invocation);
+  EXPECT_EQ(reader.required<double>("x").error(),
+            "invalid args `x` for operation `monitor.fromPoint`: expected a number, found a string");
+  EXPECT_EQ(reader.window(), "pet");
+}
+
+TEST(ArgReaderTest, DoubleTakesEveryKindOfNumberAndNothingElse) {
+  const Json args = Json::parse(R"({"fraction": -12.5, "integer": 7, "huge": 18446744073709551615,
+                                    "text": "7", "flag": true})");
+  const ArgReader reader("window.setPosition", args);
+  EXPECT_EQ(reader.required<double>("fraction").value(), -12.5);
+  EXPECT_EQ(reader.required<double>("integer").value(), 7.0);
+  EXPECT_EQ(reader.required<double>("huge").value(), 18446744073709551615.0);
+  EXPECT_FALSE(reader.required<double>("text").has_value());
+  EXPECT_FALSE(reader.required<double>("flag").has_value());
+}
+
+struct FilterCase {
+  const char* description;
+  const char* filters;
+  std::vector<platform::FileFilter> expected;
+  const char* error = nullptr;  // set: refused with this text
+};
+
+const FilterCase kFilterCases[] = {
+    {"empty", "[]", {}},
+    {"two filters",
+     R"([{"name": "GLB", "extensions": ["glb"]}, {"name": "All", "extensions": ["*"]}])",
+     {{.name = "GLB", .extensions = {"glb"}}, {.name = "All", .extensions = {"*"}}}},
+    {"not an array",
+     R"({"name": "GLB"})",
+     {},
+     "invalid args `filters` for command `dialog.open`: expected an array of file filters, found an object"},
+    {"an element not an object",
+     R"([{"name": "GLB", "extensions": []}, "glb"])",
+     {},
+     "invalid args `filters[1]` for command `dialog.open`: expected a file filter "
+     R"(({"name": string, "extensions": [string]}), found a string)"},
+    {"a name that is null",
+     R"([{"name": null, "extensions": []}])",
+     {},
+     "invalid args `filters[0].name` for command `dialog.open`: missing required key"},
+    {"an extension that is an array",
+     R"([{"name": "GLB", "extensions": [["glb"]]}])",
+     {},
+     "invalid args `filters[0].extensions[0]` for command `dialog.open`: expected a string, found an array"},
+};
+
+TEST(ArgReaderTest, FileFiltersAreCheckedDownToEachExtension) {
+  for (const auto& row : kFilterCases) {
+    SCOPED_TRACE(row.description);
+    const Json args = {{"filters", Json::parse(row.filters)}};
+    const auto filters =
+        ArgReader("dialog.open", args).optional<std::vector<platform::FileFilter>>("filters");
+    if (row.error) {
+      EXPECT_EQ(filters.error(), row.error);
+    } else {
+      ASSERT_TRUE(filters.has_value()) << filters.error();
+      EXPECT_EQ(filters->value(), row.expected);
+    }
+  }
 }
 
 TEST(ArgReaderTest, OptionalTreatsAbsentAndNullAlikeButStillChecksType) {

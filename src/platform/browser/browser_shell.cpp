@@ -78,6 +78,9 @@ struct BrowserShell::State : runtime::EventSink {
   std::list<std::shared_ptr<EventClient>> clients;
   bool stopping = false;
   int exit_code = 0;
+  FrameworkContext framework_context{.windows = windows, .services = services, .version = app::kVersion};
+  // Declared last, so its threads end before the members they use.
+  FrameworkDispatcher framework{framework_operations(), framework_context, 2};
 
   // Messages for one window's channels, as the dispatcher hands them to this shell.
   struct WindowChannels final : runtime::ChannelSink {
@@ -193,8 +196,8 @@ struct BrowserShell::State : runtime::EventSink {
                                   });
   }
 
-  // The body of a call from one of the pages, naming its `key` ("command" or "op"); otherwise the
-  // refusal or the complaint has been answered already.
+  // The body of a call from one of the pages, naming its `key` ("command" or "op") and perhaps its
+  // window; otherwise the refusal or the complaint has been answered already.
   std::optional<Json> accept_call(const httplib::Request& request, httplib::Response& response,
                                   const char* key) {
     if (!is_trusted_call(request) || !request.has_header("Origin")) {
@@ -202,24 +205,35 @@ struct BrowserShell::State : runtime::EventSink {
       return std::nullopt;
     }
     auto body = parse_json(request.body, "The call is not JSON: ");
-    if (!body || !body->is_object() || !body->contains(key) || !(*body)[key].is_string()) {
+    std::string complaint;
+    if (!body) {
+      complaint = body.error();
+    } else if (!body->is_object() || !body->contains(key) || !(*body)[key].is_string()) {
+      complaint = std::string("The call names no ") + key;
+    } else if (body->contains("window") && !(*body)["window"].is_string()) {
+      complaint = "The call's window label is not a string";
+    }
+    if (!complaint.empty()) {
       response.status = 400;
-      response.set_content(body ? std::string("The call names no ") + key : body.error(), "text/plain");
+      response.set_content(complaint, "text/plain");
       return std::nullopt;
     }
     return std::move(*body);
   }
 
-  void serve_invoke(const httplib::Request& request, httplib::Response& response,
-                    runtime::Dispatcher& dispatcher) {
-    auto body = accept_call(request, response, "command");
+  // A command or a framework operation, served by `dispatcher`; the page waits for the reply.
+  template <typename Context>
+  void serve_call(const httplib::Request& request, httplib::Response& response, const char* key,
+                  runtime::BasicDispatcher<Context>& dispatcher) {
+    auto body = accept_call(request, response, key);
     if (!body) return;
     const std::string window = body->value("window", std::string("main"));
     std::promise<Result<runtime::JsonReply>> reply;
     auto future = reply.get_future();
-    dispatcher.dispatch({.command = (*body)["command"].get<std::string>(),
+    dispatcher.dispatch({.command = (*body)[key].get<std::string>(),
                          .args = body->value("args", Json::object()),
-                         .channels = std::make_shared<WindowChannels>(*this, window)},
+                         .channels = std::make_shared<WindowChannels>(*this, window),
+                         .window = window},
                         [&reply](Result<runtime::JsonReply> result) { reply.set_value(std::move(result)); });
     const auto result = future.get();
     response.set_header("Cache-Control", "no-store");
@@ -228,22 +242,6 @@ struct BrowserShell::State : runtime::EventSink {
     } else {
       response.set_content(compact_json(Json{{"ok", false}, {"error", result.error()}}), "application/json");
     }
-  }
-
-  static void reply_json(httplib::Response& response, const Result<Json>& result) {
-    response.set_header("Cache-Control", "no-store");
-    const Json body =
-        result ? Json{{"ok", true}, {"result", *result}} : Json{{"ok", false}, {"error", result.error()}};
-    response.set_content(compact_json(body), "application/json");
-  }
-
-  void serve_framework(const httplib::Request& request, httplib::Response& response) {
-    auto body = accept_call(request, response, "op");
-    if (!body) return;
-    reply_json(response, run_framework_operation({.op = (*body)["op"].get<std::string>(),
-                                                  .window = body->value("window", std::string("main")),
-                                                  .args = body->value("args", Json::object())},
-                                                 windows, services, app::kVersion));
   }
 
   void serve_events(const httplib::Request& request, httplib::Response& response) {
@@ -352,8 +350,8 @@ int BrowserShell::run(runtime::Dispatcher& dispatcher, const AssetScope& scope) 
     s.serve_document_file(request, response);
   });
   s.server.Post(".*", [&s, &dispatcher](const httplib::Request& request, httplib::Response& response) {
-    if (request.path == "/ipc/invoke") return s.serve_invoke(request, response, dispatcher);
-    if (request.path == "/ipc/framework") return s.serve_framework(request, response);
+    if (request.path == "/ipc/invoke") return s.serve_call(request, response, "command", dispatcher);
+    if (request.path == "/ipc/framework") return s.serve_call(request, response, "op", s.framework);
     if (request.path.starts_with("/control/")) return s.serve_control(request, response);
     State::refuse(response, 404);
   });

@@ -7,15 +7,14 @@
 #include "platform/desktop_gtk/gtk_window_system.hpp"
 #include "platform/desktop_gtk/main_thread.hpp"
 #include "platform/framework_operations.hpp"
-#include "runtime/work_queue.hpp"
 
 namespace lumora::platform::desktop_gtk {
 namespace {
 
-std::string reply_text(const Json& id, const Result<std::string>& result_json) {
-  if (!result_json)
-    return compact_json(Json{{"kind", "reply"}, {"id", id}, {"ok", false}, {"error", result_json.error()}});
-  return "{\"kind\":\"reply\",\"id\":" + compact_json(id) + ",\"ok\":true,\"result\":" + *result_json + "}";
+std::string reply_text(const Json& id, const Result<runtime::JsonReply>& result) {
+  if (!result)
+    return compact_json(Json{{"kind", "reply"}, {"id", id}, {"ok", false}, {"error", result.error()}});
+  return "{\"kind\":\"reply\",\"id\":" + compact_json(id) + ",\"ok\":true,\"result\":" + result->text() + "}";
 }
 
 }  // namespace
@@ -24,11 +23,13 @@ struct DesktopShell::State final : runtime::EventSink {
   WebViews views;
   GtkWindowSystem windows;
   GtkDesktopServices services;
+  FrameworkContext framework_context{.windows = windows, .services = services, .version = app::kVersion};
   runtime::Dispatcher* dispatcher = nullptr;
   std::function<void(std::string_view, const std::string&)> observer;
   std::set<std::string> heard_from;
-  // Declared last, so its threads end before the members they use.
-  runtime::WorkQueue framework_pool{2};
+  // Declared last, so its threads end before the members they use. Its pool is small: a native dialog
+  // may keep one thread waiting on the user.
+  FrameworkDispatcher framework{framework_operations(), framework_context, 2};
 
   State(const AssetScope& scope, const std::filesystem::path& web_data_dir)
       : views(
@@ -68,22 +69,22 @@ struct DesktopShell::State final : runtime::EventSink {
       g_warning("A message from %s has no numeric id", label.c_str());
       return;
     }
-    const Json args = message.value("args", Json::object());
-    if (message.contains("command") && message["command"].is_string() && dispatcher) {
-      dispatcher->dispatch({.command = message["command"].get<std::string>(),
-                            .args = args,
-                            .channels = std::make_shared<WindowChannels>(*this, label)},
-                           [this, label, id = *id](Result<runtime::JsonReply> result) {
-                             views.deliver(label, reply_text(id, result ? Result<std::string>(result->text())
-                                                                        : fail(result.error())));
-                           });
-    } else if (message.contains("framework") && message["framework"].is_string()) {
-      FrameworkCall call{.op = message["framework"].get<std::string>(), .window = label, .args = args};
-      framework_pool.post([this, label, id = *id, call = std::move(call)] {
-        auto result = run_framework_operation(call, windows, services, app::kVersion);
-        views.deliver(label, reply_text(id, result ? Result<std::string>(compact_json(*result))
-                                                   : fail(result.error())));
-      });
+    const auto names = [&message](const char* key) {
+      return message.contains(key) && message[key].is_string();
+    };
+    const auto call = [&](const char* key) {
+      return runtime::Invocation{.command = message[key].get<std::string>(),
+                                 .args = message.value("args", Json::object()),
+                                 .channels = std::make_shared<WindowChannels>(*this, label),
+                                 .window = label};
+    };
+    auto reply = [this, label, id = *id](Result<runtime::JsonReply> result) {
+      views.deliver(label, reply_text(id, result));
+    };
+    if (names("command") && dispatcher) {
+      dispatcher->dispatch(call("command"), std::move(reply));
+    } else if (names("framework")) {
+      framework.dispatch(call("framework"), std::move(reply));
     } else {
       g_warning("A message from %s names neither a command nor a framework operation", label.c_str());
     }
@@ -91,11 +92,10 @@ struct DesktopShell::State final : runtime::EventSink {
 
   // A link the user clicked, handed on under the opener's rules (its scheme is checked there).
   void open_externally(const std::string& url) {
-    framework_pool.post([this, url] {
-      auto opened = run_framework_operation({.op = "opener.openUrl", .window = "", .args = {{"url", url}}},
-                                            windows, services, app::kVersion);
-      if (!opened) g_warning("%s", opened.error().c_str());
-    });
+    framework.dispatch({.command = "opener.openUrl", .args = {{"url", url}}, .channels = nullptr},
+                       [](Result<runtime::JsonReply> opened) {
+                         if (!opened) g_warning("%s", opened.error().c_str());
+                       });
   }
 };
 

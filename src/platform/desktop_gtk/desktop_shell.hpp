@@ -1,7 +1,8 @@
 // The Linux desktop shell: GTK windows with WebKitGTK web views. Documents post {id, command, args} or
-// {id, framework, args} through the script message handler; commands go to the dispatcher, framework
-// operations to a small pool of their own (a native dialog may keep one waiting on the user), and the
-// reply, like every event and channel message, is handed back into the document that is concerned.
+// {id, framework, args} through the script message handler; commands go to the core's dispatcher,
+// framework operations to a dispatcher of their own (a native dialog may keep one of its threads waiting
+// on the user), and the reply, like every event and channel message, is handed back into the document
+// that is concerned.
 #pragma once
 
 #include <functional>
