@@ -53,18 +53,28 @@ ensure_debian_packages() {
 
 # The interface's toolchain (Vite, Vitest) needs a newer Node than Debian 12's, so the build and the tests
 # use a pinned Node and npm of their own (tools/node), installed from the npm registry into build/node by
-# the system's npm and put first on PATH for this script and what it starts.
+# the system's npm and put first on PATH for this script and what it starts. The commands are linked here
+# rather than left to npm: Debian's npm neither links nor marks executable a package's `node` command.
 ensure_node_toolchain() {
-  local folder="$repo_root/build/node" pinned="$repo_root/tools/node"
-  if [ ! -x "$folder/node_modules/.bin/node" ] || [ "$pinned/package-lock.json" -nt "$folder/node_modules/.package-lock.json" ]; then
+  local folder="$repo_root/build/node" pinned="$repo_root/tools/node" platform
+  case "$(uname -m)" in
+    x86_64) platform=linux-x64 ;;
+    aarch64) platform=linux-arm64 ;;
+    *) echo "No pinned Node for this processor ($(uname -m)); tools/node lists x86_64 and aarch64" >&2; return 1 ;;
+  esac
+  if [ ! -x "$folder/bin/node" ] || [ "$pinned/package-lock.json" -nt "$folder/node_modules/.package-lock.json" ]; then
     # A system with its own Node build (which carries npm) keeps it; otherwise Debian's.
     command -v npm >/dev/null || ensure_debian_packages nodejs npm
-    mkdir -p "$folder"
+    mkdir -p "$folder/bin"
     cp "$pinned/package.json" "$pinned/package-lock.json" "$folder/"
     echo "Installing the interface's Node toolchain into $folder"
     (cd "$folder" && npm ci --no-audit --no-fund --loglevel=error)
+    chmod +x "$folder/node_modules/node-$platform/bin/node" "$folder/node_modules/npm/bin/"{npm,npx}-cli.js
+    ln -sfn "../node_modules/node-$platform/bin/node" "$folder/bin/node"
+    ln -sfn ../node_modules/npm/bin/npm-cli.js "$folder/bin/npm"
+    ln -sfn ../node_modules/npm/bin/npx-cli.js "$folder/bin/npx"
   fi
-  export PATH="$folder/node_modules/.bin:$PATH"
+  export PATH="$folder/bin:$PATH"
 }
 
 # The npm packages of one folder, from its committed lock file, when they are missing or out of date.
