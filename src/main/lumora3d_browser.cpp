@@ -50,6 +50,7 @@ int main() {
       .asset_host = app::asset_host_settings(),
   };
   context.windows = &shell.windows();
+  context.file_manager = &shell.file_manager();
   runtime::CommandRegistry registry;
   app::register_commands(registry);
   runtime::Dispatcher dispatcher(registry, context);

@@ -13,6 +13,7 @@
 #include "main/build_config.hpp"
 #include "main/command_table.hpp"
 #include "platform/app_directories.hpp"
+#include "platform/reveal_file.hpp"
 #include "runtime/dispatcher.hpp"
 #include "support/json_file.hpp"
 
@@ -60,12 +61,14 @@ int main(int argc, char** argv) {
   }
 
   auto sink = std::make_shared<StderrSink>();
+  platform::SystemFileManager file_manager;
   runtime::CommandContext context{
       .app_data_root = directory_from_env("LUMORA_APP_DATA_DIR", platform::app_data_dir(app::kIdentifier)),
       .resource_dir = directory_from_env("LUMORA_RESOURCE_DIR", platform::executable_dir()),
       .events = *sink,
       .asset_host = app::asset_host_settings(),
   };
+  context.file_manager = &file_manager;
   runtime::CommandRegistry registry;
   app::register_commands(registry);
   runtime::Dispatcher dispatcher(registry, context);

@@ -1,7 +1,9 @@
-// The desktop's own facilities that the documents may use: native open and save dialogs and the
-// default handler for addresses. Each shell supplies its own.
+// The desktop's own facilities: the file manager, which the core's commands use to show a file, and
+// what the documents may also use directly, native open and save dialogs and the default handler for
+// addresses. Each shell supplies its own.
 #pragma once
 
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -25,9 +27,16 @@ struct SaveDialogOptions {
   std::string title;
 };
 
-class DesktopServices {
+class FileManager {
  public:
-  virtual ~DesktopServices() = default;
+  virtual ~FileManager() = default;
+  // Shows the file in the desktop's file manager without waiting for it; fails with the system's text
+  // when no way of showing it could be started.
+  virtual Result<void> reveal_file(const std::filesystem::path& file) = 0;
+};
+
+class DesktopServices : public FileManager {
+ public:
   // The chosen path (an array of paths when `multiple`), or null when the user cancelled.
   virtual Result<Json> open_dialog(const OpenDialogOptions& options) = 0;
   virtual Result<Json> save_dialog(const SaveDialogOptions& options) = 0;

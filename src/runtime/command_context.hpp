@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "runtime/asset_host_config.hpp"
+#include "platform/desktop_services.hpp"
 #include "platform/window_system.hpp"
 #include "runtime/event_sink.hpp"
 #include "support/files.hpp"
@@ -27,6 +28,8 @@ struct CommandContext {
   InFlightKeys downloads_in_flight{};
   // The shell's windows; absent where there are none (lumora3d-cmd).
   platform::WindowSystem* windows = nullptr;
+  // The desktop's file manager, which shows a file to the user.
+  platform::FileManager* file_manager = nullptr;
   std::function<std::chrono::system_clock::time_point()> clock = [] {
     return std::chrono::system_clock::now();
   };

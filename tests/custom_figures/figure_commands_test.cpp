@@ -3,13 +3,11 @@
 #include "commands/custom_figures/figure_commands.hpp"
 
 #include <chrono>
-#include <thread>
 
 #include <gtest/gtest.h>
 
 #include "commands/custom_figures/figure_store.hpp"
 #include "harness/command_harness.hpp"
-#include "harness/scoped_env.hpp"
 
 namespace lumora::custom_figures {
 namespace {
@@ -253,26 +251,34 @@ TEST_F(FigureCommandsTest, FailedEventIsLoggedAndTheCommandSucceeds) {
   EXPECT_THAT(result, HoldsJson(nullptr));
 }
 
-TEST_F(FigureCommandsTest, RevealOpensTheFolderWhenNoFileManagerService) {
+TEST_F(FigureCommandsTest, RevealHandsTheModelToTheFileManager) {
+  struct RecordingFileManager final : platform::FileManager {
+    std::vector<std::filesystem::path> revealed;
+    std::optional<std::string> failure;
+    Result<void> reveal_file(const std::filesystem::path& file) override {
+      revealed.push_back(file);
+      if (failure) return fail(*failure);
+      return {};
+    }
+  } file_manager;
+  harness_.context().file_manager = &file_manager;
+
   EXPECT_THAT(harness_.call("reveal_custom_figure", {{"id", kId}}),
               FailsWith("Custom figure model is missing"));
-  add_figure(kId, "2026-05-01T08:30:00.250Z");
-  // No session bus, and an xdg-open that records its arguments.
-  const auto bin = harness_.resource_dir() / "bin";
-  const auto log = harness_.resource_dir() / "xdg-open.log";
-  write_file(bin / "xdg-open", "#!/bin/sh\nprintf '%s|' \"$@\" > " + log.string() + ".part && mv " +
-                                   log.string() + ".part " + log.string() + "\n");
-  std::filesystem::permissions(bin / "xdg-open", std::filesystem::perms::owner_all);
-  testing::ScopedEnv no_bus("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/bus");
-  std::optional<testing::ScopedEnv> path(std::in_place, "PATH", (bin.string() + ":/usr/bin:/bin").c_str());
-  EXPECT_THAT(harness_.call("reveal_custom_figure", {{"id", kId}}), HoldsJson(nullptr));
-  for (int i = 0; i < 300 && !std::filesystem::exists(log); ++i)
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
-  EXPECT_EQ(read_file(log), (root() / kId).string() + "|");
+  EXPECT_THAT(harness_.call("reveal_custom_figure", {{"id", "user-../../x"}}),
+              FailsWith("Custom figure ID is malformed"));
+  EXPECT_TRUE(file_manager.revealed.empty());
 
-  path.emplace("PATH", "/nonexistent");
+  add_figure(kId, "2026-05-01T08:30:00.250Z");
+  EXPECT_THAT(harness_.call("reveal_custom_figure", {{"id", kId}}), HoldsJson(nullptr));
+  EXPECT_EQ(file_manager.revealed, std::vector{root() / kId / "model.glb"});
+  file_manager.failure = "No such file or directory";
+  EXPECT_THAT(harness_.call("reveal_custom_figure", {{"id", kId}}), FailsWith("No such file or directory"));
+  EXPECT_EQ(change_events(), 0u);
+
+  harness_.context().file_manager = nullptr;
   EXPECT_THAT(harness_.call("reveal_custom_figure", {{"id", kId}}),
-              FailsWith(std::make_error_code(std::errc::no_such_file_or_directory).message()));
+              FailsWith("No file manager is available here"));
 }
 
 }  // namespace

@@ -4,6 +4,9 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include <chrono>
+#include <thread>
+
 #include <gtest/gtest.h>
 
 #include "harness/temp_dir.hpp"
@@ -105,6 +108,32 @@ TEST_F(Lumora3dCmdTest, DownloadReachesTheAssetHostFromTheEnvironmentAndPrintsPr
   EXPECT_EQ(outcome.exit_code, 0) << outcome.err;
   EXPECT_EQ(outcome.out, "\"" + (data() / "models" / "tesso-cloud" / "model.glb").string() + "\"\n");
   EXPECT_EQ(outcome.err, "progress {\"progress\":100.0}\n");
+}
+
+// Without the file manager's service on the session bus, the folder that holds the model is opened.
+TEST_F(Lumora3dCmdTest, RevealOpensTheFigureFolderWithTheDesktopsOwnTools) {
+  const std::string id = "user-0f8fad5b-d9cb-469f-a165-70867728950e";
+  const auto folder = data() / "custom-models" / id;
+  write_file(folder / "model.glb", "glTF");
+  const auto bin = resources() / "bin";
+  const auto log = resources() / "xdg-open.log";
+  write_file(bin / "xdg-open", "#!/bin/sh\nprintf '%s|' \"$@\" > " + log.string() + ".part && mv " +
+                                   log.string() + ".part " + log.string() + "\n");
+  std::filesystem::permissions(bin / "xdg-open", std::filesystem::perms::owner_all);
+  const std::string no_bus = "DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent/bus";
+  const std::string args = Json{{"id", id}}.dump();
+
+  Outcome revealed = run({"reveal_custom_figure", args}, {no_bus, "PATH=" + bin.string() + ":/usr/bin:/bin"});
+  EXPECT_EQ(revealed.exit_code, 0) << revealed.err;
+  EXPECT_EQ(revealed.out, "null\n");
+  // xdg-open runs on after the tool has answered.
+  for (int i = 0; i < 300 && !std::filesystem::exists(log); ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  EXPECT_EQ(read_file(log), folder.string() + "|");
+
+  Outcome without_tools = run({"reveal_custom_figure", args}, {no_bus, "PATH=/nonexistent"});
+  EXPECT_EQ(without_tools.exit_code, 1);
+  EXPECT_EQ(without_tools.err, std::make_error_code(std::errc::no_such_file_or_directory).message() + "\n");
 }
 
 TEST_F(Lumora3dCmdTest, FailuresGoToStderrWithExitCodeOne) {

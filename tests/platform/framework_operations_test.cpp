@@ -30,6 +30,7 @@ struct RecordingServices final : DesktopServices {
     opened.push_back(url);
     return {};
   }
+  Result<void> reveal_file(const std::filesystem::path&) override { return {}; }
 };
 
 class FrameworkOperationsTest : public ::testing::Test {

@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "commands/custom_figures/figure_store.hpp"
-#include "platform/reveal_file.hpp"
 #include "support/files.hpp"
 #include "support/unicode_text.hpp"
 
@@ -171,8 +170,8 @@ Result<Json> reveal_custom_figure(const runtime::ArgReader& args, runtime::Comma
   if (!dir) return fail(dir.error());
   const fs::path model = *dir / "model.glb";
   if (!path_exists(model)) return fail("Custom figure model is missing");
-  if (auto revealed = platform::reveal_file(model); !revealed) return fail(revealed.error());
-  return nullptr;
+  if (!context.file_manager) return fail("No file manager is available here");
+  return null_unless_failed(context.file_manager->reveal_file(model));
 }
 
 }  // namespace lumora::custom_figures

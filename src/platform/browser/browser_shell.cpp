@@ -15,6 +15,7 @@
 #include "platform/document_policy.hpp"
 #include "platform/embedded_files.hpp"
 #include "platform/framework_operations.hpp"
+#include "platform/reveal_file.hpp"
 #include "support/file_descriptor.hpp"
 #include "support/json_file.hpp"
 
@@ -44,7 +45,8 @@ struct EventClient {
 
 // Dialogs and the opener of pages in a browser: there is no native dialog to show, so a dialog takes the
 // next answer a test gave through the control endpoint (none: cancelled), and opened addresses are only
-// recorded (the page opens them itself).
+// recorded (the page opens them itself). Files are shown in the file manager of this machine, which is
+// the browser's too.
 struct VirtualDesktopServices final : DesktopServices {
   std::mutex mutex;
   std::deque<Json> dialog_answers;
@@ -64,6 +66,7 @@ struct VirtualDesktopServices final : DesktopServices {
     opened_urls.push_back(url);
     return {};
   }
+  Result<void> reveal_file(const std::filesystem::path& file) override { return platform::reveal_file(file); }
 };
 
 struct BrowserShell::State : runtime::EventSink {
@@ -323,6 +326,9 @@ runtime::EventSink& BrowserShell::events() {
 }
 VirtualWindowSystem& BrowserShell::windows() {
   return state_->windows;
+}
+FileManager& BrowserShell::file_manager() {
+  return state_->services;
 }
 
 Result<uint16_t> BrowserShell::bind() {

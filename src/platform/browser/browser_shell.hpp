@@ -9,6 +9,7 @@
 
 #include "platform/asset_scope.hpp"
 #include "platform/browser/virtual_window_system.hpp"
+#include "platform/desktop_services.hpp"
 #include "runtime/dispatcher.hpp"
 
 namespace lumora::platform::browser {
@@ -26,6 +27,7 @@ class BrowserShell {
   // What the core's context needs from the shell.
   [[nodiscard]] runtime::EventSink& events();
   [[nodiscard]] VirtualWindowSystem& windows();
+  [[nodiscard]] FileManager& file_manager();
 
   // Binds 127.0.0.1; the port actually bound, or the system's text.
   [[nodiscard]] Result<uint16_t> bind();

@@ -112,6 +112,9 @@ runtime::EventSink& DesktopShell::events() {
 WindowSystem& DesktopShell::windows() {
   return state_->windows;
 }
+FileManager& DesktopShell::file_manager() {
+  return state_->services;
+}
 WebViews& DesktopShell::views() {
   return state_->views;
 }

@@ -11,6 +11,7 @@
 
 #include "platform/asset_scope.hpp"
 #include "platform/desktop_gtk/web_views.hpp"
+#include "platform/desktop_services.hpp"
 #include "platform/window_system.hpp"
 #include "runtime/dispatcher.hpp"
 #include "runtime/event_sink.hpp"
@@ -25,6 +26,7 @@ class DesktopShell {
 
   [[nodiscard]] runtime::EventSink& events();
   [[nodiscard]] WindowSystem& windows();
+  [[nodiscard]] FileManager& file_manager();
   [[nodiscard]] WebViews& views();
 
   // Serves the documents' calls through `dispatcher` from now on; it must outlive the event loop.

@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "platform/desktop_gtk/main_thread.hpp"
+#include "platform/reveal_file.hpp"
 
 namespace lumora::platform::desktop_gtk {
 namespace {
@@ -122,6 +123,10 @@ Result<void> GtkDesktopServices::open_url(const std::string& url) {
     return fail("Could not open " + url + ": " + text);
   }
   return {};
+}
+
+Result<void> GtkDesktopServices::reveal_file(const std::filesystem::path& file) {
+  return platform::reveal_file(file);
 }
 
 }  // namespace lumora::platform::desktop_gtk

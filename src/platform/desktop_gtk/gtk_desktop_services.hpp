@@ -1,6 +1,7 @@
-// Native open and save dialogs (GtkFileChooserNative, so a desktop portal is used where there is one)
-// and the desktop's default handler for addresses. Called from worker threads: a dialog is shown on
-// GTK's thread and the caller waits for the user's answer without holding up the event loop.
+// Native open and save dialogs (GtkFileChooserNative, so a desktop portal is used where there is one),
+// the desktop's default handler for addresses and its file manager. Called from worker threads: a
+// dialog is shown on GTK's thread and the caller waits for the user's answer without holding up the
+// event loop.
 #pragma once
 
 #include <gtk/gtk.h>
@@ -18,6 +19,7 @@ class GtkDesktopServices final : public DesktopServices {
   Result<Json> open_dialog(const OpenDialogOptions& options) override;
   Result<Json> save_dialog(const SaveDialogOptions& options) override;
   Result<void> open_url(const std::string& url) override;
+  Result<void> reveal_file(const std::filesystem::path& file) override;
 
  private:
   std::function<GtkWindow*()> parent_;
