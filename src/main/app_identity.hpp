@@ -1,4 +1,4 @@
-// The application's compiled-in identity.
+// The application's compiled-in identity; its version is generated from CMake's (main/build_config.hpp).
 #pragma once
 
 #include <string_view>
@@ -6,7 +6,6 @@
 namespace lumora::app {
 
 inline constexpr std::string_view kProductName = "Lumora3D";
-inline constexpr std::string_view kVersion = "0.1.5";
 inline constexpr std::string_view kIdentifier = "com.tesso.desktop-display";
 
 }  // namespace lumora::app

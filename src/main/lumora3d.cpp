@@ -58,7 +58,7 @@ int main() {
   }
 
   const auto scope = platform::AssetScope::for_program(*resource_dir, *data_dir);
-  platform::desktop_gtk::DesktopShell shell(scope, *data_dir / "webview");
+  platform::desktop_gtk::DesktopShell shell(scope, *data_dir / "webview", std::string(app::kVersion));
 
   runtime::CommandContext context{
       .app_data_root = *data_dir,

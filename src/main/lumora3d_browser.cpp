@@ -36,7 +36,7 @@ int main() {
   }
   const char* control = std::getenv("LUMORA_BROWSER_TEST_CONTROL");
   platform::browser::BrowserShell shell(
-      {.port = *port, .test_control = control && std::string(control) == "1"});
+      {.port = *port, .test_control = control && std::string(control) == "1"}, std::string(app::kVersion));
   auto bound = shell.bind();
   if (!bound) {
     std::cerr << "lumora3d-browser: " << bound.error() << '\n';

@@ -73,7 +73,7 @@ Result<std::shared_ptr<Window>> calling_window(const ArgReader& args, FrameworkC
 }
 
 Result<Json> app_version(const ArgReader&, FrameworkContext& context) {
-  return std::string(context.version);
+  return context.version;
 }
 
 Result<Json> window_list(const ArgReader&, FrameworkContext& context) {

@@ -4,7 +4,7 @@
 // dispatcher; any other name is refused.
 #pragma once
 
-#include <string_view>
+#include <string>
 
 #include "platform/desktop_services.hpp"
 #include "platform/window_system.hpp"
@@ -16,7 +16,7 @@ namespace lumora::platform {
 struct FrameworkContext {
   WindowSystem& windows;
   DesktopServices& services;
-  std::string_view version;
+  std::string version;  // the program's, answered to app.version
 };
 
 using FrameworkRegistry = runtime::Registry<FrameworkContext>;

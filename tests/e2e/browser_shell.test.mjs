@@ -5,7 +5,7 @@
 import { after, before, test } from "node:test";
 import assert from "node:assert/strict";
 import { execFileSync } from "node:child_process";
-import { mkdirSync, mkdtempSync, rmSync, symlinkSync, writeFileSync } from "node:fs";
+import { mkdirSync, mkdtempSync, readFileSync, rmSync, symlinkSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { launchBrowser, repoRoot, startShell } from "./shell.mjs";
@@ -177,6 +177,11 @@ test("framework operations with arguments of the wrong type are refused and the 
   }
   assert.equal(shell.exitCode, null);
   assert.deepEqual(await framework(pages.pet, "window.list"), { ok: true, result: ["pet", "main"] });
+});
+
+test("the version the pages get is the one project() in CMakeLists.txt declares", async () => {
+  const declared = readFileSync(join(repoRoot, "CMakeLists.txt"), "utf8").match(/^project\(Lumora3D VERSION ([0-9.]+)/m)[1];
+  assert.deepEqual(await framework(pages.main, "app.version"), { ok: true, result: declared });
 });
 
 test("local files are served inside the asset scope only", async () => {

@@ -11,7 +11,6 @@
 
 #include <httplib.h>
 
-#include "main/app_identity.hpp"
 #include "platform/document_policy.hpp"
 #include "platform/embedded_files.hpp"
 #include "platform/framework_operations.hpp"
@@ -81,9 +80,13 @@ struct BrowserShell::State : runtime::EventSink {
   std::list<std::shared_ptr<EventClient>> clients;
   bool stopping = false;
   int exit_code = 0;
-  FrameworkContext framework_context{.windows = windows, .services = services, .version = app::kVersion};
+  FrameworkContext framework_context;
   // Declared last, so its threads end before the members they use.
   FrameworkDispatcher framework{framework_operations(), framework_context, 2};
+
+  State(BrowserShellOptions options, std::string version)
+      : options(options),
+        framework_context{.windows = windows, .services = services, .version = std::move(version)} {}
 
   // Messages for one window's channels, as the dispatcher hands them to this shell.
   struct WindowChannels final : runtime::ChannelSink {
@@ -309,8 +312,8 @@ struct BrowserShell::State : runtime::EventSink {
   }
 };
 
-BrowserShell::BrowserShell(BrowserShellOptions options) : state_(std::make_unique<State>()) {
-  state_->options = options;
+BrowserShell::BrowserShell(BrowserShellOptions options, std::string version)
+    : state_(std::make_unique<State>(options, std::move(version))) {
   state_->windows.on_exit([this](int code) {
     state_->exit_code = code;
     stop();

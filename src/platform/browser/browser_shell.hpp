@@ -21,7 +21,8 @@ struct BrowserShellOptions {
 
 class BrowserShell {
  public:
-  explicit BrowserShell(BrowserShellOptions options);
+  // `version` is the program's, as the pages ask for it.
+  BrowserShell(BrowserShellOptions options, std::string version);
   ~BrowserShell();
 
   // What the core's context needs from the shell.

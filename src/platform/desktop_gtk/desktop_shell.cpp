@@ -2,7 +2,6 @@
 
 #include <set>
 
-#include "main/app_identity.hpp"
 #include "platform/desktop_gtk/gtk_desktop_services.hpp"
 #include "platform/desktop_gtk/gtk_window_system.hpp"
 #include "platform/desktop_gtk/main_thread.hpp"
@@ -23,7 +22,7 @@ struct DesktopShell::State final : runtime::EventSink {
   WebViews views;
   GtkWindowSystem windows;
   GtkDesktopServices services;
-  FrameworkContext framework_context{.windows = windows, .services = services, .version = app::kVersion};
+  FrameworkContext framework_context;
   runtime::Dispatcher* dispatcher = nullptr;
   std::function<void(std::string_view, const std::string&)> observer;
   std::set<std::string> heard_from;
@@ -31,7 +30,7 @@ struct DesktopShell::State final : runtime::EventSink {
   // may keep one thread waiting on the user.
   FrameworkDispatcher framework{framework_operations(), framework_context, 2};
 
-  State(const AssetScope& scope, const std::filesystem::path& web_data_dir)
+  State(const AssetScope& scope, const std::filesystem::path& web_data_dir, std::string version)
       : views(
             scope, web_data_dir,
             {.on_message = [this](const std::string& label, const Json& message) { handle(label, message); },
@@ -39,7 +38,8 @@ struct DesktopShell::State final : runtime::EventSink {
              .on_loaded = [this](const std::string& label) { notify("loaded", label); }}),
         windows([this](const WindowDefinition& definition) { return views.create(definition); }),
         // Dialogs belong to the control panel, which opens them.
-        services([this] { return windows.native_window("main"); }) {}
+        services([this] { return windows.native_window("main"); }),
+        framework_context{.windows = windows, .services = services, .version = std::move(version)} {}
 
   // Messages for one window's channels.
   struct WindowChannels final : runtime::ChannelSink {
@@ -99,9 +99,10 @@ struct DesktopShell::State final : runtime::EventSink {
   }
 };
 
-DesktopShell::DesktopShell(const AssetScope& scope, const std::filesystem::path& web_data_dir) {
+DesktopShell::DesktopShell(const AssetScope& scope, const std::filesystem::path& web_data_dir,
+                           std::string version) {
   claim_main_thread();
-  state_ = std::make_unique<State>(scope, web_data_dir);
+  state_ = std::make_unique<State>(scope, web_data_dir, std::move(version));
 }
 
 DesktopShell::~DesktopShell() = default;

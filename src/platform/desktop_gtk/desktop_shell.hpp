@@ -20,8 +20,9 @@ namespace lumora::platform::desktop_gtk {
 
 class DesktopShell {
  public:
-  // GTK must be initialised. Web data (local storage) is kept under `web_data_dir`.
-  DesktopShell(const AssetScope& scope, const std::filesystem::path& web_data_dir);
+  // GTK must be initialised. Web data (local storage) is kept under `web_data_dir`; `version` is the
+  // program's, as the documents ask for it.
+  DesktopShell(const AssetScope& scope, const std::filesystem::path& web_data_dir, std::string version);
   ~DesktopShell();
 
   [[nodiscard]] runtime::EventSink& events();

@@ -8,6 +8,7 @@ test write everything elsewhere and compare it with what is committed."""
 import hashlib
 import json
 import os
+import re
 import shutil
 import sys
 
@@ -33,6 +34,15 @@ def file_facts(path):
     with open(path, "rb") as file:
         data = file.read()
     return len(data), hashlib.sha256(data).hexdigest()
+
+
+def application_version():
+    """The version of the program, as CMake's project() declares it; the one place it is written."""
+    with open(os.path.join(ROOT, "CMakeLists.txt"), encoding="utf-8") as file:
+        found = re.search(r"^project\(\s*Lumora3D\s+VERSION\s+([0-9.]+)", file.read(), re.MULTILINE)
+    if not found:
+        sys.exit("generate.py: no project(Lumora3D VERSION ...) line in CMakeLists.txt")
+    return found.group(1)
 
 
 def figure_model_file(entry):
@@ -201,10 +211,12 @@ def english_text_module():
 
 
 def update_manifest():
+    version = application_version()
+    installer = f"Lumora3D-Setup-{version}.exe"
     return {
-        "version": "0.1.5", "releaseDate": "2026-07-24",
-        "downloadUrl": "https://assets.lumora3d.example/releases/windows/Lumora3D-Setup-0.1.5.exe",
-        "installerFileName": "Lumora3D-Setup-0.1.5.exe", "sizeBytes": 96468992,
+        "version": version, "releaseDate": "2026-07-24",
+        "downloadUrl": f"https://assets.lumora3d.example/releases/windows/{installer}",
+        "installerFileName": installer, "sizeBytes": 96468992,
         "notes": {"zh": ["城市缪斯系列六位新角色上线。", "展柜在高分屏上的缩放更准确。"],
                   "en": ["Six new figures in the City Muse series.", "More accurate display-case scaling on high-DPI screens."]},
     }
