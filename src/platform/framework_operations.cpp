@@ -190,34 +190,44 @@ Result<Json> window_set_always_on_top(const ArgReader& args, FrameworkContext& c
   return null_unless_failed((*window)->set_always_on_top(*value));
 }
 
-Result<Json> window_set_position(const ArgReader& args, FrameworkContext& context) {
-  auto point = number_pair(args, "x", "y");
-  if (!point) return fail(point.error());
+// What moving and resizing take: two numbers, whether they are logical pixels (physical when absent),
+// and the calling window.
+struct Placement {
+  double first;
+  double second;
+  bool logical;
+  std::shared_ptr<Window> window;
+};
+
+Result<Placement> placement(const ArgReader& args, FrameworkContext& context, std::string_view first,
+                            std::string_view second) {
+  auto numbers = number_pair(args, first, second);
+  if (!numbers) return fail(numbers.error());
   auto logical = args.optional<bool>("logical");
   if (!logical) return fail(logical.error());
   auto window = calling_window(args, context);
   if (!window) return fail(window.error());
-  const auto [x, y] = *point;
-  if (logical->value_or(false)) return null_unless_failed((*window)->set_logical_position(x, y));
-  auto physical_x = physical_coordinate(x);
-  if (!physical_x) return fail(physical_x.error());
-  auto physical_y = physical_coordinate(y);
-  if (!physical_y) return fail(physical_y.error());
-  return null_unless_failed((*window)->set_position({*physical_x, *physical_y}));
+  return Placement{numbers->first, numbers->second, logical->value_or(false), *window};
+}
+
+Result<Json> window_set_position(const ArgReader& args, FrameworkContext& context) {
+  auto to = placement(args, context, "x", "y");
+  if (!to) return fail(to.error());
+  if (to->logical) return null_unless_failed(to->window->set_logical_position(to->first, to->second));
+  auto x = physical_coordinate(to->first);
+  if (!x) return fail(x.error());
+  auto y = physical_coordinate(to->second);
+  if (!y) return fail(y.error());
+  return null_unless_failed(to->window->set_position({*x, *y}));
 }
 
 Result<Json> window_set_size(const ArgReader& args, FrameworkContext& context) {
-  auto size = number_pair(args, "width", "height");
-  if (!size) return fail(size.error());
-  auto logical = args.optional<bool>("logical");
-  if (!logical) return fail(logical.error());
-  auto window = calling_window(args, context);
-  if (!window) return fail(window.error());
-  const auto [width, height] = *size;
-  if (logical->value_or(false)) return null_unless_failed((*window)->set_logical_size(width, height));
-  auto scale = (*window)->scale_factor();
+  auto to = placement(args, context, "width", "height");
+  if (!to) return fail(to.error());
+  if (to->logical) return null_unless_failed(to->window->set_logical_size(to->first, to->second));
+  auto scale = to->window->scale_factor();
   if (!scale) return fail(scale.error());
-  return null_unless_failed((*window)->set_logical_size(width / *scale, height / *scale));
+  return null_unless_failed(to->window->set_logical_size(to->first / *scale, to->second / *scale));
 }
 
 FrameworkRegistry make_framework_operations() {
