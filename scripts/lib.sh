@@ -54,7 +54,7 @@ ensure_debian_packages() {
 # The interface's toolchain (Vite, Vitest) needs a newer Node than Debian 12's, so the build and the tests
 # use a pinned Node and npm of their own (tools/node), installed from the npm registry into build/node by
 # the system's npm and put first on PATH for this script and what it starts. The commands are linked here
-# rather than left to npm: Debian's npm neither links nor marks executable a package's `node` command.
+# rather than left to npm: Debian's npm does not link a package's `node` command.
 ensure_node_toolchain() {
   local folder="$repo_root/build/node" pinned="$repo_root/tools/node" platform
   case "$(uname -m)" in
