@@ -41,7 +41,6 @@ class ArgReader {
   template <typename T>
   [[nodiscard]] Result<std::optional<T>> optional(std::string_view key) const;
 
-  [[nodiscard]] std::string_view command() const { return command_; }
   // The label of the window whose document made the call; empty when no document did.
   [[nodiscard]] const std::string& window() const { return window_; }
 
