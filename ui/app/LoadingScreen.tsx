@@ -1,5 +1,5 @@
 // Shown before the settings (and so the language) are known: the Chinese text.
-import { texts } from "../panel/text";
+import { texts } from "../text";
 import { FONT_STACK } from "../shared/fontStack";
 
 export interface LoadingScreenProps {

@@ -1,4 +1,4 @@
-import { texts } from "../panel/text";
+import { texts } from "../text";
 import { FONT_STACK } from "../shared/fontStack";
 
 export interface PanelErrorScreenProps {

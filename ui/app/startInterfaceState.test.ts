@@ -1,12 +1,12 @@
 import { describe, expect, it, vi } from "vitest";
 import { startInterfaceState } from "./startInterfaceState";
-import { startCustomFigureSync } from "../panel/state/customFigureSync";
-import { startSettingsPoll } from "../panel/state/settingsPoll";
-import { useSettingsStore } from "../panel/state/settingsStore";
+import { startCustomFigureSync } from "../state/customFigureSync";
+import { startSettingsPoll } from "../state/settingsPoll";
+import { useSettingsStore } from "../state/settingsStore";
 
-vi.mock("../panel/state/customFigureSync", () => ({ startCustomFigureSync: vi.fn() }));
-vi.mock("../panel/state/settingsPoll", () => ({ startSettingsPoll: vi.fn() }));
-vi.mock("../panel/state/settingsStore", () => {
+vi.mock("../state/customFigureSync", () => ({ startCustomFigureSync: vi.fn() }));
+vi.mock("../state/settingsPoll", () => ({ startSettingsPoll: vi.fn() }));
+vi.mock("../state/settingsStore", () => {
   const loadSettings = vi.fn();
   return { useSettingsStore: { getState: () => ({ loadSettings }) } };
 });

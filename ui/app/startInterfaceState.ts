@@ -3,9 +3,9 @@
 // the settings record is read, and only then does the once-a-second settings poll begin (its
 // first reading reloads the record, which must not race the first load).
 
-import { startCustomFigureSync } from "../panel/state/customFigureSync";
-import { startSettingsPoll } from "../panel/state/settingsPoll";
-import { useSettingsStore } from "../panel/state/settingsStore";
+import { startCustomFigureSync } from "../state/customFigureSync";
+import { startSettingsPoll } from "../state/settingsPoll";
+import { useSettingsStore } from "../state/settingsStore";
 
 let started: Promise<void> | undefined;
 

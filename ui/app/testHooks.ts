@@ -3,7 +3,7 @@
 // holds. Nothing is exposed otherwise.
 
 import { BRIDGE_CONFIG_ELEMENT_ID } from "../platform/bridgeConfig";
-import { useCustomFigureStore, useSettingsStore } from "../panel/state";
+import { useCustomFigureStore, useSettingsStore } from "../state";
 
 declare global {
   interface Window {

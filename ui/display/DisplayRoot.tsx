@@ -4,7 +4,7 @@
 
 import { useEffect } from "react";
 import { useShallow } from "zustand/react/shallow";
-import { useSettingsStore } from "../panel/state";
+import { useSettingsStore } from "../state";
 import { effectiveDisplayMode } from "./logic";
 import { DisplayScene } from "./scene/DisplayScene";
 import { SceneErrorBoundary } from "./scene/SceneErrorBoundary";

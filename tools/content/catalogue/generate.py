@@ -241,7 +241,7 @@ def main():
     write_json(os.path.join(ASSETS, "models", "_template", "config.json"), TEMPLATE)
     write_json(os.path.join(ASSETS, "theme-packs", "starter-pack", "manifest.json"), starter_pack_manifest())
     write_json(os.path.join(OUT_HOST_TREE, "releases", "latest.json"), update_manifest())
-    text_module = os.path.join(OUT, "ui", "panel", "englishCatalogueText.ts")
+    text_module = os.path.join(OUT, "ui", "catalogue", "englishCatalogueText.ts")
     os.makedirs(os.path.dirname(text_module), exist_ok=True)
     with open(text_module, "w", encoding="utf-8", newline="\n") as file:
         file.write(english_text_module())

@@ -13,7 +13,7 @@ import {
   singleViewBaseId,
   ultraRareRingHue,
 } from "./baseRules";
-import { catalogue } from "../../panel/catalogue";
+import { catalogue } from "../../catalogue";
 
 const SINGLE_U = baseUnit(SINGLE_VIEW_BASE_SCALE);
 

@@ -1,6 +1,6 @@
 import { Color } from "three";
 import { describe, expect, it } from "vitest";
-import type { DisplayConfig } from "../../panel/catalogue";
+import type { DisplayConfig } from "../../catalogue";
 import { gradeColor } from "./colorGrade";
 
 type Rgb = [number, number, number];

@@ -4,7 +4,7 @@
 
 import { Color } from "three";
 import { displayConfigValues } from "./displayConfig";
-import type { DisplayConfig } from "../../panel/catalogue";
+import type { DisplayConfig } from "../../catalogue";
 
 const WARM_WHITE = new Color("#fff0d8");
 

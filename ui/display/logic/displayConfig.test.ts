@@ -1,5 +1,5 @@
 import { describe, expect, it } from "vitest";
-import type { DisplayConfig } from "../../panel/catalogue";
+import type { DisplayConfig } from "../../catalogue";
 import { displayConfigValues, preparationKey } from "./displayConfig";
 
 /** A record as read from a file, where a field may hold any JSON value. */

@@ -2,7 +2,7 @@
 // range. A field counts only when it holds a finite number ("1.2" as text is absent). Values
 // are clamped where they are used and never written back into the record.
 
-import type { DisplayConfig } from "../../panel/catalogue";
+import type { DisplayConfig } from "../../catalogue";
 
 interface NumericField {
   key: keyof DisplayConfig & string;

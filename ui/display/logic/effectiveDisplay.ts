@@ -1,8 +1,8 @@
 // What the display window actually draws: the mode that applies and the configuration every
 // figure is drawn with. The material choices of the settings override those of the figure.
 
-import type { DisplayConfig } from "../../panel/catalogue";
-import type { DisplayMode, SettingsFields } from "../../panel/state";
+import type { DisplayConfig } from "../../catalogue";
+import type { DisplayMode, SettingsFields } from "../../state";
 import { finiteNumber } from "./displayConfig";
 
 const DEFAULT_ORIGINAL_ENV_INTENSITY = 1.6;

@@ -1,5 +1,5 @@
 import { describe, expect, it } from "vitest";
-import type { DisplayConfig } from "../../panel/catalogue";
+import type { DisplayConfig } from "../../catalogue";
 import { singleFitKey } from "./fitKey";
 
 function key(id: string, displayConfig: DisplayConfig | null, displayBaseEnabled = true, singleBaseId = "classic-round", viewResetNonce = 0) {

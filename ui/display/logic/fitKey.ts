@@ -1,7 +1,7 @@
 // The single view's fit starts over whenever something that changes the stage's size changes:
 // the figure, its size and base radius, the base, or a view reset.
 
-import type { DisplayFigure } from "../../panel/catalogue";
+import type { DisplayFigure } from "../../catalogue";
 import { singleViewBaseId } from "./baseRules";
 import { finiteNumber } from "./displayConfig";
 

@@ -1,6 +1,6 @@
 import { Color, MeshBasicMaterial, MeshPhysicalMaterial, MeshStandardMaterial } from "three";
 import { describe, expect, it } from "vitest";
-import type { DisplayConfig } from "../../panel/catalogue";
+import type { DisplayConfig } from "../../catalogue";
 import { gradeColor } from "./colorGrade";
 import { materialFinishParameters, readFinishNumbers, softMatteColor, type FinishNumbers } from "./materialFinish";
 

@@ -5,7 +5,7 @@
 import { Color } from "three";
 import { blendToward, gradeColor, luminance } from "./colorGrade";
 import { displayConfigValues } from "./displayConfig";
-import type { DisplayConfig } from "../../panel/catalogue";
+import type { DisplayConfig } from "../../catalogue";
 
 export const FINISH_NUMBER_KEYS = [
   "roughness",

@@ -1,6 +1,6 @@
 import { afterEach, describe, expect, it, vi } from "vitest";
 import { buildAssetUrl, DESKTOP_ASSET_ORIGIN, isAssetUrl } from "../../platform/assetUrl";
-import type { Delivery, FigureSourceKind } from "../../panel/catalogue";
+import type { Delivery, FigureSourceKind } from "../../catalogue";
 import { figureSourceKind, modelCommandForSource, resolveFigureModelUrl, resolveModelBaseUrl, type ModelPathServices } from "./modelSource";
 import { withLoadNonce } from "./modelUrl";
 import { ModelUrlCache } from "./modelUrlCache";

@@ -2,7 +2,7 @@
 // path becomes an asset address here, whatever it starts with, because on Linux a file path
 // starts with "/" just like the document's own addresses do.
 
-import { catalogue, type Delivery, type DisplayFigure, type FigureSourceKind } from "../../panel/catalogue";
+import { catalogue, type Delivery, type DisplayFigure, type FigureSourceKind } from "../../catalogue";
 import { logger } from "../../shared/logger";
 import { isLocalFilePath } from "./modelUrl";
 import type { ModelUrlCache } from "./modelUrlCache";

@@ -1,5 +1,5 @@
 import { describe, expect, it } from "vitest";
-import type { DisplayConfig } from "../../panel/catalogue";
+import type { DisplayConfig } from "../../catalogue";
 import {
   displayScaleCompensation,
   placeShowcaseFigure,

@@ -2,8 +2,8 @@
 // while the camera keeps its 170 pixels per unit, and every figure comes out the same size
 // whatever its single-view size, because its `display_scale` is divided out again.
 
-import type { DisplayConfig, DisplayFigure } from "../../panel/catalogue";
-import type { SettingsFields } from "../../panel/state";
+import type { DisplayConfig, DisplayFigure } from "../../catalogue";
+import type { SettingsFields } from "../../state";
 import { finiteNumber } from "./displayConfig";
 import type { ShowcaseSlot } from "./showcaseLayout";
 

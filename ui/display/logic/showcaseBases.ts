@@ -2,7 +2,7 @@
 // an order that depends only on the figures and their order, so the same showcase always looks
 // the same while a changed line-up is dealt anew.
 
-import { catalogue } from "../../panel/catalogue";
+import { catalogue } from "../../catalogue";
 
 const MIXED_BASE_ID = "mixed-rounds";
 const FALLBACK_BASE_ID = "classic-round";

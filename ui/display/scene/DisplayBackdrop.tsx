@@ -3,7 +3,7 @@
 
 import { useMemo } from "react";
 import { Color, DoubleSide } from "three";
-import type { BackdropMode } from "../../panel/catalogue";
+import type { BackdropMode } from "../../catalogue";
 
 export interface DisplayBackdropProps {
   mode: BackdropMode;

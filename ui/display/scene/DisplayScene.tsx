@@ -8,8 +8,8 @@ import { DisplayBackdrop } from "./DisplayBackdrop";
 import { DisplayStage } from "./DisplayStage";
 import { SceneCamera } from "./SceneCamera";
 import { SceneLights } from "./SceneLights";
-import { catalogue } from "../../panel/catalogue";
-import { useSettingsStore, type DisplayMode } from "../../panel/state";
+import { catalogue } from "../../catalogue";
+import { useSettingsStore, type DisplayMode } from "../../state";
 
 const RENDERER_OPTIONS = {
   alpha: true,

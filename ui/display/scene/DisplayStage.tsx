@@ -9,7 +9,7 @@ import { DisplayFit } from "./DisplayFit";
 import { ModelLoadingIndicator } from "./ModelLoadingIndicator";
 import { ShowcaseArrangement } from "./ShowcaseArrangement";
 import { SingleView } from "./SingleView";
-import { useSettingsStore, type DisplayMode, type SettingsState } from "../../panel/state";
+import { useSettingsStore, type DisplayMode, type SettingsState } from "../../state";
 import { singleFitKey } from "../logic";
 
 /** Radians per second. */

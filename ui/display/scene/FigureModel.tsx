@@ -11,8 +11,8 @@ import { useFigureFileHeld, useGltf } from "./gltfCache";
 import { cancelMaterialDisposal, scheduleMaterialDisposal } from "./materialDisposal";
 import { useFigureModelUrl } from "./modelUrls";
 import { prepareFigureModel } from "./prepareFigureModel";
-import type { DisplayConfig, DisplayFigure } from "../../panel/catalogue";
-import { useSettingsStore } from "../../panel/state";
+import type { DisplayConfig, DisplayFigure } from "../../catalogue";
+import { useSettingsStore } from "../../state";
 import { BASE_TOP_Y, displayConfigValues, FIT_BOUNDS_KEY, preparationKey, withLoadNonce } from "../logic";
 
 /** Gap between the base's top face and the figure's feet. */

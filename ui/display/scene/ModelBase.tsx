@@ -6,7 +6,7 @@ import { useGltf } from "./gltfCache";
 import { cancelMaterialDisposal, scheduleMaterialDisposal } from "./materialDisposal";
 import { useModelBaseUrl } from "./modelUrls";
 import { prepareModelBase } from "./prepareModelBase";
-import { useSettingsStore } from "../../panel/state";
+import { useSettingsStore } from "../../state";
 import { withLoadNonce } from "../logic";
 
 export interface ModelBaseProps {

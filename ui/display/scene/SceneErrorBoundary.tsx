@@ -4,7 +4,7 @@
 
 import { Component, type ErrorInfo, type ReactNode } from "react";
 import { SceneErrorPanel } from "./SceneErrorPanel";
-import type { Language } from "../../panel/text";
+import type { Language } from "../../text";
 import { logger } from "../../shared/logger";
 
 export interface SceneErrorBoundaryProps {

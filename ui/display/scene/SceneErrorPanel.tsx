@@ -2,7 +2,7 @@
 // borderless, so the whole panel doubles as a handle for moving it.
 
 import type { MouseEvent } from "react";
-import { texts, type Language } from "../../panel/text";
+import { texts, type Language } from "../../text";
 import { startWindowDragging } from "../../platform";
 import { logger } from "../../shared/logger";
 import { FONT_STACK } from "../../shared/fontStack";

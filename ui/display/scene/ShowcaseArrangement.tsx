@@ -5,8 +5,8 @@ import { DisplayBase } from "./DisplayBase";
 import { FigureModel } from "./FigureModel";
 import { SingleView } from "./SingleView";
 import { useEffectiveConfig } from "./useEffectiveConfig";
-import { catalogue, type DisplayFigure } from "../../panel/catalogue";
-import { useCustomFigureStore, useSettingsStore } from "../../panel/state";
+import { catalogue, type DisplayFigure } from "../../catalogue";
+import { useCustomFigureStore, useSettingsStore } from "../../state";
 import {
   assignShowcaseBases,
   layoutSlot,

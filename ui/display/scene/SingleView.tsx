@@ -6,7 +6,7 @@ import { useShallow } from "zustand/react/shallow";
 import { DisplayBase } from "./DisplayBase";
 import { FigureModel } from "./FigureModel";
 import { useEffectiveConfig } from "./useEffectiveConfig";
-import { useSettingsStore, type DisplayMode } from "../../panel/state";
+import { useSettingsStore, type DisplayMode } from "../../state";
 import { displayConfigValues, SINGLE_VIEW_BASE_SCALE, singleViewBaseId } from "../logic";
 
 export function SingleView({ mode }: { mode: DisplayMode }) {

@@ -2,7 +2,7 @@
 // source material stays untouched: it belongs to the loader cache and may be shown again.
 
 import { Color, DoubleSide, MeshLambertMaterial, type Material, type Texture } from "three";
-import type { DisplayConfig } from "../../panel/catalogue";
+import type { DisplayConfig } from "../../catalogue";
 import { materialFinishParameters, readFinishNumbers } from "../logic";
 
 /** The members a material may carry that the diffuse finish keeps. */

@@ -3,7 +3,7 @@
 
 import type { Box3, Mesh, Object3D } from "three";
 import { applyMaterialFinish } from "./applyMaterialFinish";
-import type { DisplayConfig } from "../../panel/catalogue";
+import type { DisplayConfig } from "../../catalogue";
 import { displayConfigValues, normalizeFigureObject } from "../logic";
 
 export interface PreparedModel {

@@ -3,8 +3,8 @@
 
 import { useMemo } from "react";
 import { useShallow } from "zustand/react/shallow";
-import type { DisplayConfig } from "../../panel/catalogue";
-import { useSettingsStore } from "../../panel/state";
+import type { DisplayConfig } from "../../catalogue";
+import { useSettingsStore } from "../../state";
 import { effectiveDisplayConfig } from "../logic";
 
 export function useEffectiveConfig(config: DisplayConfig | null | undefined): DisplayConfig {

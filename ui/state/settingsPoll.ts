@@ -4,8 +4,8 @@
 // per style) are adopted with the next change that the fingerprint does see.
 
 import { useSettingsStore } from "./settingsStore";
-import { invoke } from "../../platform";
-import { isJsonObject } from "../../shared/jsonValue";
+import { invoke } from "../platform";
+import { isJsonObject } from "../shared/jsonValue";
 
 export const SETTINGS_POLL_MS = 1000;
 

@@ -1,5 +1,5 @@
 import { describe, expect, it } from "vitest";
-import manifest from "../../../assets/models/manifest.json";
+import manifest from "../../assets/models/manifest.json";
 import { createCatalogue } from "./createCatalogue";
 import { localizeAccessory, localizeBase, localizeFigure, localizeTheme } from "./localize";
 import { seriesOfFigureId } from "./series";

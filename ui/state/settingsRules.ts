@@ -13,7 +13,7 @@ import {
 } from "./settingsDefaults";
 import type { DisplayTone, SettingsFields, SettingsPatch, ShowcaseLayoutId } from "./settingsTypes";
 import type { Catalogue } from "../catalogue";
-import { isOneOf } from "../../shared/jsonValue";
+import { isOneOf } from "../shared/jsonValue";
 
 /** Stands made for one figure; never stored as the showcase base. */
 const SINGLE_FIGURE_STANDS: readonly string[] = ["classic-round", "acrylic-disk", "wooden-stage"];

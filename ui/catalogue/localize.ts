@@ -8,7 +8,7 @@ import {
   englishFigureText,
   englishThemeText,
   type LocalizedText,
-} from "../englishCatalogueText";
+} from "./englishCatalogueText";
 import type { Language } from "../text";
 
 interface Named {

@@ -1,14 +1,14 @@
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import type { CustomFigureRecord } from "../catalogue";
 
-vi.mock("../../platform", () => ({ invoke: vi.fn(), listen: vi.fn() }));
+vi.mock("../platform", () => ({ invoke: vi.fn(), listen: vi.fn() }));
 
 // Each test gets fresh modules: the event subscription is made once per document.
 let sync: typeof import("./customFigureSync");
 let figureStore: typeof import("./customFigureStore");
 let catalogueModule: typeof import("../catalogue");
-let invokeMock: ReturnType<typeof vi.mocked<typeof import("../../platform").invoke>>;
-let listenMock: ReturnType<typeof vi.mocked<typeof import("../../platform").listen>>;
+let invokeMock: ReturnType<typeof vi.mocked<typeof import("../platform").invoke>>;
+let listenMock: ReturnType<typeof vi.mocked<typeof import("../platform").listen>>;
 let stop: () => void = () => {};
 
 function record(id: string, updatedAt = "2026-05-01T08:30:00.250Z", thumbnailFile: string | null = null): CustomFigureRecord {
@@ -39,7 +39,7 @@ beforeEach(async () => {
   sync = await import("./customFigureSync");
   figureStore = await import("./customFigureStore");
   catalogueModule = await import("../catalogue");
-  const platform = await import("../../platform");
+  const platform = await import("../platform");
   invokeMock = vi.mocked(platform.invoke);
   listenMock = vi.mocked(platform.listen);
   // Module mocks outlive the module reset; only their recorded calls need clearing.

@@ -1,5 +1,5 @@
 import { describe, expect, it } from "vitest";
-import manifest from "../../../assets/models/manifest.json";
+import manifest from "../../assets/models/manifest.json";
 import { normalizeStoredSettings } from "./normalizeSettings";
 import { createCatalogue, type CustomFigureRecord } from "../catalogue";
 

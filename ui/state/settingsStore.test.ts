@@ -4,9 +4,9 @@ import { useCustomFigureStore } from "./customFigureStore";
 import { SETTINGS_STORAGE_KEY } from "./settingsStorage";
 import { initialSettingsState, useSettingsStore, type SettingsState } from "./settingsStore";
 import { catalogue } from "../catalogue";
-import { invoke } from "../../platform";
+import { invoke } from "../platform";
 
-vi.mock("../../platform", () => ({ invoke: vi.fn(), listen: vi.fn() }));
+vi.mock("../platform", () => ({ invoke: vi.fn(), listen: vi.fn() }));
 
 const invokeMock = vi.mocked(invoke);
 const store = () => useSettingsStore.getState();
@@ -87,7 +87,7 @@ describe("saving", () => {
     vi.resetModules();
     const fresh = await import("./settingsStore");
     const storage = await import("./settingsStorage");
-    const platform = await import("../../platform");
+    const platform = await import("../platform");
     const freshInvoke = vi.mocked(platform.invoke);
     freshInvoke.mockImplementation((command) => Promise.resolve(command === "load_app_settings" ? { autoStart: true } : null));
     const saved = () => (freshInvoke.mock.calls.filter(([command]) => command === "save_app_settings").at(-1)?.[1] as { settings: object }).settings;

@@ -12,7 +12,7 @@ import type {
   DisplayConfig,
   ThemePreset,
 } from "./types";
-import { isJsonObject, isOneOf, optionalNumber, optionalString, stringOr, type JsonObject } from "../../shared/jsonValue";
+import { isJsonObject, isOneOf, optionalNumber, optionalString, stringOr, type JsonObject } from "../shared/jsonValue";
 
 export const DEFAULT_CREATED_AT = "2026-05-01";
 /** Shown where the emoji of a figure without one would stand. */

@@ -4,8 +4,8 @@
 
 import { adoptCustomFigures, fetchCustomFigures, useCustomFigureStore } from "./customFigureStore";
 import type { CustomFigureRecord } from "../catalogue";
-import { listen } from "../../platform";
-import { logger } from "../../shared/logger";
+import { listen } from "../platform";
+import { logger } from "../shared/logger";
 
 export const CUSTOM_FIGURE_POLL_MS = 2000;
 export const CUSTOM_FIGURES_CHANGED_EVENT = "custom-figures-changed";

@@ -2,8 +2,8 @@
 // local storage that stands in when the core cannot be reached. Failures never reach the
 // caller: a record that cannot be written is simply not saved, one that cannot be read is absent.
 
-import { invoke } from "../../platform";
-import { logger } from "../../shared/logger";
+import { invoke } from "../platform";
+import { logger } from "../shared/logger";
 import type { SettingsRecord } from "./settingsTypes";
 
 export const SETTINGS_STORAGE_KEY = "tesso_pet_settings";

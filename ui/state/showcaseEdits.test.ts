@@ -1,5 +1,5 @@
 import { describe, expect, it } from "vitest";
-import manifest from "../../../assets/models/manifest.json";
+import manifest from "../../assets/models/manifest.json";
 import { defaultSettings } from "./settingsDefaults";
 import {
   applyPresetEdit,

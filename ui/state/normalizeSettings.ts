@@ -56,7 +56,7 @@ import type {
   ShowcaseLayoutId,
 } from "./settingsTypes";
 import type { Catalogue, DisplayFigure } from "../catalogue";
-import { isFiniteNumber, isJsonObject, isOneOf, stringOr, type JsonObject } from "../../shared/jsonValue";
+import { isFiniteNumber, isJsonObject, isOneOf, stringOr, type JsonObject } from "../shared/jsonValue";
 
 /** The figure older versions stored as their default, replaced by today's default figure. */
 const LEGACY_DEFAULT_FIGURE = { id: "tesso1", modelPath: "/models/tesso1/model.glb" };

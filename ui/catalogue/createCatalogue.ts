@@ -28,7 +28,7 @@ import type {
   ThemePreset,
 } from "./types";
 import { texts, type Language } from "../text";
-import { arrayOr, isJsonObject, type JsonObject } from "../../shared/jsonValue";
+import { arrayOr, isJsonObject, type JsonObject } from "../shared/jsonValue";
 
 export interface SeriesGroup {
   series: SeriesKey;

@@ -4,9 +4,9 @@
 
 import { create } from "zustand";
 import { catalogue, type CustomFigureRecord } from "../catalogue";
-import { invoke } from "../../platform";
-import { errorMessageOf } from "../../shared/errorMessage";
-import { isJsonObject } from "../../shared/jsonValue";
+import { invoke } from "../platform";
+import { errorMessageOf } from "../shared/errorMessage";
+import { isJsonObject } from "../shared/jsonValue";
 
 export type CustomFigureStatus = "idle" | "loading" | "ready" | "error";
 

@@ -1,7 +1,7 @@
 // The catalogue of this document, built once from the compiled manifest (the same file the
 // document serves at /models/manifest.json), and the catalogue's record types and helpers.
 
-import manifest from "../../../assets/models/manifest.json";
+import manifest from "../../assets/models/manifest.json";
 import { createCatalogue } from "./createCatalogue";
 
 export const catalogue = createCatalogue(manifest);

@@ -53,7 +53,7 @@ import type {
 } from "./settingsTypes";
 import { catalogue, type DisplayFigure } from "../catalogue";
 import { texts, type Language } from "../text";
-import { isJsonObject } from "../../shared/jsonValue";
+import { isJsonObject } from "../shared/jsonValue";
 
 export const SAVE_DEBOUNCE_MS = 500;
 /** A press or drag that never reports its end stops counting as an interaction after this long. */

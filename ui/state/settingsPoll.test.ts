@@ -1,9 +1,9 @@
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import { settingsFingerprint, startSettingsPoll } from "./settingsPoll";
 import { useSettingsStore } from "./settingsStore";
-import { invoke } from "../../platform";
+import { invoke } from "../platform";
 
-vi.mock("../../platform", () => ({ invoke: vi.fn(), listen: vi.fn() }));
+vi.mock("../platform", () => ({ invoke: vi.fn(), listen: vi.fn() }));
 
 const invokeMock = vi.mocked(invoke);
 
