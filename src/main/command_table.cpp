@@ -28,6 +28,7 @@ void register_commands(runtime::CommandRegistry& registry) {
   registry.add("get_local_model_path", Mode::Sync, models::get_local_model_path);
   registry.add("list_cached_models", Mode::Sync, models::list_cached_models);
   registry.add("download_model_asset", Mode::Async, models::download_model_asset);
+  registry.add("get_asset_base_url", Mode::Sync, models::get_asset_base_url);
   registry.add("inspect_custom_model_source", Mode::Sync, custom_figures::inspect_custom_model_source);
   registry.add("import_custom_model", Mode::Sync, custom_figures::import_custom_model);
   registry.add("save_custom_figure_metadata", Mode::Sync, custom_figures::save_custom_figure_metadata);

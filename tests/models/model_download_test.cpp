@@ -333,5 +333,33 @@ TEST_F(ModelDownloadTest, ASecondDownloadOfTheSameFigureIsRefusedWhileTheFirstRu
               HoldsJson(model_file().string()));
 }
 
+// The interface joins catalogue paths to this address; it must reach the host the download accepts.
+TEST_F(ModelDownloadTest, BaseAddressJoinedToACataloguePathDownloads) {
+  const auto base = harness_.call("get_asset_base_url");
+  ASSERT_TRUE(base.has_value()) << base.error();
+  EXPECT_THAT(harness_.call("download_model_asset", args(base->get<std::string>() + kModelPath)),
+              HoldsJson(model_file().string()));
+}
+
+TEST(AssetBaseUrl, TakesThePortOnlyFromAnEntryForTheOfficialHost) {
+  const struct {
+    const char* official_host;
+    const char* resolve;
+    const char* expected;
+  } cases[] = {
+      {"assets.lumora3d.example", "", "https://assets.lumora3d.example"},
+      {"assets.lumora3d.example", "assets.lumora3d.example:8443:127.0.0.1", "https://assets.lumora3d.example:8443"},
+      {"assets.lumora3d.example", "ASSETS.lumora3d.example:8443:127.0.0.1", "https://assets.lumora3d.example:8443"},
+      {"assets.lumora3d.example", "assets.lumora3d.example:443:127.0.0.1", "https://assets.lumora3d.example"},
+      {"assets.lumora3d.example", "other.example:8443:127.0.0.1", "https://assets.lumora3d.example"},
+      {"assets.lumora3d.example", "assets.lumora3d.example", "https://assets.lumora3d.example"},
+      {"", "assets.lumora3d.example:8443:127.0.0.1", ""},
+  };
+  for (const auto& row : cases) {
+    SCOPED_TRACE(row.resolve);
+    EXPECT_EQ(asset_base_url({.official_host = row.official_host, .resolve = row.resolve, .ca_file = ""}), row.expected);
+  }
+}
+
 }  // namespace
 }  // namespace lumora::models

@@ -235,4 +235,23 @@ Result<Json> download_model_asset(const runtime::ArgReader& args, runtime::Comma
   return path_to_text(model);
 }
 
+std::string asset_base_url(const runtime::AssetHostConfig& host) {
+  if (host.official_host.empty()) return {};
+  std::string base = "https://" + host.official_host;
+  // A resolve entry reads "host:port:address".
+  const std::string_view resolve = host.resolve;
+  const auto host_end = resolve.find(':');
+  const auto port_end = host_end == std::string_view::npos ? host_end : resolve.find(':', host_end + 1);
+  if (port_end == std::string_view::npos || !equals_ignoring_ascii_case(resolve.substr(0, host_end), host.official_host)) {
+    return base;
+  }
+  const auto port = resolve.substr(host_end + 1, port_end - host_end - 1);
+  if (port != "443") base += ":" + std::string(port);
+  return base;
+}
+
+Result<Json> get_asset_base_url(const runtime::ArgReader&, runtime::CommandContext& context) {
+  return asset_base_url(context.asset_host);
+}
+
 }  // namespace lumora::models
