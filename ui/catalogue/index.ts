@@ -8,7 +8,7 @@ export const catalogue = createCatalogue(manifest);
 
 export type { Catalogue, SeriesCount, SeriesGroup } from "./createCatalogue";
 export { createCatalogue } from "./createCatalogue";
-export { DEFAULT_FIGURE_ID } from "./displayFigure";
+export { DEFAULT_FIGURE_ID, displayFigureFromCustomRecord } from "./displayFigure";
 export { localizeAccessory, localizeBase, localizeFigure, localizeTheme } from "./localize";
 export { SERIES_ORDER, seriesOfFigureId, type SeriesKey } from "./series";
 export type * from "./types";

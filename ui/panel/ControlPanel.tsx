@@ -1,15 +1,72 @@
-// The control panel window's root. For now only its frame; the library, composer,
-// music and settings screens mount here.
+// The control panel window's root: the fixed frame (header, navigation with quick controls, the
+// library's series bar, the notice banner, the scrolling main area and the footer) around the
+// current section, and the exit dialog.
 
+import { useEffect, useState } from "react";
+import { AUTO_SHOW_DELAY_MS, showDisplayWindow } from "./displayWindow";
+import { ExitDialog } from "./frame/ExitDialog";
+import { NoticeBanner } from "./frame/NoticeBanner";
+import { PanelHeader } from "./frame/PanelHeader";
+import { QuickControls } from "./frame/QuickControls";
+import { SectionNav } from "./frame/SectionNav";
+import { SectionPlaceholder } from "./frame/SectionPlaceholder";
+import { SeriesBar } from "./frame/SeriesBar";
+import { exitApplication } from "./headerActions";
+import { LibraryScreen } from "./library/LibraryScreen";
+import { usePanelStore, type PanelSection } from "./panelStore";
+import { useTexts } from "./useTexts";
 import { FONT_STACK } from "../shared/fontStack";
+import type { TextTable } from "../text";
+import "./ControlPanel.css";
+
+const SECTION_TITLES: Record<Exclude<PanelSection, "collection">, (t: TextTable) => string> = {
+  home: (t) => t.nav.showcase,
+  customFigures: (t) => t.nav.customFigures,
+  tutorials: (t) => t.nav.tutorials,
+  settings: (t) => t.nav.settings,
+  about: (t) => t.nav.about,
+};
+
+let displayShownByItself = false;
+
+/** The display case appears by itself shortly after the panel first does, once per document. */
+function useAutoShowDisplay(): void {
+  useEffect(() => {
+    if (displayShownByItself) return;
+    const timer = setTimeout(() => {
+      displayShownByItself = true;
+      void showDisplayWindow();
+    }, AUTO_SHOW_DELAY_MS);
+    return () => clearTimeout(timer);
+  }, []);
+}
 
 export function ControlPanel() {
+  const t = useTexts();
+  const section = usePanelStore((state) => state.section);
+  const [mainArea, setMainArea] = useState<HTMLElement | null>(null);
+  const [exitOpen, setExitOpen] = useState(false);
+  useAutoShowDisplay();
+
+  const confirmExit = () => {
+    setExitOpen(false);
+    void exitApplication();
+  };
+
   return (
-    <main
-      data-testid="control-panel"
-      style={{ height: "100%", background: "#f6f5f2", color: "#222", fontFamily: FONT_STACK, padding: 24, boxSizing: "border-box" }}
-    >
-      <h1 style={{ margin: 0 }}>Lumora3D</h1>
-    </main>
+    <div className="panel" data-testid="control-panel" style={{ fontFamily: FONT_STACK }}>
+      <PanelHeader onExit={() => setExitOpen(true)} />
+      <div className="panel-navbar">
+        <SectionNav />
+        <QuickControls />
+      </div>
+      {section === "collection" && <SeriesBar />}
+      <NoticeBanner />
+      <main ref={setMainArea} className="panel-main" tabIndex={-1}>
+        {section === "collection" ? <LibraryScreen mainArea={mainArea} /> : <SectionPlaceholder title={SECTION_TITLES[section](t)} />}
+      </main>
+      <footer className="panel-footer">{t.footer}</footer>
+      {exitOpen && <ExitDialog onCancel={() => setExitOpen(false)} onConfirm={confirmExit} />}
+    </div>
   );
 }

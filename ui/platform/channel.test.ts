@@ -23,4 +23,12 @@ describe("Channel", () => {
     expect(deliverChannelMessage(channel.id + 10_000, "lost")).toBe(false);
     expect(got).toEqual(["50%"]);
   });
+
+  it("drops messages that arrive after it was closed", () => {
+    const got: string[] = [];
+    const channel = new Channel<string>((m) => got.push(m));
+    channel.close();
+    expect(deliverChannelMessage(channel.id, "late")).toBe(false);
+    expect(got).toEqual([]);
+  });
 });

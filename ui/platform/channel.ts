@@ -23,6 +23,11 @@ export class Channel<T> {
     openChannels.set(this.id, (message) => this.onmessage(message as T));
   }
 
+  /** Stops delivery once the command it was passed to has ended; later messages are dropped. */
+  close(): void {
+    openChannels.delete(this.id);
+  }
+
   /** Called by JSON.stringify when the channel is part of a command's arguments. */
   toJSON(): SerializedChannel {
     return { channelId: this.id };

@@ -16,6 +16,8 @@ export const libraryZh = {
     downloadPercent: "下载中 {percent}%",
     downloadFailed: "下载失败：",
     downloadMissingMetadata: "资源清单缺少下载地址，请更新应用后重试。",
+    /** The core could not name the official asset host. */
+    downloadNoAssetHost: "无法确定官方资源地址，请重新启动应用后重试。",
     dismiss: "关闭",
   },
   assetAction: {
@@ -41,6 +43,7 @@ export const libraryEn: TextsOf<typeof libraryZh> = {
     downloadPercent: "Downloading {percent}%",
     downloadFailed: "Download failed:",
     downloadMissingMetadata: "The asset manifest is missing a download URL. Update the app and try again.",
+    downloadNoAssetHost: "The official asset host's address is unknown. Restart the app and try again.",
     dismiss: "Dismiss",
   },
   assetAction: {

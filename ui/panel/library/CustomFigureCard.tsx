@@ -1,0 +1,52 @@
+// One of the user's own figures in the library: its thumbnail (or a letter tile), name and
+// description or source file; the card and its button both put it on the desktop.
+
+import { Thumbnail } from "./Thumbnail";
+import { useCustomThumbnail } from "./useCustomThumbnail";
+import { PRODUCT_NAME } from "../frame/PanelHeader";
+import { useTexts } from "../useTexts";
+import type { CustomFigureRecord } from "../../catalogue";
+
+/** The tile letter: the name's first character in upper case, or the product's initial for a blank name. */
+export function letterTileOf(name: string): string {
+  const first = Array.from(name.trim())[0];
+  return first === undefined ? PRODUCT_NAME.charAt(0) : first.toUpperCase();
+}
+
+export interface CustomFigureCardProps {
+  record: CustomFigureRecord;
+  displaying: boolean;
+  onShow(): void;
+}
+
+export function CustomFigureCard({ record, displaying, onShow }: CustomFigureCardProps) {
+  const t = useTexts();
+  const thumbnail = useCustomThumbnail(record);
+  return (
+    <article className={`library-card${displaying ? " library-card--selected" : ""}`} data-custom-id={record.id}>
+      <button type="button" className="library-card__body" onClick={onShow}>
+        <Thumbnail
+          src={thumbnail}
+          className="library-card__picture"
+          fallback={<span className="library-card__letter">{letterTileOf(record.name)}</span>}
+        />
+        <span className="library-card__name">{record.name}</span>
+        <span className="library-card__description">{record.description || record.sourceFileName}</span>
+        <span className="library-card__badges">
+          <span className="badge badge--muted">{t.customFigures.localBadge}</span>
+          {displaying && <span className="badge badge--ink">{t.collection.displaying}</span>}
+        </span>
+      </button>
+      <button
+        type="button"
+        className="asset-action asset-action--ready"
+        onClick={(event) => {
+          event.stopPropagation();
+          onShow();
+        }}
+      >
+        {t.customFigures.display}
+      </button>
+    </article>
+  );
+}

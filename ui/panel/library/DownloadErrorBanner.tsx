@@ -1,0 +1,32 @@
+// The library's error banner after a failed download: what went wrong, in the core's words
+// where the core failed, until dismissed or the next download starts.
+
+import type { DownloadProblem } from "./libraryAssets";
+import { useTexts } from "../useTexts";
+import type { TextTable } from "../../text";
+import "../frame/Banner.css";
+
+export function problemText(problem: DownloadProblem, t: TextTable): string {
+  switch (problem.kind) {
+    case "missingMetadata":
+      return t.collection.downloadMissingMetadata;
+    case "noAssetHost":
+      return t.collection.downloadNoAssetHost;
+    case "core":
+      return problem.text;
+  }
+}
+
+export function DownloadErrorBanner({ problem, onDismiss }: { problem: DownloadProblem; onDismiss(): void }) {
+  const t = useTexts();
+  return (
+    <div className="banner banner--error" role="alert">
+      <span className="banner__text">
+        {t.collection.downloadFailed} {problemText(problem, t)}
+      </span>
+      <button type="button" className="banner__button" onClick={onDismiss}>
+        {t.collection.dismiss}
+      </button>
+    </div>
+  );
+}
