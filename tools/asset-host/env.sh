@@ -3,6 +3,9 @@ here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 repo_root="$(cd "$here/../.." && pwd)"
 asset_host_name="${LUMORA_ASSET_HOST:-assets.lumora3d.example}"
 asset_host_port="${LUMORA_ASSET_HOST_PORT:-8443}"
+# Bytes per second sent to each download (nginx limit_rate, for example "200k"); 0 sends at full speed. Tests
+# slow the host down to watch a download's progress.
+asset_host_rate="${LUMORA_ASSET_HOST_RATE:-0}"
 # Certificates, the generated nginx configuration, logs and the pid file.
 asset_host_state="$(realpath -m "${LUMORA_ASSET_HOST_STATE:-$repo_root/build/asset-host}")"
 # The tree served, laid out like the official host (/static/pets/<id>/model.glb, ...).
