@@ -25,7 +25,6 @@ export function Thumbnail({ src, fallback, className = "", size = 240 }: Thumbna
           width={size}
           height={size}
           loading="lazy"
-          decoding="async"
           draggable={false}
           onError={() => setFailedSrc(src)}
         />
