@@ -3,6 +3,7 @@
 import { lazy, Suspense, useEffect, useState } from "react";
 import { LoadingScreen } from "./LoadingScreen";
 import { PanelErrorBoundary } from "./PanelErrorBoundary";
+import { startInterfaceState } from "./startInterfaceState";
 import { detectWindow, type Detection } from "./windowDetection";
 import { ControlPanel } from "../panel/ControlPanel";
 import { currentWindowLabel, hasNativeBridge } from "../platform";
@@ -19,6 +20,25 @@ function detectThisWindow(): Detection {
   });
 }
 
+/**
+ * True once the stored settings have been read (or could not be), so the panel opens in the
+ * user's language and with their choices rather than changing under their first click.
+ */
+function useStoredStateRead(): boolean {
+  const [read, setRead] = useState(false);
+  useEffect(() => {
+    let live = true;
+    const done = () => {
+      if (live) setRead(true);
+    };
+    startInterfaceState().then(done, done);
+    return () => {
+      live = false;
+    };
+  }, []);
+  return read;
+}
+
 export interface AppProps {
   /** Window detection; replaced in tests. */
   detect?: () => Detection;
@@ -26,6 +46,7 @@ export interface AppProps {
 
 export function App({ detect = detectThisWindow }: AppProps) {
   const [detection, setDetection] = useState<Detection | null>(null);
+  const storedStateRead = useStoredStateRead();
 
   useEffect(() => {
     const result = detect();
@@ -42,6 +63,8 @@ export function App({ detect = detectThisWindow }: AppProps) {
       </Suspense>
     );
   }
+
+  if (!storedStateRead) return <LoadingScreen diagnostic={null} />;
 
   return (
     <PanelErrorBoundary>

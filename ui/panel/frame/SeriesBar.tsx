@@ -21,7 +21,7 @@ export function SeriesBar() {
 
   const choose = (series: SeriesKey) => {
     const panel = usePanelStore.getState();
-    panel.setActiveSeries(series);
+    panel.chooseSeries(series);
     panel.goTo("collection");
     scrollToSeries(series);
   };

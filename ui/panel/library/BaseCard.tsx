@@ -23,18 +23,15 @@ export function BaseCard({ baseId, name, description, imagePath, swatch, availab
   return (
     <article className={`library-card library-card--base${selected ? " library-card--selected" : ""}`} data-base-id={baseId}>
       <div className="library-card__body library-card__body--static">
-        <Thumbnail
-          src={imagePath}
-          className="library-card__picture"
-          fallback={<span className="library-card__swatch" style={{ background: swatch ?? "var(--surface-soft)" }} />}
-        />
+        <span className="library-card__media">
+          <Thumbnail
+            src={imagePath}
+            fallback={<span className="library-card__swatch" style={{ background: swatch ?? "var(--surface-soft)" }} />}
+          />
+          {selected && <span className="badge badge--ink library-card__flag">{t.collection.selected}</span>}
+        </span>
         <span className="library-card__name">{name}</span>
         {description && <span className="library-card__description">{description}</span>}
-        {selected && (
-          <span className="library-card__badges">
-            <span className="badge badge--ink">{t.collection.selected}</span>
-          </span>
-        )}
       </div>
       {!selected && <AssetActionButton availability={availability} percent={percent} onClick={onAction} />}
     </article>

@@ -25,16 +25,17 @@ export function CustomFigureCard({ record, displaying, onShow }: CustomFigureCar
   return (
     <article className={`library-card${displaying ? " library-card--selected" : ""}`} data-custom-id={record.id}>
       <button type="button" className="library-card__body" onClick={onShow}>
-        <Thumbnail
-          src={thumbnail}
-          className="library-card__picture"
-          fallback={<span className="library-card__letter">{letterTileOf(record.name)}</span>}
-        />
+        <span className="library-card__media">
+          <Thumbnail
+            src={thumbnail}
+            fallback={<span className="library-card__letter">{letterTileOf(record.name)}</span>}
+          />
+          {displaying && <span className="badge badge--ink library-card__flag">{t.collection.displaying}</span>}
+        </span>
         <span className="library-card__name">{record.name}</span>
         <span className="library-card__description">{record.description || record.sourceFileName}</span>
         <span className="library-card__badges">
           <span className="badge badge--muted">{t.customFigures.localBadge}</span>
-          {displaying && <span className="badge badge--ink">{t.collection.displaying}</span>}
         </span>
       </button>
       <button

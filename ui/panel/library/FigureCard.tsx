@@ -24,16 +24,17 @@ export function FigureCard({ figure, name, description, availability, percent, d
   return (
     <article className={`library-card${displaying ? " library-card--selected" : ""}`} data-figure-id={figure.id}>
       <button type="button" className="library-card__body" onClick={onOpen}>
-        <Thumbnail
-          src={figure.thumbnail_path}
-          className="library-card__picture"
-          fallback={<span className="library-card__emoji">{figure.thumbnail_emoji || t.collection.figureFallback}</span>}
-        />
+        <span className="library-card__media">
+          <Thumbnail
+            src={figure.thumbnail_path}
+            fallback={<span className="library-card__emoji">{figure.thumbnail_emoji || t.collection.figureFallback}</span>}
+          />
+          {displaying && <span className="badge badge--ink library-card__flag">{t.collection.displaying}</span>}
+        </span>
         <span className="library-card__name">{name}</span>
         {description && <span className="library-card__description">{description}</span>}
         <span className="library-card__badges">
           <span className="badge">{t.collection.freeAsset}</span>
-          {displaying && <span className="badge badge--ink">{t.collection.displaying}</span>}
         </span>
       </button>
       <AssetActionButton availability={availability} percent={percent} onClick={onAction} />

@@ -57,10 +57,10 @@ export function LibraryScreen({ mainArea }: { mainArea: HTMLElement | null }) {
   const currentFigureId = useSettingsStore((state) => state.currentPet.id);
   const singleBaseId = useSettingsStore((state) => state.singleBaseId);
   const customFigures = useCustomFigureStore((state) => state.figures);
-  const setActiveSeries = usePanelStore((state) => state.setActiveSeries);
+  const trackSeries = usePanelStore((state) => state.trackSeries);
   const { assets, download, dismissProblem } = useLibraryAssets();
   const [detailId, setDetailId] = useState<string | null>(null);
-  useSeriesTracking(mainArea, setActiveSeries);
+  useSeriesTracking(mainArea, trackSeries);
 
   const availability = (id: string, delivery: Delivery): Availability => availabilityOf(id, delivery, assets);
   const percent = (id: string) => progressPercent(assets.progress.get(id) ?? 0);

@@ -16,7 +16,7 @@ export function Thumbnail({ src, fallback, className = "", size = 240 }: Thumbna
   const [failedSrc, setFailedSrc] = useState<string | null>(null);
   const showPicture = typeof src === "string" && src !== "" && failedSrc !== src;
   return (
-    <div className={`thumbnail ${className}`}>
+    <span className={`thumbnail ${className}`}>
       {showPicture ? (
         <img
           className="thumbnail__image"
@@ -29,10 +29,10 @@ export function Thumbnail({ src, fallback, className = "", size = 240 }: Thumbna
           onError={() => setFailedSrc(src)}
         />
       ) : (
-        <div className="thumbnail__fallback" aria-hidden="true">
+        <span className="thumbnail__fallback" aria-hidden="true">
           {fallback}
-        </div>
+        </span>
       )}
-    </div>
+    </span>
   );
 }
