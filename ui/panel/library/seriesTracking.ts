@@ -28,8 +28,8 @@ export function activeSeriesAt(sections: readonly SectionTop[], anchor: number):
 export const SERIES_SECTION_PREFIX = "figure-series-";
 
 /**
- * Reports the active series of the sections inside `area` on scroll and resize, at most once per
- * animation frame. Section elements carry the id prefix and their series in `data-series`.
+ * Reports the active series of the sections inside `area` when the library opens and on scroll
+ * and resize, at most once per animation frame. Section elements carry the id prefix and their series in `data-series`.
  */
 export function useSeriesTracking(area: HTMLElement | null, report: (series: SeriesKey) => void): void {
   useEffect(() => {
@@ -48,6 +48,8 @@ export function useSeriesTracking(area: HTMLElement | null, report: (series: Ser
     };
     area.addEventListener("scroll", schedule, { passive: true });
     window.addEventListener("resize", schedule, { passive: true });
+    // The library opens at its top, where the first section (custom figures, when there are any) is active.
+    schedule();
     return () => {
       area.removeEventListener("scroll", schedule);
       window.removeEventListener("resize", schedule);
