@@ -3,13 +3,19 @@
 
 import { showFigure, showShowcase } from "../headerActions";
 import { useTexts } from "../useTexts";
-import { useSettingsStore } from "../../state";
-import type { Language } from "../../text";
+import { useSettingsStore, type DisplayMode } from "../../state";
+import type { Language, TextTable } from "../../text";
 import "./PanelHeader.css";
 
 export const PRODUCT_NAME = "Lumora3D";
 
 const LANGUAGES: readonly Language[] = ["zh", "en"];
+
+/** The two ways to put the display case on the desktop; the one of the current mode is filled. */
+const SHOW_BUTTONS: readonly { mode: DisplayMode; label: (t: TextTable) => string; show: () => Promise<void> }[] = [
+  { mode: "showcase", label: (t) => t.actions.showShowcase, show: showShowcase },
+  { mode: "single", label: (t) => t.actions.showFigure, show: showFigure },
+];
 
 export function PanelHeader({ onExit }: { onExit(): void }) {
   const t = useTexts();
@@ -43,20 +49,16 @@ export function PanelHeader({ onExit }: { onExit(): void }) {
             </button>
           ))}
         </div>
-        <button
-          type="button"
-          className={`pill-button${displayMode === "showcase" ? " pill-button--filled" : ""}`}
-          onClick={() => void showShowcase()}
-        >
-          {t.actions.showShowcase}
-        </button>
-        <button
-          type="button"
-          className={`pill-button${displayMode === "single" ? " pill-button--filled" : ""}`}
-          onClick={() => void showFigure()}
-        >
-          {t.actions.showFigure}
-        </button>
+        {SHOW_BUTTONS.map(({ mode, label, show }) => (
+          <button
+            key={mode}
+            type="button"
+            className={`pill-button${displayMode === mode ? " pill-button--filled" : ""}`}
+            onClick={() => void show()}
+          >
+            {label(t)}
+          </button>
+        ))}
         <button type="button" className="pill-button pill-button--quiet" onClick={onExit}>
           {t.actions.exitApp}
         </button>

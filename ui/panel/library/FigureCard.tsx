@@ -7,7 +7,8 @@ import { Thumbnail } from "./Thumbnail";
 import { useTexts } from "../useTexts";
 import type { CatalogueFigure } from "../../catalogue";
 
-export interface FigureCardProps {
+/** What the card and the detail dialog show of a catalogue figure. */
+export interface FigureView {
   figure: CatalogueFigure;
   /** Name and description in the interface language. */
   name: string;
@@ -15,6 +16,9 @@ export interface FigureCardProps {
   availability: Availability;
   percent: number;
   displaying: boolean;
+}
+
+export interface FigureCardProps extends FigureView {
   onOpen(): void;
   onAction(): void;
 }

@@ -2,21 +2,14 @@
 // downloads or retries it.
 
 import { AssetActionButton } from "./AssetActionButton";
-import type { Availability } from "./availability";
+import type { FigureView } from "./FigureCard";
 import { Thumbnail } from "./Thumbnail";
 import { Modal } from "../frame/Modal";
 import { useTexts } from "../useTexts";
-import type { CatalogueFigure } from "../../catalogue";
 
 const TITLE_ID = "figure-detail-title";
 
-export interface FigureDetailDialogProps {
-  figure: CatalogueFigure;
-  name: string;
-  description: string | null;
-  availability: Availability;
-  percent: number;
-  displaying: boolean;
+export interface FigureDetailDialogProps extends FigureView {
   onAction(): void;
   onClose(): void;
 }

@@ -6,7 +6,7 @@ import { availabilityOf, progressPercent, type Availability } from "./availabili
 import { BaseCard } from "./BaseCard";
 import { CustomFigureCard } from "./CustomFigureCard";
 import { DownloadErrorBanner } from "./DownloadErrorBanner";
-import { FigureCard } from "./FigureCard";
+import { FigureCard, type FigureView } from "./FigureCard";
 import { FigureDetailDialog } from "./FigureDetailDialog";
 import { showBase, showCatalogueFigure, showCustomFigure } from "./figureActions";
 import { SERIES_SECTION_PREFIX, useSeriesTracking } from "./seriesTracking";
@@ -86,7 +86,7 @@ export function LibraryScreen({ mainArea }: { mainArea: HTMLElement | null }) {
     }
   };
 
-  const figureCardProps = (figure: CatalogueFigure) => {
+  const figureView = (figure: CatalogueFigure): FigureView => {
     const localized = localizeFigure(figure, language);
     return {
       figure,
@@ -127,7 +127,7 @@ export function LibraryScreen({ mainArea }: { mainArea: HTMLElement | null }) {
               {figures.map((figure) => (
                 <FigureCard
                   key={figure.id}
-                  {...figureCardProps(figure)}
+                  {...figureView(figure)}
                   onOpen={() => setDetailId(figure.id)}
                   onAction={() => figureAction(figure)}
                 />
@@ -170,7 +170,7 @@ export function LibraryScreen({ mainArea }: { mainArea: HTMLElement | null }) {
 
       {detailFigure !== undefined && (
         <FigureDetailDialog
-          {...figureCardProps(detailFigure)}
+          {...figureView(detailFigure)}
           onAction={() => figureAction(detailFigure)}
           onClose={() => setDetailId(null)}
         />
