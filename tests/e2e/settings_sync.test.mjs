@@ -21,13 +21,16 @@ async function openWindows(t, storedSettings) {
   for (const [label, address] of Object.entries({ main: shell.main, pet: shell.pet })) {
     const page = await session.browser.newPage();
     t.after(() => page.close());
-    // Counts the saves this page sends, before its own scripts run.
+    // Counts the saves and the requests to show the display window this page sends, before its own
+    // scripts run.
     await page.addInitScript(() => {
       window.__saves = 0;
+      window.__shows = 0;
       const send = window.fetch.bind(window);
       window.fetch = (input, init) => {
-        if (String(input).endsWith("/ipc/invoke") && String(init?.body).includes('"command":"save_app_settings"')) {
-          window.__saves += 1;
+        if (String(input).endsWith("/ipc/invoke")) {
+          if (String(init?.body).includes('"command":"save_app_settings"')) window.__saves += 1;
+          if (String(init?.body).includes('"command":"show_pet_window"')) window.__shows += 1;
         }
         return send(input, init);
       };
@@ -38,6 +41,11 @@ async function openWindows(t, storedSettings) {
   }
   // The first poll of each window has run once its settings have been read: wait for one tick.
   await pages.main.waitForTimeout(1200);
+  // The panel shows the display window by itself once, saving first; count only the saves after that.
+  await pages.main.waitForFunction(() => window.__shows === 1);
+  await pages.main.evaluate(() => {
+    window.__saves = 0;
+  });
   return { ...pages, dataDir };
 }
 
@@ -115,7 +123,10 @@ test("a stored custom figure that is gone gives the default figure and the notic
   });
   for (const page of [main, pet]) {
     assert.equal(await page.evaluate(() => window.__lumoraTest.settings.getState().currentPet.id), "tiny-orbit-moon-napper");
-    assert.equal(await page.evaluate(() => window.__lumoraTest.customFigures.getState().notice),
-      "之前显示的本地手办文件已丢失或损坏，桌面展示已安全恢复为内置默认手办。你可以重新导入原始 GLB。");
   }
+  // The panel, which read the record first, tells the user. (The display window has no banner, and may
+  // read the record only after the panel's first save has already put the default figure in it.)
+  await main.getByRole("status").filter({
+    hasText: "之前显示的本地手办文件已丢失或损坏，桌面展示已安全恢复为内置默认手办。你可以重新导入原始 GLB。",
+  }).waitFor();
 });
