@@ -34,6 +34,10 @@ class DesktopShellTest(unittest.TestCase):
         program = Program(session, EXECUTABLE, extra_env=env)
         self.addCleanup(program.stop)
         program.wait_loaded("pet", "main")
+        # The control panel shows the display case by itself shortly after it appears, which saves the
+        # display case's position; tests begin once that has happened, so it cannot move the focus mid-test.
+        wait_until(lambda: os.path.exists(os.path.join(program.data_dir, "window_position.json")),
+                   what="the panel's own showing of the display case")
         return program
 
     def test_windows_as_the_desktop_shows_them(self):

@@ -15,6 +15,7 @@ import { exitApplication } from "./headerActions";
 import { LibraryScreen } from "./library/LibraryScreen";
 import { usePanelStore, type PanelSection } from "./panelStore";
 import { useTexts } from "./useTexts";
+import { focusWindow } from "../platform";
 import { FONT_STACK } from "../shared/fontStack";
 import type { TextTable } from "../text";
 import "./ControlPanel.css";
@@ -29,14 +30,19 @@ const SECTION_TITLES: Record<Exclude<PanelSection, "collection">, (t: TextTable)
 
 let displayShownByItself = false;
 
+/** Showing the display case focuses it; the panel takes the focus back when it had it. */
+async function showDisplayByItself(): Promise<void> {
+  displayShownByItself = true;
+  const panelHadFocus = document.hasFocus();
+  await showDisplayWindow();
+  if (panelHadFocus) await focusWindow().catch(() => {});
+}
+
 /** The display case appears by itself shortly after the panel first does, once per document. */
 function useAutoShowDisplay(): void {
   useEffect(() => {
     if (displayShownByItself) return;
-    const timer = setTimeout(() => {
-      displayShownByItself = true;
-      void showDisplayWindow();
-    }, AUTO_SHOW_DELAY_MS);
+    const timer = setTimeout(() => void showDisplayByItself(), AUTO_SHOW_DELAY_MS);
     return () => clearTimeout(timer);
   }, []);
 }
