@@ -2,8 +2,7 @@
 // library's series bar, the notice banner, the scrolling main area and the footer) around the
 // current section, and the exit dialog.
 
-import { useEffect, useState } from "react";
-import { AUTO_SHOW_DELAY_MS, showDisplayWindow } from "./displayWindow";
+import { useState } from "react";
 import { ExitDialog } from "./frame/ExitDialog";
 import { NoticeBanner } from "./frame/NoticeBanner";
 import { PanelHeader } from "./frame/PanelHeader";
@@ -14,8 +13,8 @@ import { SeriesBar } from "./frame/SeriesBar";
 import { exitApplication } from "./headerActions";
 import { LibraryScreen } from "./library/LibraryScreen";
 import { usePanelStore, type PanelSection } from "./panelStore";
+import { useAutoShowDisplay } from "./useAutoShowDisplay";
 import { useTexts } from "./useTexts";
-import { focusWindow } from "../platform";
 import { FONT_STACK } from "../shared/fontStack";
 import type { TextTable } from "../text";
 import "./ControlPanel.css";
@@ -27,25 +26,6 @@ const SECTION_TITLES: Record<Exclude<PanelSection, "collection">, (t: TextTable)
   settings: (t) => t.nav.settings,
   about: (t) => t.nav.about,
 };
-
-let displayShownByItself = false;
-
-/** Showing the display case focuses it; the panel takes the focus back when it had it. */
-async function showDisplayByItself(): Promise<void> {
-  displayShownByItself = true;
-  const panelHadFocus = document.hasFocus();
-  await showDisplayWindow();
-  if (panelHadFocus) await focusWindow().catch(() => {});
-}
-
-/** The display case appears by itself shortly after the panel first does, once per document. */
-function useAutoShowDisplay(): void {
-  useEffect(() => {
-    if (displayShownByItself) return;
-    const timer = setTimeout(() => void showDisplayByItself(), AUTO_SHOW_DELAY_MS);
-    return () => clearTimeout(timer);
-  }, []);
-}
 
 export function ControlPanel() {
   const t = useTexts();
