@@ -110,3 +110,31 @@ export async function pictureWhen(page, accept, timeout = 15000) {
     await page.waitForTimeout(250);
   }
 }
+
+// How unlike two pictures of the same size are: the share of the pixels drawn in either (at least
+// `minAlpha` opaque) that are drawn in only one, or whose colours differ clearly. A figure's idle sway
+// stays well under a third; another figure in its place comes to well over half.
+export function pictureDifference(a, b, minAlpha = 24) {
+  let either = 0;
+  let differing = 0;
+  for (let i = 0; i < a.rgba.length; i += 4) {
+    const inA = a.rgba[i + 3] >= minAlpha;
+    const inB = b.rgba[i + 3] >= minAlpha;
+    if (!inA && !inB) continue;
+    either += 1;
+    const colour = Math.abs(a.rgba[i] - b.rgba[i]) + Math.abs(a.rgba[i + 1] - b.rgba[i + 1]) + Math.abs(a.rgba[i + 2] - b.rgba[i + 2]);
+    if (inA !== inB || colour > 60) differing += 1;
+  }
+  return either === 0 ? 0 : differing / either;
+}
+
+// Waits until the page draws at least `minPixels` pixels and two pictures in a row are alike (the figure
+// has loaded and stopped fading or growing in); returns the later one.
+export async function settledPicture(page, minPixels = 2000, timeout = 15000) {
+  let previous = null;
+  return pictureWhen(page, (shot) => {
+    const settled = previous !== null && pictureDifference(previous, shot) < 0.25;
+    previous = (drawnBounds(shot)?.count ?? 0) >= minPixels ? shot : null;
+    return settled && previous !== null;
+  }, timeout);
+}

@@ -20,14 +20,14 @@ export function browserSession(prefix) {
     get browser() {
       return browser;
     },
-    // A shell whose data folder `prepare(dataDir)` may fill first, stopped after test `t`:
-    // { shell, dataDir } with shell as startShell gives it.
-    async startShellFor(t, prepare = () => {}) {
+    // A shell whose data folder `prepare(dataDir)` may fill first, with `env` added to its environment,
+    // stopped after test `t`: { shell, dataDir } with shell as startShell gives it.
+    async startShellFor(t, prepare = () => {}, env = {}) {
       const dataHome = mkdtempSync(join(work, "home-"));
       const dataDir = join(dataHome, "com.tesso.desktop-display");
       mkdirSync(dataDir, { recursive: true });
       prepare(dataDir);
-      const shell = await startShell(dataHome);
+      const shell = await startShell(dataHome, env);
       t.after(() => shell.child.kill());
       return { shell, dataDir };
     },

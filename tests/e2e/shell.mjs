@@ -7,12 +7,13 @@ import { chromium } from "playwright-core";
 export const repoRoot = join(dirname(fileURLToPath(import.meta.url)), "..", "..");
 const shellPath = process.env.LUMORA3D_BROWSER ?? join(repoRoot, "build", "debug", "bin", "lumora3d-browser");
 
-// Starts the shell with its data under `dataHome` (as XDG_DATA_HOME) and waits for the two page
-// addresses it prints: { child, main, pet }.
-export function startShell(dataHome) {
+// Starts the shell with its data under `dataHome` (as XDG_DATA_HOME), and `env` over the inherited
+// environment (an asset host's settings, say), and waits for the two page addresses it prints:
+// { child, main, pet }.
+export function startShell(dataHome, env = {}) {
   return new Promise((resolve, reject) => {
     const child = spawn(shellPath, [], {
-      env: { ...process.env, XDG_DATA_HOME: dataHome, LUMORA_BROWSER_PORT: "0", LUMORA_BROWSER_TEST_CONTROL: "1" },
+      env: { ...process.env, ...env, XDG_DATA_HOME: dataHome, LUMORA_BROWSER_PORT: "0", LUMORA_BROWSER_TEST_CONTROL: "1" },
       stdio: ["ignore", "pipe", "inherit"],
     });
     let output = "";
@@ -34,21 +35,24 @@ export function launchBrowser() {
   });
 }
 
+// Calls a core command from inside `page` through its own bridge, as its document does; the result, or
+// an error with the core's text.
+export function callCore(page, command, args = {}) {
+  return page.evaluate(async ({ command, args }) => {
+    const config = JSON.parse(document.getElementById("lumora-bridge").textContent);
+    const response = await fetch("/ipc/invoke", {
+      method: "POST", headers: { "Content-Type": "application/json", "X-Lumora-Token": config.token },
+      body: JSON.stringify({ command, args, window: config.label }),
+    });
+    const reply = await response.json();
+    if (!reply.ok) throw new Error(`${command}: ${reply.error}`);
+    return reply.result;
+  }, { command, args });
+}
+
 // Changes the stored settings record through the page's own bridge, as the control panel's save does,
 // so the page under test learns of it only through its settings poll.
-export function storeSettings(page, changes) {
-  return page.evaluate(async (changes) => {
-    const config = JSON.parse(document.getElementById("lumora-bridge").textContent);
-    const call = async (command, args) => {
-      const response = await fetch("/ipc/invoke", {
-        method: "POST", headers: { "Content-Type": "application/json", "X-Lumora-Token": config.token },
-        body: JSON.stringify({ command, args, window: "pet" }),
-      });
-      const reply = await response.json();
-      if (!reply.ok) throw new Error(`${command}: ${reply.error}`);
-      return reply.result;
-    };
-    const stored = await call("load_app_settings", {});
-    await call("save_app_settings", { settings: { ...stored, ...changes } });
-  }, changes);
+export async function storeSettings(page, changes) {
+  const stored = await callCore(page, "load_app_settings");
+  await callCore(page, "save_app_settings", { settings: { ...stored, ...changes } });
 }
