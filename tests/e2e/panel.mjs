@@ -10,14 +10,9 @@ export const CALM_DISPLAY = {
   backgroundMusicEnabled: false,
 };
 
-const isCommand = (command) => (request) => request.postData()?.includes(`"command":"${command}"`) ?? false;
-
 // A shell of its own for test `t` (from `session`, see session.mjs) with `stored` as its settings record
 // (by default Chinese and a calm display case) and `env` added to its environment, and /main open once
-// the panel has settled: { shell, main, dataDir }.
-// Settled: the panel saves its settings once by itself (when it first shows the display case), and its
-// poll adopts the stored record whenever that differs from its last reading, even over a change made in
-// the meantime; so changes wait until a reading after that first save has been answered.
+// the panel shows (it appears only after reading the stored settings): { shell, main, dataDir }.
 export async function openPanel(session, t, { stored = { language: "zh", ...CALM_DISPLAY }, env = {} } = {}) {
   const { shell, dataDir } = await session.startShellFor(t, (data) => {
     writeFileSync(join(data, "app_settings.json"), JSON.stringify(stored));
@@ -25,11 +20,8 @@ export async function openPanel(session, t, { stored = { language: "zh", ...CALM
   const main = await session.browser.newPage();
   t.after(() => main.close());
   main.setDefaultTimeout(10000);
-  const firstSave = main.waitForRequest(isCommand("save_app_settings"));
   await main.goto(shell.main);
   await main.getByTestId("control-panel").waitFor();
-  await (await firstSave).response();
-  await (await main.waitForRequest(isCommand("load_app_settings"))).response();
   return { shell, main, dataDir };
 }
 

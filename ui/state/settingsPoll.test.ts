@@ -1,5 +1,6 @@
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
-import { settingsFingerprint, startSettingsPoll } from "./settingsPoll";
+import { startSettingsPoll } from "./settingsPoll";
+import { markSettingsSeen, settingsFingerprint } from "./seenSettings";
 import { useSettingsStore } from "./settingsStore";
 import { invoke } from "../platform";
 
@@ -39,6 +40,13 @@ describe("settings fingerprint", () => {
   });
 });
 
+it("a fingerprint does not depend on the order of nested members, which the core sorts", () => {
+  const withConfig = (displayConfig: object) => ({ ...BASE, currentPet: { ...BASE.currentPet, displayConfig } });
+  expect(settingsFingerprint(withConfig({ display_scale: 1.1, vertical_offset: 0 }))).toBe(
+    settingsFingerprint(withConfig({ vertical_offset: 0, display_scale: 1.1 })),
+  );
+});
+
 describe("settings poll", () => {
   const loadSettings = vi.fn(() => Promise.resolve());
   let stop: () => void = () => {};
@@ -48,6 +56,7 @@ describe("settings poll", () => {
     invokeMock.mockReset();
     loadSettings.mockClear();
     useSettingsStore.setState({ loadSettings });
+    markSettingsSeen(null);
   });
 
   afterEach(() => {
@@ -91,5 +100,40 @@ describe("settings poll", () => {
     stop();
     await vi.advanceTimersByTimeAsync(3000);
     expect(invokeMock).not.toHaveBeenCalled();
+  });
+
+  it("does not take this window's own save for the other window's change", async () => {
+    let stored: unknown = { ...BASE };
+    invokeMock.mockImplementation((command, args) => {
+      if (command === "save_app_settings") stored = (args as { settings: unknown }).settings;
+      return Promise.resolve(command === "load_app_settings" ? stored : null);
+    });
+    stop = startSettingsPoll();
+    await vi.advanceTimersByTimeAsync(1000);
+    expect(loadSettings).toHaveBeenCalledTimes(1);
+
+    // The window saves, then the user changes something before the next reading.
+    await useSettingsStore.getState()._saveSettingsNow();
+    await vi.advanceTimersByTimeAsync(1000);
+    expect(loadSettings).toHaveBeenCalledTimes(1);
+
+    // The other window's save still counts.
+    stored = { ...(stored as object), displayMode: "showcase" };
+    await vi.advanceTimersByTimeAsync(1000);
+    expect(loadSettings).toHaveBeenCalledTimes(2);
+  });
+
+  it("drops a reading asked for before this window's latest save", async () => {
+    let answer: (record: unknown) => void = () => {};
+    invokeMock.mockImplementation((command) =>
+      command === "load_app_settings" ? new Promise((resolve) => (answer = resolve)) : Promise.resolve(null),
+    );
+    stop = startSettingsPoll();
+    await vi.advanceTimersByTimeAsync(1000);
+    // While the reading is on its way, the window saves; the old record then arrives.
+    await useSettingsStore.getState()._saveSettingsNow();
+    answer({ ...BASE, displayMode: "showcase" });
+    await vi.advanceTimersByTimeAsync(0);
+    expect(loadSettings).not.toHaveBeenCalled();
   });
 });

@@ -27,6 +27,7 @@ import {
   VOLUME_RANGE,
   WINDOW_SIZE_RANGE,
 } from "./settingsDefaults";
+import { markSettingsSeen } from "./seenSettings";
 import { buildSettingsRecord } from "./settingsRecord";
 import { showcaseBaseRule, TONE_FIELDS, toneFields, validateBase } from "./settingsRules";
 import { readSettingsRecord, rememberAutoStart, rememberedAutoStart, writeSettingsRecord } from "./settingsStorage";
@@ -309,7 +310,9 @@ export const useSettingsStore = create<SettingsState>()((set, get) => {
     },
     _saveSettingsNow: async () => {
       cancelPendingSave();
-      await writeSettingsRecord(buildSettingsRecord(get(), rememberedAutoStart()));
+      const record = buildSettingsRecord(get(), rememberedAutoStart());
+      markSettingsSeen(record);
+      await writeSettingsRecord(record);
     },
     loadSettings: async (given?: unknown) => {
       const stored = given ?? (await readSettingsRecord());
@@ -322,6 +325,7 @@ export const useSettingsStore = create<SettingsState>()((set, get) => {
         }
       }
       commit(normalizeStoredSettings(stored, catalogue));
+      markSettingsSeen(stored);
     },
   };
 });

@@ -1,0 +1,100 @@
+// The display-relevant fields of a settings record, and the last record this window has seen:
+// adopted from storage or written itself. The settings poll takes only a record it has not seen for
+// the other window's change, so it never re-adopts this window's own save over a newer change.
+
+import { isJsonObject } from "../shared/jsonValue";
+
+const FINGERPRINT_FIELDS = [
+  "scale",
+  "windowSize",
+  "singleWindowSize",
+  "showcaseWindowSize",
+  "modelOffsetY",
+  "stageOffsetX",
+  "stageOffsetY",
+  "soundEnabled",
+  "currentPetId",
+  "currentPetModelPath",
+  "currentPetDisplayConfig",
+  "autoRotate",
+  "autoRotatePreferenceSet",
+  "materialStyle",
+  "originalMaterialSettings",
+  "originalMaterialSettingsVersion",
+  "displayBrightness",
+  "displaySaturation",
+  "displayContrast",
+  "displayHighlightSoftness",
+  "displayMode",
+  "showcasePetIds",
+  "showcaseFigureScales",
+  "showcaseStageScale",
+  "showcaseLayoutId",
+  "baseId",
+  "backdropId",
+  "singleBaseId",
+  "singleBackdropId",
+  "showcaseBaseId",
+  "showcaseBackdropId",
+  "displayBaseEnabled",
+  "displayEffectEnabled",
+  "displayEffectMode",
+  "displayEffectIntensity",
+  "themeId",
+  "backgroundMode",
+  "backgroundColor",
+  "backgroundGradientFrom",
+  "backgroundGradientTo",
+  "viewResetNonce",
+] as const;
+
+/** The value with the members of every object in ascending key order. */
+function withSortedKeys(value: unknown): unknown {
+  if (Array.isArray(value)) return value.map(withSortedKeys);
+  if (!isJsonObject(value)) return value;
+  return Object.fromEntries(
+    Object.keys(value)
+      .sort()
+      .map((key) => [key, withSortedKeys(value[key])]),
+  );
+}
+
+/**
+ * The JSON text of the display-relevant fields of a stored record, in a fixed order. Nested members
+ * are sorted, since the core stores objects with sorted keys while this window builds them in its own
+ * order.
+ */
+export function settingsFingerprint(record: unknown): string {
+  const source = isJsonObject(record) ? record : {};
+  const currentPet = isJsonObject(source.currentPet) ? source.currentPet : {};
+  const fields: Record<string, unknown> = {};
+  for (const field of FINGERPRINT_FIELDS) {
+    if (field === "currentPetModelPath") fields[field] = currentPet.modelPath;
+    else if (field === "currentPetDisplayConfig") fields[field] = currentPet.displayConfig;
+    else fields[field] = source[field];
+  }
+  return JSON.stringify(withSortedKeys(fields));
+}
+
+let lastSeen: string | undefined;
+/** Counts the records marked, so a reading asked for before the latest one can be told apart. */
+let marks = 0;
+
+/** Remembers a record this window adopted or is about to write. */
+export function markSettingsSeen(record: unknown): void {
+  lastSeen = settingsFingerprint(record);
+  marks += 1;
+}
+
+/** Taken before a reading is asked for; a later mark makes that reading stale. */
+export function settingsMarkCount(): number {
+  return marks;
+}
+
+/** True, and remembered, when a stored record differs from the last one seen here. */
+export function isUnseenSettings(record: unknown): boolean {
+  const fingerprint = settingsFingerprint(record);
+  if (fingerprint === lastSeen) return false;
+  lastSeen = fingerprint;
+  return true;
+}
