@@ -92,6 +92,16 @@ test("each page loads and knows which window it is", async () => {
   assert.equal(await pages.main.getByTestId("display-root").count(), 0);
 });
 
+// Compressing on the fly cost most of the panel's start-up (0.7 s for the script), for nothing on loopback.
+test("the document's files are sent as stored, even to a client that accepts compression", async () => {
+  const page = await (await fetch(`${origin}/main?token=${token}`)).text();
+  const script = page.match(/src="(\/assets\/[^"]+\.js)"/)[1];
+  const response = await fetch(`${origin}${script}`, { headers: { "Accept-Encoding": "br, gzip, deflate" } });
+  assert.equal(response.status, 200);
+  assert.equal(response.headers.get("content-encoding"), null);
+  assert.equal(Number(response.headers.get("content-length")), (await response.arrayBuffer()).byteLength);
+});
+
 test("a call goes to the core and its reply comes back", async () => {
   const saved = await invokeIn(pages.main, "save_app_settings", { settings: { language: "en", scale: 0.2 } });
   assert.deepEqual(saved, { status: 200, body: { ok: true, result: null } });

@@ -171,7 +171,14 @@ struct BrowserShell::State : runtime::EventSink {
     const auto& files = embedded_files();
     auto file = std::ranges::find(files, std::string_view(request.path), &EmbeddedFile::path);
     if (file == files.end()) return refuse(response, 404);
-    response.set_content(std::string(file->bytes), content_type_for(request.path));
+    // Sent as stored: the server would otherwise compress every answer given whole with Brotli at its
+    // slowest setting (0.7 s for the interface's script), which buys nothing on loopback. It leaves
+    // answers of known length from a provider alone.
+    const std::string_view bytes = file->bytes;
+    response.set_content_provider(bytes.size(), content_type_for(request.path),
+                                  [bytes](size_t offset, size_t length, httplib::DataSink& sink) {
+                                    return sink.write(bytes.data() + offset, std::min(length, bytes.size() - offset));
+                                  });
   }
 
   void serve_asset(const httplib::Request& request, httplib::Response& response, const AssetScope& scope) {
