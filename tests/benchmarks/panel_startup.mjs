@@ -1,8 +1,7 @@
 // The control panel's start-up in headless Chromium against the browser shell: from the start of the
 // navigation to /main until the library (opened at once with its navigation button) holds its 31
 // figure cards and answers a click on one with its detail dialog, beside the time to the panel's frame
-// in the same loads; each load in a fresh browser context, so nothing comes from a cache, and all of it
-// again asking the shell for uncompressed transfer.
+// in the same loads; each load in a fresh browser context, so nothing comes from a cache.
 // Then the page's JavaScript heap after a forced collection (CDP): the panel with the library open,
 // beside an empty page, the panel on its opening section, and the display case with its figure drawn.
 // Goals: library interactive under 500 ms, heap under 60 MB.
@@ -53,9 +52,9 @@ async function heapAfterCollection(page) {
   return usedSize;
 }
 
-// A page in a browser context of its own (an empty cache), sending `headers` with every request.
-async function inFreshContext(browser, use, headers = {}) {
-  const context = await browser.newContext({ extraHTTPHeaders: headers });
+// A page in a browser context of its own (an empty cache).
+async function inFreshContext(browser, use) {
+  const context = await browser.newContext();
   try {
     return await use(await context.newPage());
   } finally {
@@ -66,32 +65,20 @@ async function inFreshContext(browser, use, headers = {}) {
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 const mb = (bytes) => `${(bytes / 1024 / 1024).toFixed(1).padStart(6)} MB`;
 
-// The shell compresses what it sends when the browser accepts it, as Chromium always does; the same
-// loads asking for uncompressed transfer show what that costs.
-const TRANSFERS = [["as Chromium asks", {}], ["uncompressed", { "Accept-Encoding": "identity" }]];
-
 async function measureStartup(browser, shell) {
-  const columns = [];
-  for (const [, headers] of TRANSFERS) {
-    const runs = [];
-    for (let load = 0; load < LOADS; load += 1) {
-      runs.push(await inFreshContext(browser, async (page) => {
-        await page.addInitScript(watchStartup, { figures: FIGURES });
-        await page.goto(shell.main);
-        return page.evaluate(() => window.__startup);
-      }, headers));
-    }
-    columns.push(runs);
+  const runs = [];
+  for (let load = 0; load < LOADS; load += 1) {
+    runs.push(await inFreshContext(browser, async (page) => {
+      await page.addInitScript(watchStartup, { figures: FIGURES });
+      await page.goto(shell.main);
+      return page.evaluate(() => window.__startup);
+    }));
   }
   console.log(`  From the start of navigation to /main, medians of ${LOADS} loads (slowest in brackets):`);
-  console.log(`  ${"".padEnd(50)} ${TRANSFERS.map(([name]) => name.padStart(22)).join("")}`);
   for (const [what, key] of [["panel's frame in the document", "frame"], [`library with its ${FIGURES} figure cards`, "cards"],
     ["a card's click answered, dialog painted (< 500)", "interactive"]]) {
-    const cells = columns.map((runs) => {
-      const values = runs.map((run) => run[key]);
-      return `${median(values).toFixed(0)} ms (${Math.max(...values).toFixed(0)})`.padStart(22);
-    });
-    console.log(`  ${what.padEnd(50)} ${cells.join("")}`);
+    const values = runs.map((run) => run[key]);
+    console.log(`  ${what.padEnd(50)} ${`${median(values).toFixed(0)} ms (${Math.max(...values).toFixed(0)})`.padStart(18)}`);
   }
 }
 
