@@ -1,6 +1,7 @@
 // The display scene's rules, free of React and of the stores: the scene components pass in
 // what they read from the settings, the catalogue and the core.
 
+export * from "./ambientEffects";
 export * from "./baseRules";
 export * from "./colorGrade";
 export * from "./displayConfig";
@@ -14,6 +15,7 @@ export * from "./materialFinish";
 export * from "./modelSource";
 export * from "./modelUrl";
 export * from "./modelUrlCache";
+export * from "./pointFieldLayout";
 export * from "./showcaseArrangement";
 export * from "./showcaseBases";
 export * from "./showcaseLayout";
