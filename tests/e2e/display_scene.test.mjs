@@ -36,7 +36,12 @@ const settings = (page, change, argument) => page.evaluate(change, argument);
 
 test("the default figure stands on its base, and the turning stage stays inside the safe area", async (t) => {
   const { pet } = await openDisplay(t);
-  await settings(pet, () => window.__lumoraTest.settings.getState().setDisplayBaseEnabled(true));
+  // The ambient effects reach past the fitted stage by design; this judges the stage alone.
+  await settings(pet, () => {
+    const store = window.__lumoraTest.settings.getState();
+    store.setDisplayEffectEnabled(false);
+    store.setDisplayBaseEnabled(true);
+  });
   await pictureWhen(pet, (shot) => (drawnBounds(shot)?.count ?? 0) > 2000);
   await pet.waitForTimeout(3000); // the figure and its base settle and the stage is fitted
   const first = await picture(pet);

@@ -1,10 +1,12 @@
-// The stage: offset by the user, turned by auto-rotation, fitted to the window in single mode.
-// While any model of it loads, the loading indicator stands in its place.
+// The stage: offset by the user, turned by auto-rotation, fitted to the window in single mode, with
+// the ambient effects around it. While any model of it loads, the loading indicator stands in its
+// place.
 
 import { useFrame } from "@react-three/fiber";
 import { Suspense, useLayoutEffect, useRef } from "react";
 import type { Group } from "three";
 import { useShallow } from "zustand/react/shallow";
+import { AmbientEffects } from "./AmbientEffects";
 import { DisplayFit } from "./DisplayFit";
 import { ModelLoadingIndicator } from "./ModelLoadingIndicator";
 import { ShowcaseArrangement } from "./ShowcaseArrangement";
@@ -24,6 +26,28 @@ function fitKeyOf(state: SettingsState): string {
     singleBaseId: state.singleBaseId,
     viewResetNonce: state.viewResetNonce,
   });
+}
+
+function StageEffects({ mode }: { mode: DisplayMode }) {
+  const effects = useSettingsStore(
+    useShallow((state) => ({
+      enabled: state.displayEffectEnabled,
+      effectMode: state.displayEffectMode,
+      intensity: state.displayEffectIntensity,
+      currentPetId: state.currentPet.id,
+      showcasePetIds: state.showcasePetIds,
+    })),
+  );
+  if (!effects.enabled) return null;
+  return (
+    <AmbientEffects
+      mode={effects.effectMode}
+      intensity={effects.intensity}
+      displayMode={mode}
+      currentPetId={effects.currentPetId}
+      showcasePetIds={effects.showcasePetIds}
+    />
+  );
 }
 
 export function DisplayStage({ mode }: { mode: DisplayMode }) {
@@ -59,7 +83,7 @@ export function DisplayStage({ mode }: { mode: DisplayMode }) {
   return (
     <group ref={stage} position={[offsetX, offsetY, 0]} scale={single ? 1 : showcaseStageScale}>
       <Suspense fallback={<ModelLoadingIndicator />}>
-        <DisplayFit enabled={single} fitKey={fitKey}>
+        <DisplayFit enabled={single} fitKey={fitKey} decorations={<StageEffects mode={mode} />}>
           {single ? <SingleView mode="single" /> : <ShowcaseArrangement />}
         </DisplayFit>
       </Suspense>
