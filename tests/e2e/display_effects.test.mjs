@@ -1,0 +1,117 @@
+// The ambient effects around the display case's figures, in Debian's Chromium against the browser shell,
+// judged from screenshots of /pet with the stage standing still: every kind, in one-figure and showcase
+// mode, draws light around the figures while the effects are on and none once they are off, and
+// "prominent" lights more of the window than "subtle".
+// Usage: LUMORA3D_BROWSER=<path to lumora3d-browser> node --test
+import { test } from "node:test";
+import assert from "node:assert/strict";
+import { figuresShown, picture, pictureWhen } from "./pixels.mjs";
+import { browserSession } from "./session.mjs";
+import { storeSettings } from "./shell.mjs";
+
+const SIZE = 300;
+const KINDS = ["stardust", "floating-motes", "soft-halo", "moon-trail", "display-glow"];
+// Farther than this from the bare stage's drawing a pixel is the effects' own: the figures' idle bob
+// moves them by a few pixels at most.
+const REACH = 6;
+// Software rendering of six figures takes seconds a picture.
+const PICTURE_WAIT = 30000;
+const session = browserSession("lumora-effects-");
+
+// The pixels of `shot` drawn (at least `minAlpha` opaque) farther than REACH pixels from anything drawn
+// in `bare`.
+function drawnAround(shot, bare, minAlpha = 24) {
+  const { width, height } = shot;
+  const drawn = (rgba, i) => rgba[i * 4 + 3] >= minAlpha;
+  // The bare drawing widened by REACH pixels: first along the rows, then along the columns.
+  const rows = new Uint8Array(width * height);
+  const near = new Uint8Array(width * height);
+  for (let y = 0; y < height; y += 1) {
+    for (let x = 0; x < width; x += 1) {
+      if (!drawn(bare.rgba, y * width + x)) continue;
+      for (let dx = Math.max(-REACH, -x); dx <= Math.min(REACH, width - 1 - x); dx += 1) rows[y * width + x + dx] = 1;
+    }
+  }
+  for (let y = 0; y < height; y += 1) {
+    for (let x = 0; x < width; x += 1) {
+      if (!rows[y * width + x]) continue;
+      for (let dy = Math.max(-REACH, -y); dy <= Math.min(REACH, height - 1 - y); dy += 1) near[(y + dy) * width + x] = 1;
+    }
+  }
+  let count = 0;
+  for (let i = 0; i < width * height; i += 1) if (!near[i] && drawn(shot.rgba, i)) count += 1;
+  return count;
+}
+
+// /pet in `mode` with auto-rotation and the effects off, once all its figures stand still:
+// { pet, bare } with the picture of the bare stage.
+async function openStillStage(t, mode) {
+  const { shell } = await session.startShellFor(t);
+  const pet = await session.browser.newPage({ viewport: { width: SIZE, height: SIZE } });
+  t.after(() => pet.close());
+  await pet.goto(shell.pet);
+  await pet.waitForFunction(() => window.__lumoraTest !== undefined);
+  // Stored, as the panel saves, so that the page's own first reading of the settings cannot undo it.
+  await storeSettings(pet, { displayMode: mode, autoRotate: false, autoRotatePreferenceSet: true, displayEffectEnabled: false });
+  await pet.waitForFunction((mode) => {
+    const state = window.__lumoraTest.settings.getState();
+    return state.displayMode === mode && !state.autoRotate && !state.displayEffectEnabled;
+  }, mode);
+  await pictureWhen(pet, (shot) => figuresShown(shot, mode) === (mode === "single" ? 1 : 6), PICTURE_WAIT);
+  // Still: nothing new around the previous picture (a figure still growing in would show there).
+  let bare = null;
+  await pictureWhen(pet, (shot) => {
+    const still = bare !== null && drawnAround(shot, bare) === 0;
+    bare = shot;
+    return still;
+  }, PICTURE_WAIT);
+  return { pet, bare };
+}
+
+const setEffects = (page, effects) => page.evaluate(({ enabled, mode, intensity }) => {
+  const store = window.__lumoraTest.settings.getState();
+  if (mode !== undefined) store.setDisplayEffectMode(mode);
+  if (intensity !== undefined) store.setDisplayEffectIntensity(intensity);
+  store.setDisplayEffectEnabled(enabled);
+}, effects);
+
+// Switches the effects off and waits until the picture is the bare stage again.
+async function effectsOff(pet, bare) {
+  await setEffects(pet, { enabled: false });
+  await pictureWhen(pet, (shot) => drawnAround(shot, bare) === 0, PICTURE_WAIT);
+}
+
+// Switches the effects on as given and waits until they show (after being off, any light around the
+// stage is the new effect's); returns that picture's count.
+async function effectsOn(pet, bare, effects, least) {
+  await setEffects(pet, { enabled: true, ...effects });
+  const shot = await pictureWhen(pet, (shot) => drawnAround(shot, bare) >= least, PICTURE_WAIT).catch((error) => {
+    throw new Error(`${effects.mode} at ${effects.intensity}: ${error.message}`);
+  });
+  return drawnAround(shot, bare);
+}
+
+for (const mode of ["single", "showcase"]) {
+  test(`in ${mode} mode every kind of effect draws light around the figures while on, and none once off`, async (t) => {
+    const { pet, bare } = await openStillStage(t, mode);
+    for (const kind of KINDS) {
+      await effectsOn(pet, bare, { mode: kind, intensity: "standard" }, 20);
+      await effectsOff(pet, bare);
+    }
+  });
+}
+
+test('"prominent" lights more of the window around the figure than "subtle", for every kind', async (t) => {
+  const { pet, bare } = await openStillStage(t, "single");
+  const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
+  for (const kind of KINDS) {
+    const lit = {};
+    for (const intensity of ["subtle", "prominent"]) {
+      await effectsOff(pet, bare);
+      const first = await effectsOn(pet, bare, { mode: kind, intensity }, 1);
+      // The points turn behind the figure and out again: the middle of three pictures.
+      lit[intensity] = median([first, drawnAround(await picture(pet), bare), drawnAround(await picture(pet), bare)]);
+    }
+    assert.ok(lit.prominent > 1.5 * lit.subtle, `${kind}: ${lit.prominent} pixels at "prominent", ${lit.subtle} at "subtle"`);
+  }
+});
