@@ -1,5 +1,6 @@
 // Frames per second of the display case in headless Chromium (software WebGL), single view and six-figure
-// showcase at their default window sizes, beside the obvious alternative in the same run: plain three.js
+// showcase at their default window sizes, with the ambient effects off and with each kind of them at
+// "prominent", beside the obvious alternative in the same run: plain three.js
 // drawing the same models on a page of its own, once with the renderer and materials the display case
 // uses (antialiased, double-sided diffuse materials, three lights) and once as cheaply as three.js goes
 // (no antialiasing, the files' own one-sided materials, one light).
@@ -19,6 +20,7 @@ const SHOWCASE = { width: 360, height: 378 };
 const FIGURES = ["tiny-orbit-orbit-scout", "tiny-orbit-moon-napper", "tiny-orbit-rover-buddy", "tiny-orbit-star-signal",
   "tiny-orbit-comet-courier", "tiny-orbit-solar-gardener"];
 const SWITCHES = 3;
+const EFFECT_KINDS = ["stardust", "floating-motes", "soft-halo", "moon-trail", "display-glow"];
 
 const framesPerSecond = (page) => page.evaluate((seconds) => new Promise((resolve) => {
   let frames = 0;
@@ -96,13 +98,28 @@ async function openDisplay(browser, shell, size) {
   return page;
 }
 
+// Stores the settings as the control panel saves them and waits until the page holds them (a change made
+// in the page before its own first reading of the settings would be undone by that reading).
+async function applySettings(page, changes) {
+  await storeSettings(page, changes);
+  await page.waitForFunction((changes) => {
+    const state = window.__lumoraTest.settings.getState();
+    return Object.entries(changes).every(([key, value]) => state[key] === value);
+  }, changes);
+}
+
 async function measureFrameRates(browser, shell, plain) {
   const rows = [];
   for (const [view, size, ids] of [["single view", SINGLE, FIGURES.slice(1, 2)], ["six-figure showcase", SHOWCASE, FIGURES]]) {
     const ours = await openDisplay(browser, shell, size);
-    if (ids.length > 1) await ours.evaluate(() => window.__lumoraTest.settings.getState().setDisplayMode("showcase"));
+    await applySettings(ours, { displayMode: ids.length > 1 ? "showcase" : "single", displayEffectEnabled: false });
     await ours.waitForTimeout(8000); // models loaded, stage fitted
-    rows.push([view, "display case", await framesPerSecond(ours)]);
+    rows.push([view, "display case, effects off", await framesPerSecond(ours)]);
+    for (const kind of EFFECT_KINDS) {
+      await applySettings(ours, { displayEffectEnabled: true, displayEffectIntensity: "prominent", displayEffectMode: kind });
+      await ours.waitForTimeout(1500); // the effect's materials compiled
+      rows.push([view, `display case, prominent ${kind}`, await framesPerSecond(ours)]);
+    }
     await ours.close();
 
     for (const [what, as] of [["plain three.js, as the display draws", "display"], ["plain three.js, cheapest", "cheap"]]) {
@@ -114,7 +131,7 @@ async function measureFrameRates(browser, shell, plain) {
       await baseline.close();
     }
   }
-  for (const [view, what, fps] of rows) console.log(`  ${view.padEnd(20)} ${what.padEnd(36)} ${fps.toFixed(1)} fps`);
+  for (const [view, what, fps] of rows) console.log(`  ${view.padEnd(20)} ${what.padEnd(40)} ${fps.toFixed(1)} fps`);
 }
 
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
