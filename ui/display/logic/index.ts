@@ -19,3 +19,5 @@ export * from "./pointFieldLayout";
 export * from "./showcaseArrangement";
 export * from "./showcaseBases";
 export * from "./showcaseLayout";
+export * from "./stageOffsetMigration";
+export * from "./windowPlacement";
