@@ -2,11 +2,15 @@
 // what they read from the settings, the catalogue and the core.
 
 export * from "./ambientEffects";
+export * from "./autoRotation";
 export * from "./baseRules";
+export * from "./canvasGestures";
 export * from "./colorGrade";
+export * from "./contextMenuPlacement";
 export * from "./displayConfig";
 export * from "./effectiveDisplay";
 export * from "./figureBounds";
+export * from "./figureClips";
 export * from "./fitBounds";
 export * from "./fitKey";
 export * from "./fitScale";
@@ -20,4 +24,5 @@ export * from "./showcaseArrangement";
 export * from "./showcaseBases";
 export * from "./showcaseLayout";
 export * from "./stageOffsetMigration";
+export * from "./wheelGestures";
 export * from "./windowPlacement";

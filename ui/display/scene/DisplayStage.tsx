@@ -12,12 +12,7 @@ import { ModelLoadingIndicator } from "./ModelLoadingIndicator";
 import { ShowcaseArrangement } from "./ShowcaseArrangement";
 import { SingleView } from "./SingleView";
 import { useSettingsStore, type DisplayMode, type SettingsState } from "../../state";
-import { singleFitKey } from "../logic";
-
-/** Radians per second. */
-const AUTO_ROTATION_SPEED = 0.3;
-/** A stalled frame turns the stage by at most this frame time. */
-const LONGEST_ROTATION_STEP = 1 / 30;
+import { autoRotationStep, singleFitKey } from "../logic";
 
 function fitKeyOf(state: SettingsState): string {
   return singleFitKey({
@@ -75,9 +70,7 @@ export function DisplayStage({ mode }: { mode: DisplayMode }) {
       if (group.rotation.y !== 0) group.rotation.y = 0;
       return;
     }
-    if (autoRotate && delta > 0 && Number.isFinite(delta)) {
-      group.rotation.y += Math.min(delta, LONGEST_ROTATION_STEP) * AUTO_ROTATION_SPEED;
-    }
+    if (autoRotate) group.rotation.y += autoRotationStep(delta);
   });
 
   return (
