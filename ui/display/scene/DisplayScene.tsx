@@ -6,10 +6,14 @@ import { Canvas } from "@react-three/fiber";
 import { LinearToneMapping, SRGBColorSpace } from "three";
 import { DisplayBackdrop } from "./DisplayBackdrop";
 import { DisplayStage } from "./DisplayStage";
-import { SceneCamera } from "./SceneCamera";
+import { DEFAULT_CAMERA_DISTANCE, SceneCamera } from "./SceneCamera";
 import { SceneLights } from "./SceneLights";
 import { catalogue } from "../../catalogue";
 import { useSettingsStore, type DisplayMode } from "../../state";
+import { DisplayPointerControls } from "../interaction/DisplayPointerControls";
+import { FigureViewReset } from "../interaction/FigureViewReset";
+import { useDisplayView } from "../interaction/viewStore";
+import { ContextLossWarning } from "../lifecycle/ContextLossWarning";
 
 const RENDERER_OPTIONS = {
   alpha: true,
@@ -30,6 +34,12 @@ function SceneBackdrop({ mode }: { mode: DisplayMode }) {
   const backdropId = useSettingsStore((state) => (mode === "showcase" ? state.showcaseBackdropId : state.singleBackdropId));
   const backdrop = catalogue.backdropById(backdropId);
   return <DisplayBackdrop mode={backdrop.mode} color={backdrop.color} gradientFrom={backdrop.gradientFrom} gradientTo={backdrop.gradientTo} />;
+}
+
+/** The single view's camera comes as close or goes as far as the user's Shift+wheel took it. */
+function ViewCamera({ mode }: { mode: DisplayMode }) {
+  const distance = useDisplayView((state) => state.cameraDistance);
+  return <SceneCamera distance={mode === "single" ? distance : DEFAULT_CAMERA_DISTANCE} />;
 }
 
 function SceneLighting() {
@@ -61,7 +71,10 @@ export function DisplayScene({ mode }: { mode: DisplayMode }) {
         shadows={false}
         style={{ background: "transparent" }}
       >
-        <SceneCamera />
+        <ViewCamera mode={mode} />
+        <FigureViewReset />
+        <DisplayPointerControls />
+        <ContextLossWarning />
         <SceneLighting />
         <SceneBackdrop mode={mode} />
         <DisplayStage mode={mode} />

@@ -1,13 +1,15 @@
-// The current figure alone: turned by its initial yaw inside the view group, with its base
-// beside that group so the base does not turn with the figure. The showcase falls back to this
-// view, without base and without yaw, when none of its figures can be found.
+// The current figure alone: turned and tilted as the user left it (from its initial yaw) inside
+// the view group, with its base beside that group so the base does not turn with the figure. The
+// showcase falls back to this view, without base and without yaw, when none of its figures can be
+// found.
 
 import { useShallow } from "zustand/react/shallow";
 import { DisplayBase } from "./DisplayBase";
 import { FigureModel } from "./FigureModel";
+import { FigureViewGroup } from "./FigureViewGroup";
 import { useEffectiveConfig } from "./useEffectiveConfig";
 import { useSettingsStore, type DisplayMode } from "../../state";
-import { displayConfigValues, SINGLE_VIEW_BASE_SCALE, singleViewBaseId } from "../logic";
+import { SINGLE_VIEW_BASE_SCALE, singleViewBaseId } from "../logic";
 
 export function SingleView({ mode }: { mode: DisplayMode }) {
   const { figure, scale, modelOffsetY, displayBaseEnabled, singleBaseId } = useSettingsStore(
@@ -21,14 +23,13 @@ export function SingleView({ mode }: { mode: DisplayMode }) {
   );
   const config = useEffectiveConfig(figure.displayConfig);
   const single = mode === "single";
-  const yaw = single ? displayConfigValues(figure.displayConfig).defaultRotationY : 0;
   const baseId = single ? singleViewBaseId(displayBaseEnabled, singleBaseId, figure.id) : "none";
 
   return (
     <>
-      <group rotation={[0, yaw, 0]}>
+      <FigureViewGroup followView={single}>
         <FigureModel figure={figure} figureScale={scale} modelOffsetY={modelOffsetY} config={config} />
-      </group>
+      </FigureViewGroup>
       <DisplayBase rarity={figure.rarity} scale={SINGLE_VIEW_BASE_SCALE} baseId={baseId} baseRadius={figure.displayConfig?.base_radius} />
     </>
   );
