@@ -1,16 +1,18 @@
 // One staged figure: finds its model file, loads it (the stage shows the loading indicator
 // meanwhile), prepares a copy with the effective configuration and stands it on its base with
-// a gentle idle bob.
+// a gentle idle bob. It plays its animation clips and answers a click on it.
 
 import { useFrame } from "@react-three/fiber";
 import { useEffect, useMemo, useRef } from "react";
 import type { Group } from "three";
 // A plain clone would leave skinned meshes bound to the cached file's skeleton.
 import { clone as deepCopy } from "three/addons/utils/SkeletonUtils.js";
+import { pickFigure } from "./figurePick";
 import { useFigureFileHeld, useGltf } from "./gltfCache";
 import { cancelMaterialDisposal, scheduleMaterialDisposal } from "./materialDisposal";
 import { useFigureModelUrl } from "./modelUrls";
 import { prepareFigureModel } from "./prepareFigureModel";
+import { useFigureClips } from "./useFigureClips";
 import type { DisplayConfig, DisplayFigure } from "../../catalogue";
 import { useSettingsStore } from "../../state";
 import { BASE_TOP_Y, displayConfigValues, FIT_BOUNDS_KEY, preparationKey, withLoadNonce } from "../logic";
@@ -21,7 +23,7 @@ const IDLE_BOB_HEIGHT = 0.01;
 const IDLE_BOB_RATE = 1.5;
 
 export interface FigureModelProps {
-  figure: Pick<DisplayFigure, "id" | "modelPath" | "sourceKind">;
+  figure: Pick<DisplayFigure, "id" | "modelPath" | "sourceKind" | "animations">;
   /** Uniform scale of the figure group. */
   figureScale: number;
   modelOffsetY: number;
@@ -34,16 +36,23 @@ export function FigureModel({ figure, figureScale, modelOffsetY, config }: Figur
   const url = useFigureModelUrl(figure, loadNonce);
   if (url === null) return null;
   return (
-    <LoadedFigure url={withLoadNonce(url, loadNonce)} loadNonce={loadNonce} figureScale={figureScale} modelOffsetY={modelOffsetY} config={config} />
+    <LoadedFigure
+      url={withLoadNonce(url, loadNonce)}
+      loadNonce={loadNonce}
+      figure={figure}
+      figureScale={figureScale}
+      modelOffsetY={modelOffsetY}
+      config={config}
+    />
   );
 }
 
-interface LoadedFigureProps extends Omit<FigureModelProps, "figure"> {
+interface LoadedFigureProps extends FigureModelProps {
   url: string;
   loadNonce: number;
 }
 
-function LoadedFigure({ url, loadNonce, figureScale, modelOffsetY, config }: LoadedFigureProps) {
+function LoadedFigure({ url, loadNonce, figure, figureScale, modelOffsetY, config }: LoadedFigureProps) {
   const gltf = useGltf(url, loadNonce);
   const group = useRef<Group>(null);
 
@@ -53,6 +62,7 @@ function LoadedFigure({ url, loadNonce, figureScale, modelOffsetY, config }: Loa
   const prepared = useMemo(() => prepareFigureModel(deepCopy(gltf.scene), config), [gltf.scene, materialKey]);
 
   useFigureFileHeld(url, gltf);
+  useFigureClips(prepared.object, gltf.animations, figure);
 
   useEffect(() => {
     cancelMaterialDisposal(prepared.object);
@@ -75,6 +85,7 @@ function LoadedFigure({ url, loadNonce, figureScale, modelOffsetY, config }: Loa
       position={[horizontalOffsetX, standingY, depthOffsetZ]}
       scale={figureScale}
       userData={{ [FIT_BOUNDS_KEY]: prepared.bounds }}
+      onClick={pickFigure}
     >
       <primitive object={prepared.object} />
     </group>

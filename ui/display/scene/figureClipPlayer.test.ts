@@ -1,0 +1,93 @@
+// @vitest-environment jsdom
+// A custom figure's GLB with two clips, written and read back with three's own exporter and loader:
+// a box whose "Idle" clip stretches it upwards and whose "Jump" clip lifts it once.
+import {
+  AnimationClip,
+  BoxGeometry,
+  Mesh,
+  MeshStandardMaterial,
+  NumberKeyframeTrack,
+  Object3D,
+  Scene,
+  VectorKeyframeTrack,
+} from "three";
+import { GLTFExporter } from "three/addons/exporters/GLTFExporter.js";
+import { GLTFLoader, type GLTF } from "three/addons/loaders/GLTFLoader.js";
+import { clone as deepCopy } from "three/addons/utils/SkeletonUtils.js";
+import { beforeAll, describe, expect, it, vi } from "vitest";
+import { FigureClipPlayer } from "./figureClipPlayer";
+import { chooseFigureClips } from "../logic";
+
+const IDLE_HEIGHT = 1.4;
+const JUMP_HEIGHT = 1;
+
+async function boxWithClips(): Promise<ArrayBuffer> {
+  const scene = new Scene();
+  const box = new Mesh(new BoxGeometry(1, 1, 1), new MeshStandardMaterial());
+  box.name = "Box";
+  scene.add(box);
+  const idle = new AnimationClip("Idle", 2, [new VectorKeyframeTrack("Box.scale", [0, 2], [1, IDLE_HEIGHT, 1, 1, IDLE_HEIGHT, 1])]);
+  const jump = new AnimationClip("Jump", 1, [
+    new VectorKeyframeTrack("Box.position", [0, 0.5, 1], [0, 0, 0, 0, JUMP_HEIGHT, 0, 0, 0.2, 0]),
+  ]);
+  // Unused, so the loader has more than the two clips to choose from.
+  const spare = new AnimationClip("Walk", 1, [new NumberKeyframeTrack("Box.scale[x]", [0, 1], [1, 1])]);
+  return (await new GLTFExporter().parseAsync(scene, { binary: true, animations: [spare, idle, jump] })) as ArrayBuffer;
+}
+
+let gltf: GLTF;
+
+beforeAll(async () => {
+  const bytes = await boxWithClips();
+  gltf = await new Promise<GLTF>((resolve, reject) => new GLTFLoader().parse(bytes, "", resolve, reject));
+});
+
+/** Advances in frames of 1/60 s. */
+function play(player: FigureClipPlayer, seconds: number): void {
+  for (let t = 0; t < seconds; t += 1 / 60) player.update(1 / 60);
+}
+
+function stagedFigure(sourceKind: "custom" | "bundled") {
+  const root = deepCopy(gltf.scene);
+  const box = root.getObjectByName("Box") as Object3D;
+  const onEnd = vi.fn();
+  const names = chooseFigureClips({ sourceKind, animations: {} }, gltf.animations.map((clip) => clip.name));
+  const player = new FigureClipPlayer(root, gltf.animations, names, onEnd);
+  return { box, onEnd, player };
+}
+
+describe("a custom figure with clips", () => {
+  it("plays its idle clip, its reaction clip once on request, then returns to idle", () => {
+    const { box, onEnd, player } = stagedFigure("custom");
+    player.startIdle();
+    play(player, 1);
+    expect(box.scale.y).toBeCloseTo(IDLE_HEIGHT, 5);
+
+    expect(player.react()).toBe(true);
+    play(player, 0.5);
+    expect(box.position.y).toBeGreaterThan(0.6 * JUMP_HEIGHT);
+    expect(onEnd).not.toHaveBeenCalled();
+
+    play(player, 0.55);
+    expect(onEnd).toHaveBeenCalledTimes(1);
+    play(player, 1);
+    expect(box.scale.y).toBeCloseTo(IDLE_HEIGHT, 5);
+    expect(box.position.y).toBeCloseTo(0, 5);
+    expect(onEnd).toHaveBeenCalledTimes(1);
+
+    // And again on the next click.
+    expect(player.react()).toBe(true);
+    play(player, 0.5);
+    expect(box.position.y).toBeGreaterThan(0.6 * JUMP_HEIGHT);
+    player.dispose();
+  });
+
+  it("as a catalogue figure naming no clips, the same file stands still and has no reaction", () => {
+    const { box, player } = stagedFigure("bundled");
+    player.startIdle();
+    play(player, 1);
+    expect(box.scale.y).toBe(1);
+    expect(player.react()).toBe(false);
+    player.dispose();
+  });
+});
