@@ -6,6 +6,8 @@ export const displayZh = {
   display: {
     sceneError: {
       title: "手办加载失败",
+      missingFile: "无法读取手办文件：文件不存在或已被移走。",
+      damagedFile: "无法读取手办文件：文件已损坏或不是有效的 GLB 模型。",
       unknownError: "未知错误",
       retry: "重试",
     },
@@ -21,6 +23,8 @@ export const displayEn: TextsOf<typeof displayZh> = {
   display: {
     sceneError: {
       title: "Figure failed to load",
+      missingFile: "The figure's file could not be read: it is missing or was moved.",
+      damagedFile: "The figure's file could not be read: it is damaged or not a valid GLB model.",
       unknownError: "Unknown error",
       retry: "Retry",
     },

@@ -20,6 +20,7 @@ export * from "./modelSource";
 export * from "./modelUrl";
 export * from "./modelUrlCache";
 export * from "./pointFieldLayout";
+export * from "./sceneErrorReason";
 export * from "./showcaseArrangement";
 export * from "./showcaseBases";
 export * from "./showcaseLayout";

@@ -34,12 +34,38 @@ describe("SceneErrorBoundary", () => {
     consoleError.mockRestore();
   });
 
-  it("shows the panel with the message in place of a failing scene and logs the error", () => {
-    failure = new Error("not a GLB file");
+  it("shows the panel with the reason in place of a failing scene and logs the error itself", () => {
+    failure = new Error("Could not load http://asset.localhost:41234/model.glb?token=abc: JSON content not found");
     renderBoundary("a:/a.glb:0");
-    for (const text of ["🦦", "手办加载失败", "not a GLB file", "重试"]) expect(screen.getByText(text)).toBeTruthy();
+    for (const text of ["🦦", "手办加载失败", "无法读取手办文件：文件已损坏或不是有效的 GLB 模型。", "重试"]) {
+      expect(screen.getByText(text)).toBeTruthy();
+    }
     expect(screen.queryByText("scene")).toBeNull();
-    expect(consoleError.mock.calls.some((call) => call[0] === "[TESSO Desktop] Figure scene error")).toBe(true);
+    expect(consoleError.mock.calls.some((call) => call[0] === "[TESSO Desktop] Figure scene error" && call[1] === failure)).toBe(true);
+  });
+
+  // The loader's messages, as the browser shell's addresses make them.
+  const address = "http://asset.localhost:41234/%2Fhome%2Fada%2F.local%2Fmodels%2Fmodel.glb?token=5e0c77a1d2";
+  const loaderFailures = [
+    new Error(`Could not load ${address}: JSON content not found`),
+    new Error(`Could not load ${address}: fetch for "${address}" responded with 404: Not Found`),
+    new Error(`Could not load ${address}: Failed to fetch`),
+    new Error(`Could not load ${address}: undefined`),
+    `Could not load ${address}`,
+  ];
+  it.each(["zh", "en"] as const)("never shows an address or the token (%s)", (language) => {
+    for (const thrown of loaderFailures) {
+      failure = thrown;
+      const { container, unmount } = render(
+        <SceneErrorBoundary resetKey="a" language={language} onRetry={vi.fn()}>
+          <Scene />
+        </SceneErrorBoundary>,
+      );
+      const shown = container.textContent ?? "";
+      expect(shown).toMatch(language === "zh" ? /手办加载失败/ : /Figure failed to load/);
+      for (const part of ["://", "localhost", "token", "5e0c77a1d2", "%2F"]) expect(shown).not.toContain(part);
+      unmount();
+    }
   });
 
   it.each([

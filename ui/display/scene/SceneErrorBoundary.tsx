@@ -1,11 +1,13 @@
 // Catches any failure while the scene loads or builds (unreadable model, invalid GLB file, an
 // exception in a scene component) and shows the error panel in place of the canvas. The error
-// stays until the user retries or the reset key (figure, model path, load nonce) changes.
+// stays until the user retries or the reset key (figure, model path, load nonce) changes. The
+// panel names only the kind of failure; the failure itself goes to the log.
 
 import { Component, type ErrorInfo, type ReactNode } from "react";
 import { SceneErrorPanel } from "./SceneErrorPanel";
 import type { Language } from "../../text";
 import { logger } from "../../shared/logger";
+import { sceneErrorReason, type SceneErrorReason } from "../logic";
 
 export interface SceneErrorBoundaryProps {
   resetKey: string;
@@ -15,20 +17,15 @@ export interface SceneErrorBoundaryProps {
 }
 
 interface SceneErrorBoundaryState {
-  error: { message: string | undefined } | null;
+  error: { reason: SceneErrorReason } | null;
   resetKey: string;
-}
-
-function messageOf(error: unknown): string | undefined {
-  if (error instanceof Error) return error.message;
-  return typeof error === "string" ? error : undefined;
 }
 
 export class SceneErrorBoundary extends Component<SceneErrorBoundaryProps, SceneErrorBoundaryState> {
   override state: SceneErrorBoundaryState = { error: null, resetKey: this.props.resetKey };
 
   static getDerivedStateFromError(error: unknown): Partial<SceneErrorBoundaryState> {
-    return { error: { message: messageOf(error) } };
+    return { error: { reason: sceneErrorReason(error) } };
   }
 
   static getDerivedStateFromProps(
@@ -50,6 +47,6 @@ export class SceneErrorBoundary extends Component<SceneErrorBoundaryProps, Scene
 
   override render(): ReactNode {
     if (this.state.error === null) return this.props.children;
-    return <SceneErrorPanel message={this.state.error.message} language={this.props.language} onRetry={this.retry} />;
+    return <SceneErrorPanel reason={this.state.error.reason} language={this.props.language} onRetry={this.retry} />;
   }
 }

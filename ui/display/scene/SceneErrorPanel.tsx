@@ -3,13 +3,13 @@
 
 import type { MouseEvent } from "react";
 import { texts, type Language } from "../../text";
+import type { SceneErrorReason } from "../logic";
 import { startWindowDragging } from "../../platform";
 import { logger } from "../../shared/logger";
 import { FONT_STACK } from "../../shared/fontStack";
 
 export interface SceneErrorPanelProps {
-  /** The error's message; empty or absent shows the "unknown error" text. */
-  message: string | undefined;
+  reason: SceneErrorReason;
   language: Language;
   onRetry: () => void;
 }
@@ -19,7 +19,7 @@ function startDragFromPanel(event: MouseEvent<HTMLDivElement>): void {
   startWindowDragging().catch((error: unknown) => logger.warn("Failed to start dragging the display window", error));
 }
 
-export function SceneErrorPanel({ message, language, onRetry }: SceneErrorPanelProps) {
+export function SceneErrorPanel({ reason, language, onRetry }: SceneErrorPanelProps) {
   const text = texts(language).display.sceneError;
   return (
     <div
@@ -47,7 +47,7 @@ export function SceneErrorPanel({ message, language, onRetry }: SceneErrorPanelP
       <div style={{ fontSize: 44, lineHeight: 1 }}>🦦</div>
       <div style={{ fontSize: 15, fontWeight: 600 }}>{text.title}</div>
       <div style={{ fontSize: 11, opacity: 0.85, maxWidth: "100%", overflowWrap: "anywhere" }}>
-        {message ? message : text.unknownError}
+        {text[reason]}
       </div>
       <button
         type="button"
