@@ -1,14 +1,16 @@
-// Why a figure could not be drawn, in the few words the user is shown. Loader messages carry the
-// model's whole address (in the browser shell with the session's token), so the addresses are
-// dropped before the message is read and the message itself is never shown.
+// Why a figure could not be drawn, in the few words the user is shown. The loader's messages carry
+// the model's whole address (in the browser shell with the session's token), so the message itself
+// is never shown, and its address is dropped before it is read.
 
 export type SceneErrorReason = "missingFile" | "damagedFile" | "unknownError";
 
+/** How the scene's loader words every failure: "Could not load <address>: <the loader's message>". */
+const LOADER_FAILURE = /^Could not load /;
 const ADDRESS = /\b[a-z][a-z0-9+.-]*:\/\/\S*/gi;
-/** The GLB loader's own complaints and what a parser says about a file that is not one. */
-const DAMAGED = /gltf|glb|json|unexpected (token|end)|typed array|out of bounds|binary|magic/i;
-/** An address or path that answered with nothing. */
-const MISSING = /\b404\b|not found|missing|no such file|failed to fetch|networkerror/i;
+/** The file was never read: gone, refused or out of reach (Chromium, WebKit and Firefox words). */
+const NOT_READ = /responded with|failed to fetch|load failed|networkerror/i;
+/** The core's words for a model file it cannot find. */
+const MISSING = /not found|missing|no such file/i;
 
 function messageOf(error: unknown): string {
   if (error instanceof Error) return error.message;
@@ -16,8 +18,9 @@ function messageOf(error: unknown): string {
 }
 
 export function sceneErrorReason(error: unknown): SceneErrorReason {
-  const message = messageOf(error).replace(ADDRESS, "");
-  if (DAMAGED.test(message)) return "damagedFile";
-  if (MISSING.test(message)) return "missingFile";
-  return "unknownError";
+  const message = messageOf(error);
+  const words = message.replace(ADDRESS, "");
+  // Whatever else stops the loader comes from reading the file's contents.
+  if (LOADER_FAILURE.test(message)) return NOT_READ.test(words) ? "missingFile" : "damagedFile";
+  return MISSING.test(words) ? "missingFile" : "unknownError";
 }
