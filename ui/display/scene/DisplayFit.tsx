@@ -1,10 +1,12 @@
 // Scales the staged figure and its base so that they fit the window at every quarter turn. The
 // stage is measured on two warm-up frames after a reset and then every 30th frame; the scale is
-// recomputed only when the measured box has really moved.
+// recomputed only when the measured box has really moved. The fit is taken from the camera's
+// default distance, so a refit (a new window size, a tilted figure) keeps the user's zoom.
 
 import { useFrame, useThree } from "@react-three/fiber";
-import { useLayoutEffect, useRef, type ReactNode } from "react";
-import type { Group } from "three";
+import { useLayoutEffect, useMemo, useRef, type ReactNode } from "react";
+import { PerspectiveCamera, type Group } from "three";
+import { DEFAULT_CAMERA_DISTANCE, placeCamera } from "./SceneCamera";
 import { collectFitBounds, computeFitScale, countFitFrame, fitBoxMoved, freshFitProgress, type FitProgress } from "../logic";
 
 export interface DisplayFitProps {
@@ -20,6 +22,7 @@ export function DisplayFit({ enabled, fitKey, decorations, children }: DisplayFi
   const fitGroup = useRef<Group>(null);
   const measured = useRef<Group>(null);
   const progress = useRef<FitProgress>(freshFitProgress());
+  const fitCamera = useMemo(() => new PerspectiveCamera(), []);
   const width = useThree((state) => state.size.width);
   const height = useThree((state) => state.size.height);
 
@@ -42,7 +45,9 @@ export function DisplayFit({ enabled, fitKey, decorations, children }: DisplayFi
     const parent = group.parent;
     if (parent === null) return;
     parent.updateWorldMatrix(true, false);
-    group.scale.setScalar(computeFitScale(box, camera, parent.matrixWorld));
+    fitCamera.copy(camera as PerspectiveCamera);
+    placeCamera(fitCamera, DEFAULT_CAMERA_DISTANCE);
+    group.scale.setScalar(computeFitScale(box, fitCamera, parent.matrixWorld));
     state.box = box;
   });
 
