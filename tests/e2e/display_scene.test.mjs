@@ -1,7 +1,8 @@
 // The display case as it looks, in Debian's Chromium against the browser shell, judged from screenshots
 // of /pet (pixels, not the DOM): the default figure stands on its base, the turning stage stays inside
 // the window's safe area, a mode change in the stored settings switches between one figure and the six of
-// the showcase either way, and a damaged model shows the error panel until "重试" after a repair.
+// the showcase either way, and a damaged model shows the error panel (saying why, without its address)
+// until "重试" after a repair.
 // Usage: LUMORA3D_BROWSER=<path to lumora3d-browser> node --test
 import { test } from "node:test";
 import assert from "node:assert/strict";
@@ -100,6 +101,10 @@ test("a damaged model shows the error panel, and 重试 after a repair draws the
     store.setCurrentPet({ ...store.currentPet, id, name: id, modelPath: `/models/${id}/model.glb`, sourceKind: "downloadable" });
   }, figure);
   await pet.getByText("手办加载失败").waitFor({ timeout: 15000 });
+  // It says why in a few words; the loader's message, with the address and its token, stays in the log.
+  const panel = await pet.getByTestId("scene-error-panel").textContent();
+  assert.ok(panel.includes("无法读取手办文件：文件已损坏或不是有效的 GLB 模型。"), panel);
+  for (const part of ["://", "token", "model.glb"]) assert.ok(!panel.includes(part), panel);
   copyFileSync(served, join(dataDir, "models", figure, "model.glb"));
   await pet.getByText("重试").click();
   await pet.getByText("手办加载失败").waitFor({ state: "detached", timeout: 15000 });
