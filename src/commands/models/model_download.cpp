@@ -237,7 +237,8 @@ Result<Json> download_model_asset(const runtime::ArgReader& args, runtime::Comma
 
 std::string asset_base_url(const runtime::AssetHostConfig& host) {
   if (host.official_host.empty()) return {};
-  std::string base = "https://" + host.official_host;
+  std::string base = "https://";
+  base += host.official_host;
   // A resolve entry reads "host:port:address".
   const std::string_view resolve = host.resolve;
   const auto host_end = resolve.find(':');
@@ -246,7 +247,10 @@ std::string asset_base_url(const runtime::AssetHostConfig& host) {
     return base;
   }
   const auto port = resolve.substr(host_end + 1, port_end - host_end - 1);
-  if (port != "443") base += ":" + std::string(port);
+  if (port != "443") {
+    base += ':';
+    base += port;
+  }
   return base;
 }
 
