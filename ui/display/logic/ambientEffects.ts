@@ -55,6 +55,14 @@ export function resolveEffectKind(
   return displayMode === "showcase" ? "stardust" : "display-glow";
 }
 
+/** Height of the ring kinds' gentle rise and fall, and its rate in radians per second. */
+export const RING_BOB = { height: 0.035, rate: 0.95 } as const;
+
+/** How far above its resting height a ring kind's ring and points are at `seconds`. */
+export function ringBobAt(seconds: number): number {
+  return RING_BOB.height * Math.sin(RING_BOB.rate * seconds);
+}
+
 export interface PointFieldStyle {
   count: number;
   size: number;

@@ -1,16 +1,18 @@
 // Light decorations around the staged figures: drifting points, a soft ring or a warm floor glow,
 // by the effect's kind. They stand in the stage's decorations, so they follow its offset, turn
-// and fit but not a figure's own yaw, and the fit never measures them. Nothing here reacts to
-// the pointer.
+// and fit but not a figure's own yaw, and the fit never measures them. Each kind's points float
+// around the figures; the ring and the glow's oval lie on the floor the figures stand on.
+// Nothing here reacts to the pointer.
 
 import { useFrame } from "@react-three/fiber";
 import { useRef } from "react";
 import type { Group } from "three";
-import { DisplayGlow } from "./DisplayGlow";
 import { EffectRing } from "./EffectRing";
+import { FloorGlow } from "./FloorGlow";
 import { PointField } from "./PointField";
+import { useEffectFloor } from "./useEffectFloor";
 import type { DisplayEffectIntensity, DisplayEffectMode, DisplayMode } from "../../state";
-import { effectIntensityPresets, pointFieldStyle, resolveEffectKind } from "../logic";
+import { effectIntensityPresets, pointFieldStyle, resolveEffectKind, ringBobAt } from "../logic";
 
 export interface AmbientEffectsProps {
   mode: DisplayEffectMode;
@@ -31,6 +33,7 @@ export function AmbientEffects({ mode, intensity, displayMode, currentPetId, sho
   const kind = resolveEffectKind(mode, displayMode, currentPetId, showcasePetIds);
   const preset = effectIntensityPresets[intensity];
   const height = displayMode === "showcase" ? 0.08 : 0.1;
+  const floor = useEffectFloor(displayMode);
 
   useFrame(({ clock }) => {
     const effects = group.current;
@@ -49,19 +52,18 @@ export function AmbientEffects({ mode, intensity, displayMode, currentPetId, sho
       case "soft-halo":
       case "moon-trail":
         effects.rotation.y = RING_TURN_RATES[kind] * t;
-        effects.position.y = height + 0.035 * Math.sin(0.95 * t);
+        effects.position.y = height + ringBobAt(t);
         break;
     }
   });
 
   return (
-    <group ref={group} position={[0, height, 0]}>
-      {kind === "display-glow" ? (
-        <DisplayGlow preset={preset} displayMode={displayMode} />
-      ) : (
+    <>
+      <group ref={group} position={[0, height, 0]}>
         <PointField kind={kind} displayMode={displayMode} {...pointFieldStyle(kind, preset, displayMode)} />
-      )}
-      {(kind === "soft-halo" || kind === "moon-trail") && <EffectRing kind={kind} preset={preset} displayMode={displayMode} />}
-    </group>
+      </group>
+      {kind === "display-glow" && <FloorGlow preset={preset} floor={floor} />}
+      {(kind === "soft-halo" || kind === "moon-trail") && <EffectRing kind={kind} preset={preset} floor={floor} />}
+    </>
   );
 }
