@@ -1,34 +1,39 @@
 // The ambient effects around the display case's figures, in Debian's Chromium against the browser shell,
 // judged from screenshots of /pet with the stage standing still: every kind, in one-figure and showcase
-// mode, draws light around the figures while the effects are on and none once they are off, and
-// "prominent" lights more of the window than "subtle".
+// mode, draws light around the figures while the effects are on and none once they are off, "prominent"
+// lights more of the window than "subtle", and the glow's oval lies on the floor below the figures' faces.
 // Usage: LUMORA3D_BROWSER=<path to lumora3d-browser> node --test
 import { test } from "node:test";
 import assert from "node:assert/strict";
-import { figuresShown, picture, pictureWhen } from "./pixels.mjs";
+import { drawnBounds, figuresShown, picture, pictureWhen } from "./pixels.mjs";
 import { browserSession } from "./session.mjs";
 import { storeSettings } from "./shell.mjs";
 
-const SIZE = 300;
+// The display case's windows at their default size factors.
+const WINDOW_SIZES = { single: { width: 264, height: 330 }, showcase: { width: 360, height: 378 } };
 const KINDS = ["stardust", "floating-motes", "soft-halo", "moon-trail", "display-glow"];
 // Farther than this from the bare stage's drawing a pixel is the effects' own: the figures' idle bob
 // moves them by a few pixels at most.
 const REACH = 6;
 // Software rendering of six figures takes seconds a picture.
 const PICTURE_WAIT = 30000;
+// The glow is judged over a dark page: its light adds to what lies behind it and hardly changes the
+// window's own opacity.
+const DARK_PAGE = "#1d1f27";
+// The figures' faces end about four fifths of the way down their drawing (the showcase's front row;
+// the single figure's face is above its middle), so the glow's light belongs below this share of it.
+const BELOW_FACES = 0.85;
 const session = browserSession("lumora-effects-");
 
-// The pixels of `shot` drawn (at least `minAlpha` opaque) farther than REACH pixels from anything drawn
-// in `bare`.
-function drawnAround(shot, bare, minAlpha = 24) {
-  const { width, height } = shot;
-  const drawn = (rgba, i) => rgba[i * 4 + 3] >= minAlpha;
+// 1 for each pixel within REACH pixels of anything drawn (at least `minAlpha` opaque) in `bare`.
+function nearStage(bare, minAlpha) {
+  const { width, height } = bare;
   // The bare drawing widened by REACH pixels: first along the rows, then along the columns.
   const rows = new Uint8Array(width * height);
   const near = new Uint8Array(width * height);
   for (let y = 0; y < height; y += 1) {
     for (let x = 0; x < width; x += 1) {
-      if (!drawn(bare.rgba, y * width + x)) continue;
+      if (bare.rgba[(y * width + x) * 4 + 3] < minAlpha) continue;
       for (let dx = Math.max(-REACH, -x); dx <= Math.min(REACH, width - 1 - x); dx += 1) rows[y * width + x + dx] = 1;
     }
   }
@@ -38,8 +43,15 @@ function drawnAround(shot, bare, minAlpha = 24) {
       for (let dy = Math.max(-REACH, -y); dy <= Math.min(REACH, height - 1 - y); dy += 1) near[(y + dy) * width + x] = 1;
     }
   }
+  return near;
+}
+
+// The pixels of `shot` drawn (at least `minAlpha` opaque) farther than REACH pixels from anything drawn
+// in `bare`.
+function drawnAround(shot, bare, minAlpha = 24) {
+  const near = nearStage(bare, minAlpha);
   let count = 0;
-  for (let i = 0; i < width * height; i += 1) if (!near[i] && drawn(shot.rgba, i)) count += 1;
+  for (let i = 0; i < shot.width * shot.height; i += 1) if (!near[i] && shot.rgba[i * 4 + 3] >= minAlpha) count += 1;
   return count;
 }
 
@@ -47,7 +59,7 @@ function drawnAround(shot, bare, minAlpha = 24) {
 // { pet, bare } with the picture of the bare stage.
 async function openStillStage(t, mode) {
   const { shell } = await session.startShellFor(t);
-  const pet = await session.browser.newPage({ viewport: { width: SIZE, height: SIZE } });
+  const pet = await session.browser.newPage({ viewport: WINDOW_SIZES[mode] });
   t.after(() => pet.close());
   await pet.goto(shell.pet);
   await pet.waitForFunction(() => window.__lumoraTest !== undefined);
@@ -115,3 +127,37 @@ test('"prominent" lights more of the window around the figure than "subtle", for
     assert.ok(lit.prominent > 1.5 * lit.subtle, `${kind}: ${lit.prominent} pixels at "prominent", ${lit.subtle} at "subtle"`);
   }
 });
+
+// The rows, top to bottom, of the pixels of `shot` away from the figures (`near` marks what is near them)
+// that are clearly brighter than in `dark`, the bare stage over the same page.
+function litRows(shot, dark, near) {
+  const rows = [];
+  for (let i = 0; i < shot.width * shot.height; i += 1) {
+    if (near[i]) continue;
+    const gain = [0, 1, 2].reduce((sum, c) => sum + shot.rgba[i * 4 + c] - dark.rgba[i * 4 + c], 0);
+    if (gain >= 30) rows.push(Math.floor(i / shot.width));
+  }
+  return rows;
+}
+
+for (const mode of ["single", "showcase"]) {
+  test(`in ${mode} mode the glow's light lies on the floor, below the figures' faces, at every intensity`, async (t) => {
+    const { pet, bare } = await openStillStage(t, mode);
+    const { top, bottom } = drawnBounds(bare);
+    const faceLine = top + BELOW_FACES * (bottom - top);
+    const near = nearStage(bare, 24);
+    await pet.evaluate((colour) => {
+      document.documentElement.style.background = colour;
+    }, DARK_PAGE);
+    const dark = await pictureWhen(pet, ({ rgba }) => rgba[0] === 0x1d && rgba[1] === 0x1f && rgba[2] === 0x27);
+    for (const intensity of ["subtle", "standard", "prominent"]) {
+      await setEffects(pet, { enabled: true, mode: "display-glow", intensity });
+      // The oval covers thousands of pixels; its few points, a few hundred at most.
+      const rows = litRows(await pictureWhen(pet, (shot) => litRows(shot, dark, near).length >= 1000, PICTURE_WAIT), dark, near);
+      const middle = rows[Math.floor(rows.length / 2)];
+      assert.ok(middle >= faceLine, `${intensity}: the middle of the glow's light is row ${middle}, above row ${Math.round(faceLine)} under the faces`);
+      await setEffects(pet, { enabled: false });
+      await pictureWhen(pet, (shot) => litRows(shot, dark, near).length === 0, PICTURE_WAIT);
+    }
+  });
+}
