@@ -287,13 +287,19 @@ struct BrowserShell::State : runtime::EventSink {
   void serve_control(const httplib::Request& request, httplib::Response& response) {
     if (!options.test_control || !is_trusted_call(request)) return refuse(response, 403);
     if (request.path == "/control/monitors" && request.method == "POST") {
+      // Each {x, y, width, height, scaleFactor, workArea: {x, y, width, height}}, physical pixels; without
+      // a work area the whole monitor is one.
       std::vector<Monitor> monitors;
       for (const auto& m : Json::parse(request.body)) {
-        monitors.push_back({.position = {m.value("x", 0), m.value("y", 0)},
-                            .size = {m.value("width", 1920u), m.value("height", 1080u)},
-                            .work_area_position = {m.value("x", 0), m.value("y", 0)},
-                            .work_area_size = {m.value("width", 1920u), m.value("height", 1080u)},
-                            .scale_factor = m.value("scaleFactor", 1.0)});
+        const PhysicalPosition position{m.value("x", 0), m.value("y", 0)};
+        const PhysicalSize size{m.value("width", 1920u), m.value("height", 1080u)};
+        const Json area = m.value("workArea", Json::object());
+        monitors.push_back(
+            {.position = position,
+             .size = size,
+             .work_area_position = {area.value("x", position.x), area.value("y", position.y)},
+             .work_area_size = {area.value("width", size.width), area.value("height", size.height)},
+             .scale_factor = m.value("scaleFactor", 1.0)});
       }
       windows.set_monitors(std::move(monitors));
     } else if (request.path == "/control/close" && request.method == "POST") {

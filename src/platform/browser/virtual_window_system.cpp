@@ -12,6 +12,18 @@ int32_t to_physical(double logical, double scale) {
   return static_cast<int32_t>(std::lround(logical * scale));
 }
 
+bool contains(const Monitor& monitor, int64_t x, int64_t y) {
+  return x >= monitor.position.x && y >= monitor.position.y &&
+         x < monitor.position.x + int64_t{monitor.size.width} &&
+         y < monitor.position.y + int64_t{monitor.size.height};
+}
+
+// The monitor holding the screen's origin, as a desktop names its primary one.
+const Monitor* primary_of(const std::vector<Monitor>& monitors) {
+  auto found = std::ranges::find_if(monitors, [](const Monitor& m) { return contains(m, 0, 0); });
+  return found == monitors.end() ? nullptr : &*found;
+}
+
 }  // namespace
 
 template <typename T>
@@ -43,16 +55,18 @@ Result<bool> VirtualWindow::is_always_on_top() {
   return field(&VirtualWindowState::always_on_top);
 }
 Result<double> VirtualWindow::scale_factor() {
-  if (auto state = system_.read(label_); !state) return fail(state.error());
   std::lock_guard lock(system_.mutex_);
-  return system_.scale_locked();
+  const auto* state = system_.open_locked(label_);
+  if (!state) return fail(kClosed);
+  return system_.scale_locked(*state);
 }
 Result<void> VirtualWindow::toggle_maximize() {
   return system_.update(label_, [](VirtualWindowState& s) { s.maximized = !s.maximized; });
 }
-// A page in a browser tab has no window to drag.
+// A page in a browser tab has no window for the pointer to carry; the page moves it itself instead.
 Result<void> VirtualWindow::start_dragging() {
-  return system_.update(label_, [](VirtualWindowState&) {});
+  if (auto state = system_.read(label_); !state) return fail(state.error());
+  return fail("A virtual window cannot follow the pointer by itself");
 }
 Result<void> VirtualWindow::show() {
   return system_.update(label_, [](VirtualWindowState& s) { s.visible = true; });
@@ -80,23 +94,21 @@ Result<void> VirtualWindow::set_position(PhysicalPosition position) {
   return system_.update(label_, [position](VirtualWindowState& s) { s.position = position; });
 }
 Result<void> VirtualWindow::set_logical_position(double x, double y) {
-  const double scale = [&] {
-    std::lock_guard lock(system_.mutex_);
-    return system_.scale_locked();
-  }();
-  return system_.update(label_, [&](VirtualWindowState& s) {
-    s.position = {to_physical(x, scale), to_physical(y, scale)};
-  });
+  std::lock_guard lock(system_.mutex_);
+  auto* state = system_.open_locked(label_);
+  if (!state) return fail(kClosed);
+  const double scale = system_.scale_locked(*state);
+  state->position = {to_physical(x, scale), to_physical(y, scale)};
+  return {};
 }
 Result<void> VirtualWindow::set_logical_size(double width, double height) {
-  const double scale = [&] {
-    std::lock_guard lock(system_.mutex_);
-    return system_.scale_locked();
-  }();
-  return system_.update(label_, [&](VirtualWindowState& s) {
-    s.size = {static_cast<uint32_t>(to_physical(width, scale)),
-              static_cast<uint32_t>(to_physical(height, scale))};
-  });
+  std::lock_guard lock(system_.mutex_);
+  auto* state = system_.open_locked(label_);
+  if (!state) return fail(kClosed);
+  const double scale = system_.scale_locked(*state);
+  state->size = {static_cast<uint32_t>(to_physical(width, scale)),
+                 static_cast<uint32_t>(to_physical(height, scale))};
+  return {};
 }
 
 VirtualWindowSystem::VirtualWindowSystem()
@@ -106,27 +118,36 @@ VirtualWindowSystem::VirtualWindowSystem()
                         .work_area_size = {1920, 1040},
                         .scale_factor = 1.0}} {}
 
+VirtualWindowState* VirtualWindowSystem::open_locked(const std::string& label) {
+  auto found = states_.find(label);
+  return found == states_.end() || found->second.closed ? nullptr : &found->second;
+}
+
 Result<void> VirtualWindowSystem::update(const std::string& label,
                                          const std::function<void(VirtualWindowState&)>& change) {
   std::lock_guard lock(mutex_);
-  auto found = states_.find(label);
-  if (found == states_.end() || found->second.closed) return fail(kClosed);
-  change(found->second);
+  auto* state = open_locked(label);
+  if (!state) return fail(kClosed);
+  change(*state);
   return {};
 }
 
 Result<VirtualWindowState> VirtualWindowSystem::read(const std::string& label) {
   std::lock_guard lock(mutex_);
-  auto found = states_.find(label);
-  if (found == states_.end() || found->second.closed) return fail(kClosed);
-  return found->second;
+  auto* state = open_locked(label);
+  if (!state) return fail(kClosed);
+  return *state;
 }
 
-double VirtualWindowSystem::scale_locked() const {
-  for (const auto& monitor : monitors_) {
-    if (monitor.position == PhysicalPosition{0, 0}) return monitor.scale_factor;
-  }
-  return 1.0;
+// A window takes the scale of the monitor under its centre, as a desktop draws it there; off every
+// monitor, the primary one's.
+double VirtualWindowSystem::scale_locked(const VirtualWindowState& window) const {
+  const int64_t x = window.position.x + int64_t{window.size.width} / 2;
+  const int64_t y = window.position.y + int64_t{window.size.height} / 2;
+  auto found = std::ranges::find_if(monitors_, [&](const Monitor& m) { return contains(m, x, y); });
+  if (found != monitors_.end()) return found->scale_factor;
+  const auto* primary = primary_of(monitors_);
+  return primary ? primary->scale_factor : 1.0;
 }
 
 std::shared_ptr<Window> VirtualWindowSystem::window(std::string_view label) {
@@ -147,12 +168,8 @@ std::vector<std::shared_ptr<Window>> VirtualWindowSystem::windows() {
 
 std::optional<Monitor> VirtualWindowSystem::primary_monitor() {
   std::lock_guard lock(mutex_);
-  for (const auto& monitor : monitors_) {
-    const auto right = static_cast<int64_t>(monitor.position.x) + monitor.size.width;
-    const auto bottom = static_cast<int64_t>(monitor.position.y) + monitor.size.height;
-    if (monitor.position.x <= 0 && monitor.position.y <= 0 && right > 0 && bottom > 0) return monitor;
-  }
-  return std::nullopt;
+  const auto* primary = primary_of(monitors_);
+  return primary ? std::optional(*primary) : std::nullopt;
 }
 
 std::vector<Monitor> VirtualWindowSystem::monitors() {
@@ -163,7 +180,8 @@ std::vector<Monitor> VirtualWindowSystem::monitors() {
 Result<std::shared_ptr<Window>> VirtualWindowSystem::create_window(const WindowDefinition& definition) {
   {
     std::lock_guard lock(mutex_);
-    const double scale = scale_locked();
+    const auto* primary = primary_of(monitors_);
+    const double scale = primary ? primary->scale_factor : 1.0;
     VirtualWindowState state;
     state.size = {static_cast<uint32_t>(to_physical(definition.width, scale)),
                   static_cast<uint32_t>(to_physical(definition.height, scale))};

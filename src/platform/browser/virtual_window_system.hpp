@@ -87,7 +87,9 @@ class VirtualWindowSystem final : public WindowSystem {
   // Runs `change` on a window's state under the lock; fails when the window has been closed.
   Result<void> update(const std::string& label, const std::function<void(VirtualWindowState&)>& change);
   Result<VirtualWindowState> read(const std::string& label);
-  [[nodiscard]] double scale_locked() const;
+  // With the lock held: an open window's state, or null.
+  VirtualWindowState* open_locked(const std::string& label);
+  [[nodiscard]] double scale_locked(const VirtualWindowState& window) const;
 
   std::mutex mutex_;
   std::vector<Monitor> monitors_;

@@ -1,6 +1,7 @@
 #include "platform/desktop_gtk/gtk_window_system.hpp"
 
 #include <cmath>
+#include <optional>
 
 #include "platform/desktop_gtk/main_thread.hpp"
 
@@ -141,15 +142,20 @@ class GtkWindowSystem::ShellWindow final : public Window {
       }
     });
   }
+  // The window manager moves the window from the point where the primary button went down on it, so the
+  // point the user took hold of stays under the pointer however far it moved before the document asked.
   Result<void> start_dragging() override {
     return on_window<void>([](ShellWindow& self) -> Result<void> {
       GdkSeat* seat = gdk_display_get_default_seat(gtk_widget_get_display(GTK_WIDGET(self.window_)));
       GdkDevice* pointer = seat ? gdk_seat_get_pointer(seat) : nullptr;
       if (!pointer) return fail("There is no pointer to drag the window with");
-      int x = 0;
-      int y = 0;
-      gdk_device_get_position(pointer, nullptr, &x, &y);
-      gtk_window_begin_move_drag(self.window_, GDK_BUTTON_PRIMARY, x, y, GDK_CURRENT_TIME);
+      GdkModifierType held{};
+      gdk_device_get_state(pointer, gtk_widget_get_window(GTK_WIDGET(self.window_)), nullptr, &held);
+      if (!(held & GDK_BUTTON1_MASK) || !self.primary_press_)
+        return fail("The primary button is no longer held on the window");
+      gtk_window_begin_move_drag(self.window_, GDK_BUTTON_PRIMARY,
+                                 static_cast<int>(std::lround(self.primary_press_->x)),
+                                 static_cast<int>(std::lround(self.primary_press_->y)), GDK_CURRENT_TIME);
       return {};
     });
   }
@@ -168,7 +174,8 @@ class GtkWindowSystem::ShellWindow final : public Window {
     // The role tells the program's two windows apart for the window manager and for tests.
     gtk_window_set_role(window_, definition_.label.c_str());
     gtk_window_set_decorated(window_, definition_.decorations);
-    gtk_window_set_resizable(window_, definition_.resizable);
+    // A window of fixed size stays resizable for GTK: its size is pinned with hints (apply_size).
+    gtk_window_set_resizable(window_, TRUE);
     gtk_window_set_keep_above(window_, definition_.always_on_top);
     always_on_top_ = definition_.always_on_top;
     gtk_window_set_skip_taskbar_hint(window_, definition_.skip_taskbar);
@@ -183,6 +190,7 @@ class GtkWindowSystem::ShellWindow final : public Window {
     apply_size(static_cast<int>(definition_.width), static_cast<int>(definition_.height));
     if (definition_.centered) gtk_window_set_position(window_, GTK_WIN_POS_CENTER);
     gtk_container_add(GTK_CONTAINER(window_), content_);
+    g_signal_connect(content_, "button-press-event", G_CALLBACK(on_button_press), this);
     g_signal_connect(widget, "delete-event", G_CALLBACK(on_delete), this);
     g_signal_connect(widget, "destroy", G_CALLBACK(on_destroy), this);
     gtk_widget_show_all(widget);
@@ -225,12 +233,26 @@ class GtkWindowSystem::ShellWindow final : public Window {
     return frame;
   }
 
-  // A window that is not resizable takes the size its content asks for, so the content is sized too.
+  // GTK gives a window that is not resizable the size its content asks for, and a web view asks for the
+  // size it already has, so such a window could grow but never shrink. The user's resizing is refused by
+  // hints holding the smallest and the largest size at the one asked for instead.
   void apply_size(int width, int height) {
-    if (!definition_.resizable) gtk_widget_set_size_request(content_, width, height);
+    if (!definition_.resizable) {
+      GdkGeometry geometry{};
+      geometry.min_width = geometry.max_width = width;
+      geometry.min_height = geometry.max_height = height;
+      gtk_window_set_geometry_hints(window_, nullptr, &geometry,
+                                    static_cast<GdkWindowHints>(GDK_HINT_MIN_SIZE | GDK_HINT_MAX_SIZE));
+    }
     gtk_window_resize(window_, width, height);
   }
 
+  // Seen before the content handles it: where the primary button last went down, in screen coordinates.
+  static gboolean on_button_press(GtkWidget*, GdkEventButton* event, gpointer self) {
+    if (event->type == GDK_BUTTON_PRESS && event->button == GDK_BUTTON_PRIMARY)
+      static_cast<ShellWindow*>(self)->primary_press_ = ScreenPoint{event->x_root, event->y_root};
+    return FALSE;
+  }
   static gboolean on_delete(GtkWidget*, GdkEvent*, gpointer self) {
     auto& window = *static_cast<ShellWindow*>(self);
     return window.system_.should_prevent_close(window.definition_.label) ? TRUE : FALSE;
@@ -246,6 +268,11 @@ class GtkWindowSystem::ShellWindow final : public Window {
   GtkWindow* window_;  // null once GTK has destroyed it
   GtkWidget* content_;
   bool always_on_top_ = false;
+  struct ScreenPoint {
+    double x;
+    double y;
+  };
+  std::optional<ScreenPoint> primary_press_;  // logical pixels
 };
 
 GtkWindowSystem::GtkWindowSystem(ContentFactory make_content) : make_content_(std::move(make_content)) {}
