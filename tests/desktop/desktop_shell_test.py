@@ -38,18 +38,19 @@ class DesktopShellTest(unittest.TestCase):
         # display case's position; tests begin once that has happened, so it cannot move the focus mid-test.
         wait_until(lambda: os.path.exists(os.path.join(program.data_dir, "window_position.json")),
                    what="the panel's own showing of the display case")
+        # Nor may the display case's own sizing and placing move it under a test.
+        program.wait_display_case_placed()
         return program
 
     def test_windows_as_the_desktop_shows_them(self):
         program = self.start()
         pet, main = session.window("pet"), session.window("main")
 
-        # The display case: 300 x 300 in the bottom-right corner, 20 pixels from both edges, borderless,
-        # above other windows, without a taskbar entry, with an alpha channel.
-        wait_until(lambda: session.geometry(pet)["x"] == SCREEN_WIDTH - 320, what="the display case in place")
-        geometry = session.geometry(pet)
-        self.assertEqual((geometry["x"], geometry["y"], geometry["width"], geometry["height"]),
-                         (SCREEN_WIDTH - 320, SCREEN_HEIGHT - 320, 300, 300))
+        # The display case: 264 x 330 (single mode at the default size) in the bottom-right corner,
+        # borderless, above other windows, without a taskbar entry, with an alpha channel.
+        geometry = program.wait_display_case_placed()
+        self.assertGreater(geometry["x"], SCREEN_WIDTH - 400)
+        self.assertGreater(geometry["y"], SCREEN_HEIGHT - 400)
         self.assertTrue(geometry["mapped"])
         self.assertEqual(geometry["depth"], 32)
         self.assertRegex(session.prop(pet, "_MOTIF_WM_HINTS"), r"= 0x2, 0x0,")
@@ -67,7 +68,8 @@ class DesktopShellTest(unittest.TestCase):
 
         # Where the display case's document draws nothing, the desktop shows through (its bottom-right
         # corner lies outside the control panel), once the web view has drawn its first frame.
-        corner = lambda: pixel(session.screenshot(), geometry["x"] + 294, geometry["y"] + 294)
+        corner = lambda: pixel(session.screenshot(), geometry["x"] + geometry["width"] - 6,
+                               geometry["y"] + geometry["height"] - 6)
         wait_until(lambda: near(corner(), DESKTOP_COLOUR), timeout=10, what="the desktop to show through")
         program.stop()
 
@@ -125,7 +127,7 @@ class DesktopShellTest(unittest.TestCase):
         state = wait_until(lambda: (lambda s: s if s["position"] == {"x": 100, "y": 120} else None)(
             program.framework("pet", "window.state")["result"]), what="the state to follow")
         self.assertEqual((state["size"], state["scaleFactor"], state["visible"], state["alwaysOnTop"]),
-                         ({"width": 300, "height": 300}, 1, True, True))
+                         ({"width": 264, "height": 330}, 1, True, True))
         self.assertEqual(program.framework("main", "monitor.primary")["result"],
                          {"position": {"x": 0, "y": 0}, "size": {"width": SCREEN_WIDTH, "height": SCREEN_HEIGHT},
                           "workArea": {"position": {"x": 0, "y": 0},

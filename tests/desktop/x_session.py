@@ -152,12 +152,14 @@ def pixel(shot, x, y):
 
 
 class Program:
-    """lumora3d on a session, with its own data directory."""
+    """lumora3d on a session, with its own data directory: a new one, or that of `home` (a folder from
+    `new_home`, which the caller removes) so that a program can start again where another stopped."""
 
-    def __init__(self, session, executable, extra_env=None):
+    def __init__(self, session, executable, extra_env=None, home=None):
         self.session = session
-        self.home = tempfile.mkdtemp(prefix="lumora-desktop-")
-        self.data_dir = os.path.join(self.home, "com.tesso.desktop-display")
+        self.owns_home = home is None
+        self.home = home or new_home()
+        self.data_dir = data_dir_of(self.home)
         # GTK and fontconfig keep caches for the whole process, which LeakSanitizer would report at exit.
         env = dict(session.env, XDG_DATA_HOME=self.home, XDG_CACHE_HOME=os.path.join(self.home, "cache"),
                    LUMORA_DESKTOP_TEST_CONTROL="1", ASAN_OPTIONS="detect_leaks=0")
@@ -182,13 +184,13 @@ class Program:
         with open(recorder, "w") as file:
             file.write(f'#!/bin/sh\nprintf "%s\\n" "$1" >> "{self.opened_file}"\n')
         os.chmod(recorder, 0o755)
-        os.makedirs(os.path.join(self.home, "applications"))
+        os.makedirs(os.path.join(self.home, "applications"), exist_ok=True)
         with open(os.path.join(self.home, "applications", "lumora-test-opener.desktop"), "w") as file:
             file.write("[Desktop Entry]\nType=Application\nName=Recorder\nNoDisplay=true\n"
                        f"Exec={recorder} %u\nMimeType=x-scheme-handler/http;x-scheme-handler/https;"
                        "x-scheme-handler/mailto;\n")
         config = os.path.join(self.home, "config")
-        os.makedirs(config)
+        os.makedirs(config, exist_ok=True)
         with open(os.path.join(config, "mimeapps.list"), "w") as file:
             file.write("[Default Applications]\n" + "".join(
                 f"x-scheme-handler/{scheme}=lumora-test-opener.desktop\n" for scheme in ("http", "https", "mailto")))
@@ -279,4 +281,35 @@ class Program:
                 stream.close()
             except OSError:
                 pass
-        shutil.rmtree(self.home, ignore_errors=True)
+        if self.owns_home:
+            shutil.rmtree(self.home, ignore_errors=True)
+
+    def saved_position(self):
+        """The display case's saved position as {"x", "y"}, or None."""
+        try:
+            with open(os.path.join(self.data_dir, "window_position.json")) as file:
+                return json.load(file)
+        except (FileNotFoundError, json.JSONDecodeError):
+            return None
+
+    def wait_display_case_placed(self, width=264, height=330, margin=24, timeout=60):
+        """Waits until the display case has placed itself for good: `width` x `height` (single mode at
+        the default factor), at the saved position, at least `margin` from the screen's edges (its first
+        resize holds it only 18 from them); its geometry."""
+        pet = self.session.window("pet")
+
+        def placed():
+            g = self.session.geometry(pet)
+            inside = (margin <= g["x"] <= SCREEN_WIDTH - g["width"] - margin and
+                      margin <= g["y"] <= SCREEN_HEIGHT - g["height"] - margin)
+            return g if ((g["width"], g["height"]) == (width, height) and inside and
+                         self.saved_position() == {"x": g["x"], "y": g["y"]}) else None
+        return wait_until(placed, timeout=timeout, what="the display case to place itself")
+
+
+def new_home():
+    return tempfile.mkdtemp(prefix="lumora-desktop-")
+
+
+def data_dir_of(home):
+    return os.path.join(home, "com.tesso.desktop-display")

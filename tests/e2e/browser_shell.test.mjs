@@ -157,8 +157,14 @@ test("channel messages arrive in the order sent", async (t) => {
 test("framework operations act on the calling window and the desktop's services", async () => {
   const state = await framework(pages.pet, "window.state");
   assert.equal(state.result.label, "pet");
-  assert.deepEqual(state.result.size, { width: 300, height: 300 });
   assert.equal(state.result.alwaysOnTop, true);
+  // The display case sizes itself for its mode once its document runs: 264 x 330 in single mode.
+  let size;
+  for (const deadline = Date.now() + 15000; Date.now() < deadline; await new Promise((r) => setTimeout(r, 50))) {
+    ({ size } = (await framework(pages.pet, "window.state")).result);
+    if (size.width === 264 && size.height === 330) break;
+  }
+  assert.deepEqual(size, { width: 264, height: 330 });
 
   await fetch(`${origin}/control/dialog-answers`, {
     method: "POST",

@@ -56,3 +56,16 @@ export async function storeSettings(page, changes) {
   const stored = await callCore(page, "load_app_settings");
   await callCore(page, "save_app_settings", { settings: { ...stored, ...changes } });
 }
+
+// Asks the shell's test control endpoint (`path` under /control/, with `body` as JSON when given) and
+// returns its answer: every virtual window's state, the opened addresses and the exit code.
+export async function shellControl(shell, path = "windows", body = undefined) {
+  const address = new URL(shell.pet);
+  const response = await fetch(`${address.origin}/control/${path}`, {
+    method: body === undefined ? "GET" : "POST",
+    headers: { "X-Lumora-Token": address.searchParams.get("token"), "Content-Type": "application/json" },
+    body: body === undefined ? undefined : JSON.stringify(body),
+  });
+  if (!response.ok) throw new Error(`control/${path}: ${response.status}`);
+  return response.json();
+}

@@ -5,9 +5,15 @@
 import { useEffect } from "react";
 import { useShallow } from "zustand/react/shallow";
 import { useSettingsStore } from "../state";
+import { DisplayContextMenu } from "./interaction/DisplayContextMenu";
+import { useStageOffsetMigration } from "./lifecycle/useStageOffsetMigration";
+import { useUnloadCleanup } from "./lifecycle/useUnloadCleanup";
 import { effectiveDisplayMode } from "./logic";
 import { DisplayScene } from "./scene/DisplayScene";
 import { SceneErrorBoundary } from "./scene/SceneErrorBoundary";
+import { useWindowDragAndClick } from "./window/useWindowDragAndClick";
+import { useWindowHandle } from "./window/useWindowHandle";
+import { useWindowPlacement } from "./window/useWindowPlacement";
 
 const PAGE_ELEMENTS = ["html", "body", "#root"] as const;
 
@@ -33,6 +39,11 @@ export default function DisplayRoot() {
       retryModelLoad: state.retryModelLoad,
     })),
   );
+  const displayWindow = useWindowHandle();
+  useWindowPlacement(displayWindow, mode);
+  useWindowDragAndClick(displayWindow, mode);
+  useStageOffsetMigration(mode);
+  useUnloadCleanup();
 
   return (
     <div
@@ -44,6 +55,7 @@ export default function DisplayRoot() {
           <DisplayScene mode={mode} />
         </SceneErrorBoundary>
       </div>
+      <DisplayContextMenu language={language} displayWindow={displayWindow} />
     </div>
   );
 }

@@ -1,0 +1,85 @@
+"""The display case as an object on a real X desktop (Xvfb, openbox, xcompmgr): dragged with the mouse it
+follows the pointer, and the place it was left is saved and taken again by the next start; a saved
+place beyond the screen is brought back inside. Usage: display_window_test.py <path of lumora3d>"""
+
+import json
+import os
+import shutil
+import sys
+import unittest
+
+from x_session import SCREEN_HEIGHT, SCREEN_WIDTH, Program, XSession, data_dir_of, new_home, wait_until
+
+EXECUTABLE = None
+session = None
+SCREENSHOTS = os.environ.get("LUMORA_SCREENSHOT_DIR")
+
+
+def setUpModule():
+    global session
+    session = XSession()
+
+
+def tearDownModule():
+    session.close()
+
+
+class DisplayWindowTest(unittest.TestCase):
+    def setUp(self):
+        self.home = new_home()
+        self.addCleanup(shutil.rmtree, self.home, ignore_errors=True)
+
+    def start(self):
+        program = Program(session, EXECUTABLE, home=self.home)
+        self.addCleanup(program.stop)
+        program.wait_loaded("pet", "main")
+        return program
+
+    def screenshot(self, name):
+        if SCREENSHOTS:
+            session.run("import", "-window", "root", os.path.join(SCREENSHOTS, name))
+
+    def drag(self, start, offset, steps=20):
+        """Presses the left button at `start`, moves by `offset` in small steps as a hand would, releases."""
+        (x, y), (dx, dy) = start, offset
+        session.run("xdotool", "mousemove", "--sync", str(x), str(y), "mousedown", "1")
+        for step in range(1, steps + 1):
+            session.run("xdotool", "mousemove", "--sync", str(x + dx * step // steps), str(y + dy * step // steps))
+        session.run("xdotool", "mouseup", "1")
+
+    def test_a_dragged_display_case_follows_the_pointer_and_starts_again_where_it_was_left(self):
+        program = self.start()
+        before = program.wait_display_case_placed()
+        pet = session.window("pet")
+        self.drag((before["x"] + 60, before["y"] + 60), (-200, 0))
+
+        # The window manager carries the window with the pointer, all 200 pixels of the way; the page
+        # saves the place once it sees the pointer again.
+        moved = {"x": before["x"] - 200, "y": before["y"]}
+        wait_until(lambda: {k: session.geometry(pet)[k] for k in ("x", "y")} == moved, what="the window to follow")
+        session.run("xdotool", "mousemove", str(moved["x"] + 100), str(moved["y"] + 100))
+        wait_until(lambda: program.saved_position() == moved, what="the new place to be saved")
+        self.screenshot("display-window-dragged.png")
+        program.stop()
+
+        restarted = self.start()
+        self.assertEqual({k: v for k, v in restarted.wait_display_case_placed().items() if k in ("x", "y")}, moved)
+
+    def test_a_saved_place_beyond_the_screen_is_brought_back_inside(self):
+        # Left on a monitor that is no longer there.
+        os.makedirs(data_dir_of(self.home))
+        with open(os.path.join(data_dir_of(self.home), "window_position.json"), "w") as file:
+            json.dump({"x": SCREEN_WIDTH + 1400, "y": SCREEN_HEIGHT + 1100}, file)
+        program = self.start()
+        # Inside the work area (the whole screen here) and saved there; held 24 pixels above its bottom.
+        # The window manager keeps a window it maps partly on screen, so the side the window comes back
+        # at is the one it had, not the farthest place the rule would allow.
+        geometry = program.wait_display_case_placed()
+        self.assertEqual(geometry["y"], SCREEN_HEIGHT - 330 - 24)
+        self.assertGreater(geometry["x"], SCREEN_WIDTH // 2)
+        self.screenshot("display-window-brought-back.png")
+
+
+if __name__ == "__main__":
+    EXECUTABLE = os.path.abspath(sys.argv.pop(1))
+    unittest.main(verbosity=2)

@@ -1,0 +1,41 @@
+// The display case's own window, as its placement and its drag use it: the few framework operations
+// that act on the window showing this document. It is acquired once when the display root starts;
+// without it nothing moves, resizes or hides the window, and clicks on the page still work.
+
+import {
+  hideWindow,
+  monitorFromPoint,
+  primaryMonitor,
+  setWindowPosition,
+  setWindowSize,
+  startWindowDragging,
+  windowState,
+  type FrameworkApi,
+} from "../../platform";
+import { logger } from "../../shared/logger";
+
+export type DisplayWindow = Pick<
+  FrameworkApi,
+  "windowState" | "setWindowPosition" | "setWindowSize" | "startWindowDragging" | "hideWindow" | "monitorFromPoint" | "primaryMonitor"
+>;
+
+const thisWindow: DisplayWindow = {
+  windowState,
+  setWindowPosition,
+  setWindowSize,
+  startWindowDragging,
+  hideWindow,
+  monitorFromPoint,
+  primaryMonitor,
+};
+
+/** The window when the shell answers for it (asking for its state proves that), else null. */
+export async function acquireDisplayWindow(): Promise<DisplayWindow | null> {
+  try {
+    await thisWindow.windowState();
+    return thisWindow;
+  } catch (error) {
+    logger.error("Failed to acquire current display window handle", error);
+    return null;
+  }
+}

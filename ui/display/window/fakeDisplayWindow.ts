@@ -1,0 +1,83 @@
+// For the tests of this folder: a display window on a desktop of monitors, kept in memory the way a
+// shell reports it (physical pixels; a logical size is multiplied by the scale factor), recording
+// every move, and failing the operations a test names.
+
+import { vi } from "vitest";
+import type { MonitorInfo, Position, Size } from "../../platform";
+import type { DisplayWindow } from "./displayWindow";
+import type { PositionStore } from "./savedPosition";
+
+type Operation = keyof DisplayWindow;
+
+export function monitor(
+  x: number,
+  y: number,
+  width: number,
+  height: number,
+  scaleFactor = 1,
+  workArea: [number, number, number, number] = [x, y, width, height],
+): MonitorInfo {
+  const [areaX, areaY, areaWidth, areaHeight] = workArea;
+  return {
+    position: { x, y },
+    size: { width, height },
+    workArea: { position: { x: areaX, y: areaY }, size: { width: areaWidth, height: areaHeight } },
+    scaleFactor,
+  };
+}
+
+export function fakeDisplayWindow(start: { position: Position; size: Size; scaleFactor?: number; monitors?: MonitorInfo[] }) {
+  const screen = {
+    position: start.position,
+    size: start.size,
+    scaleFactor: start.scaleFactor ?? 1,
+    monitors: start.monitors ?? [monitor(0, 0, 1920, 1080, 1, [0, 0, 1920, 1040])],
+    moves: [] as Position[],
+    failing: new Set<Operation>(),
+  };
+  const refuse = (operation: Operation) => {
+    if (screen.failing.has(operation)) throw new Error(`${operation} refused`);
+  };
+  const contains = (m: MonitorInfo, { x, y }: Position) =>
+    x >= m.position.x && y >= m.position.y && x < m.position.x + m.size.width && y < m.position.y + m.size.height;
+
+  const window: DisplayWindow = {
+    windowState: vi.fn(async () => {
+      refuse("windowState");
+      const { position, size, scaleFactor } = screen;
+      return { label: "pet", position, size, scaleFactor, visible: true, minimized: false, maximized: false, focused: false, alwaysOnTop: true };
+    }),
+    setWindowPosition: vi.fn(async (position: Position) => {
+      refuse("setWindowPosition");
+      screen.position = position;
+      screen.moves.push(position);
+    }),
+    setWindowSize: vi.fn(async ({ width, height }: Size) => {
+      refuse("setWindowSize");
+      screen.size = { width: Math.round(width * screen.scaleFactor), height: Math.round(height * screen.scaleFactor) };
+    }),
+    startWindowDragging: vi.fn(async () => refuse("startWindowDragging")),
+    hideWindow: vi.fn(async () => refuse("hideWindow")),
+    monitorFromPoint: vi.fn(async (point: Position) => {
+      refuse("monitorFromPoint");
+      return screen.monitors.find((m) => contains(m, point)) ?? null;
+    }),
+    primaryMonitor: vi.fn(async () => {
+      refuse("primaryMonitor");
+      return screen.monitors.find((m) => contains(m, { x: 0, y: 0 })) ?? null;
+    }),
+  };
+  return { window, screen };
+}
+
+/** A saved position (or none), recording what is saved. */
+export function fakePositionStore(saved: Position | null) {
+  const saves: Position[] = [];
+  const store: PositionStore = {
+    load: async () => saved,
+    save: async (position) => {
+      saves.push(position);
+    },
+  };
+  return { store, saves };
+}
