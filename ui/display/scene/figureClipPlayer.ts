@@ -15,6 +15,7 @@ export class FigureClipPlayer {
   private readonly mixer: AnimationMixer;
   private readonly idle: AnimationAction | null;
   private readonly reaction: AnimationAction | null;
+  private reactionPlaying = false;
 
   /** `onReactionEnd` runs when the reaction clip has played to its end. */
   constructor(
@@ -39,12 +40,18 @@ export class FigureClipPlayer {
     this.idle?.reset().fadeIn(IDLE_FADE_IN).play();
   }
 
-  /** Starts the reaction; false when the figure has no reaction clip. */
+  /** Starts the reaction (again, when it plays); false when the figure has no reaction clip. */
   react(): boolean {
     this.idle?.fadeOut(IDLE_FADE_OUT_FOR_REACTION);
     if (this.reaction === null) return false;
     this.reaction.reset().fadeIn(REACTION_FADE_IN).play();
+    this.reactionPlaying = true;
     return true;
+  }
+
+  /** True from the start of a reaction until it has played to its end. */
+  get reacting(): boolean {
+    return this.reactionPlaying;
   }
 
   /** Advances the clips by `delta` seconds. */
@@ -60,6 +67,7 @@ export class FigureClipPlayer {
 
   private readonly finished = (event: { action: AnimationAction }): void => {
     if (event.action !== this.reaction) return;
+    this.reactionPlaying = false;
     this.reaction.fadeOut(REACTION_FADE_OUT);
     this.startIdle();
     this.onReactionEnd();
