@@ -68,8 +68,12 @@ export async function placeAtDefaultPosition({ window, positions }: PlacementCon
   }
 }
 
-/** Gives the window the mode's size, keeping its centre where it was, and holds it inside the work area. */
-export async function applyWindowSize(context: PlacementContext, mode: DisplayMode, factor: number): Promise<void> {
+/**
+ * Gives the window the mode's size and holds it inside the work area. It keeps its centre where it was
+ * unless `keepCentre` is false: a window about to be moved to its place is not moved on the way, since
+ * the core saves wherever the window stands when it is shown, and such a passing place would be kept.
+ */
+export async function applyWindowSize(context: PlacementContext, mode: DisplayMode, factor: number, keepCentre = true): Promise<void> {
   const { window } = context;
   try {
     const before = await window.windowState().catch(() => null);
@@ -77,9 +81,9 @@ export async function applyWindowSize(context: PlacementContext, mode: DisplayMo
     await window.setWindowSize(logical, "logical");
     if (before === null) return;
     const outer = physical(logical, before.scaleFactor);
-    const centred = recentred(before.position, before.size, outer);
-    if (!samePosition(centred, before.position)) await window.setWindowPosition(centred, "physical");
-    await keepInsideWorkArea(context, centred, outer, INSIDE_MARGIN[mode], true);
+    const position = keepCentre ? recentred(before.position, before.size, outer) : before.position;
+    if (!samePosition(position, before.position)) await window.setWindowPosition(position, "physical");
+    await keepInsideWorkArea(context, position, outer, INSIDE_MARGIN[mode], true);
   } catch (error) {
     logger.error("Failed to set display window size", error);
   }

@@ -1,43 +1,38 @@
 // The display window's size and place: at start and on every change of the effective mode it takes
-// the mode's size (around its centre) and then its saved or default position; a change of the mode's
-// size factor only resizes it. The steps run in order, one at a time, so the last word on the place
+// the mode's size and then its saved or default position; a change of the mode's size factor only
+// resizes it, around its centre. The steps run in order, one at a time, so the last word on the place
 // is the position step's.
 
 import { useEffect, useRef, useState } from "react";
 import { useSettingsStore, type DisplayMode } from "../../state";
 import type { DisplayWindow } from "./displayWindow";
 import { applyWindowSize, restoreWindowPosition } from "./placementTasks";
-import { savedPosition } from "./savedPosition";
+import { savedPosition, type PositionStore } from "./savedPosition";
 import { serialTasks } from "./serialTasks";
 
-export function useWindowPlacement(displayWindow: DisplayWindow | null, mode: DisplayMode): void {
+export function useWindowPlacement(displayWindow: DisplayWindow | null, mode: DisplayMode, positions: PositionStore = savedPosition): void {
   const factor = useSettingsStore((state) => (mode === "showcase" ? state.showcaseWindowSize : state.singleWindowSize));
   const [queue] = useState(serialTasks);
-  // The position step runs on mode changes only, but sizes the window with the factor of its time.
-  const latestFactor = useRef(factor);
-  latestFactor.current = factor;
+  // The handle and mode the position step last ran for; set only once it ran, so that an effect
+  // undone before its step ran leaves the step to the next one.
+  const placedFor = useRef<{ window: DisplayWindow; mode: DisplayMode } | null>(null);
 
   useEffect(() => {
     if (displayWindow === null) return;
     let live = true;
-    queue(async () => {
-      if (live) await applyWindowSize({ window: displayWindow, positions: savedPosition }, mode, factor);
-    });
-    return () => {
-      live = false;
-    };
-  }, [queue, displayWindow, mode, factor]);
-
-  useEffect(() => {
-    if (displayWindow === null) return;
-    let live = true;
+    const context = { window: displayWindow, positions };
+    const place = placedFor.current?.window !== displayWindow || placedFor.current.mode !== mode;
     // Read now, beside the resize: what the resize may save is not the place the user left it.
-    const saved = savedPosition.load().catch(() => null);
+    const saved = place ? positions.load().catch(() => null) : null;
     queue(async () => {
-      if (live) await restoreWindowPosition({ window: displayWindow, positions: savedPosition }, mode, latestFactor.current, await saved);
+      if (!live) return;
+      await applyWindowSize(context, mode, factor, !place);
+      if (saved === null) return;
+      await restoreWindowPosition(context, mode, factor, await saved);
+      placedFor.current = { window: displayWindow, mode };
     });
     return () => {
       live = false;
     };
-  }, [queue, displayWindow, mode]);
+  }, [queue, displayWindow, mode, factor, positions]);
 }
