@@ -1,0 +1,85 @@
+// The import wizard's steps, as a reducer: which step it is on, the chosen file, the core's
+// inspection of it, the staged copy once prepared, and the error shown. A failure keeps the file,
+// the inspection and the staged copy, so the user can retry or choose another file.
+
+import type { DisplayConfig } from "../../catalogue";
+
+export type ImportStep = "select" | "inspect" | "preview" | "saving" | "done" | "error";
+
+export type Classification = "ready" | "warning" | "unsupported" | "invalid";
+
+/** The core's inspection of a GLB file (only what the wizard reads). */
+export interface GlbInspection {
+  classification: Classification;
+  bytes: number;
+  counts: { meshes: number; triangles: number } | null;
+  warnings: string[];
+  errors: string[];
+}
+
+/** A file copied into the core's staging, waiting to be saved or cancelled. */
+export interface PreparedImport {
+  operationId: string;
+  stagingModelPath: string;
+}
+
+export interface ImportWizardState {
+  step: ImportStep;
+  sourcePath: string | null;
+  inspection: GlbInspection | null;
+  prepared: PreparedImport | null;
+  error: string | null;
+}
+
+export type ImportWizardEvent =
+  | { type: "selected"; path: string }
+  | { type: "inspected"; inspection: GlbInspection }
+  | { type: "prepared"; prepared: PreparedImport }
+  | { type: "saving" }
+  | { type: "done" }
+  | { type: "failed"; error: string }
+  | { type: "reset" };
+
+export const INITIAL_IMPORT_STATE: ImportWizardState = { step: "select", sourcePath: null, inspection: null, prepared: null, error: null };
+
+export function importWizardReducer(state: ImportWizardState, event: ImportWizardEvent): ImportWizardState {
+  switch (event.type) {
+    case "selected":
+      return { ...INITIAL_IMPORT_STATE, step: "inspect", sourcePath: event.path };
+    case "inspected":
+      return { ...state, step: "inspect", inspection: event.inspection, error: null };
+    case "prepared":
+      return { ...state, step: "preview", prepared: event.prepared, error: null };
+    case "saving":
+      return { ...state, step: "saving", error: null };
+    case "done":
+      return { ...state, step: "done", error: null };
+    case "failed":
+      return { ...state, step: "error", error: event.error };
+    case "reset":
+      return INITIAL_IMPORT_STATE;
+  }
+}
+
+/** Files larger than this (150 MiB) are copied only once the user confirms. */
+export const LARGE_FILE_BYTES = 150 * 1024 * 1024;
+
+export function isBlocked(inspection: GlbInspection): boolean {
+  return inspection.classification === "unsupported" || inspection.classification === "invalid";
+}
+
+export function needsLargeFileConfirmation(inspection: GlbInspection): boolean {
+  return !isBlocked(inspection) && inspection.bytes > LARGE_FILE_BYTES;
+}
+
+/** The configuration a new figure starts from in the preview. */
+export function initialWorkingConfig(): DisplayConfig {
+  return {
+    display_scale: 1,
+    vertical_offset: 0,
+    horizontal_offset_x: 0,
+    depth_offset_z: 0,
+    default_rotation_y: 0,
+    material_finish: "original",
+  };
+}
