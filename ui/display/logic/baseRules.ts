@@ -6,6 +6,8 @@ import { Color } from "three";
 import { blendToward } from "./colorGrade";
 
 export const BASE_TOP_Y = -0.42;
+/** Gap between the base's top face and the figure's feet. */
+export const STANDING_CLEARANCE = 0.012;
 /** The single view asks for its base at this scale (u = 0.65). */
 export const SINGLE_VIEW_BASE_SCALE = 0.13;
 

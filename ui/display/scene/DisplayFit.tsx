@@ -1,7 +1,8 @@
 // Scales the staged figure and its base so that they fit the window at every quarter turn. The
 // stage is measured on two warm-up frames after a reset and then every 30th frame; the scale is
 // recomputed only when the measured box has really moved. The fit is taken from the camera's
-// default distance, so a refit (a new window size, a tilted figure) keeps the user's zoom.
+// default distance, so a refit (a new window size, a tilted figure) keeps the user's zoom; a view
+// whose camera rests elsewhere says where.
 
 import { useFrame, useThree } from "@react-three/fiber";
 import { useLayoutEffect, useMemo, useRef, type ReactNode } from "react";
@@ -15,10 +16,16 @@ export interface DisplayFitProps {
   fitKey: string;
   /** Scaled with the stage but not measured (the ambient effects). */
   decorations?: ReactNode;
+  /** Moves the camera the fit is judged from (a copy of the scene's) to its resting place. */
+  placeFitCamera?: (camera: PerspectiveCamera) => void;
   children: ReactNode;
 }
 
-export function DisplayFit({ enabled, fitKey, decorations, children }: DisplayFitProps) {
+function placeAtDefaultDistance(camera: PerspectiveCamera): void {
+  placeCamera(camera, DEFAULT_CAMERA_DISTANCE);
+}
+
+export function DisplayFit({ enabled, fitKey, decorations, placeFitCamera = placeAtDefaultDistance, children }: DisplayFitProps) {
   const fitGroup = useRef<Group>(null);
   const measured = useRef<Group>(null);
   const progress = useRef<FitProgress>(freshFitProgress());
@@ -46,7 +53,7 @@ export function DisplayFit({ enabled, fitKey, decorations, children }: DisplayFi
     if (parent === null) return;
     parent.updateWorldMatrix(true, false);
     fitCamera.copy(camera as PerspectiveCamera);
-    placeCamera(fitCamera, DEFAULT_CAMERA_DISTANCE);
+    placeFitCamera(fitCamera);
     group.scale.setScalar(computeFitScale(box, fitCamera, parent.matrixWorld));
     state.box = box;
   });

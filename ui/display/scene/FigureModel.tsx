@@ -15,10 +15,8 @@ import { prepareFigureModel } from "./prepareFigureModel";
 import { useFigureClips } from "./useFigureClips";
 import type { DisplayConfig, DisplayFigure } from "../../catalogue";
 import { useSettingsStore } from "../../state";
-import { BASE_TOP_Y, displayConfigValues, FIT_BOUNDS_KEY, preparationKey, withLoadNonce } from "../logic";
+import { BASE_TOP_Y, displayConfigValues, FIT_BOUNDS_KEY, preparationKey, STANDING_CLEARANCE, withLoadNonce } from "../logic";
 
-/** Gap between the base's top face and the figure's feet. */
-const STANDING_CLEARANCE = 0.012;
 const IDLE_BOB_HEIGHT = 0.01;
 const IDLE_BOB_RATE = 1.5;
 
