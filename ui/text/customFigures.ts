@@ -1,5 +1,6 @@
 // The custom figures section: the figure list, the edit dialog and the import wizard with its
-// inspection badge (`classification`, by the core's inspection result).
+// inspection badge (`classification`, by the core's inspection result), and what the section says
+// when showing a figure's folder, exporting or deleting it fails.
 import type { TextsOf } from "./textTable";
 
 export const customFiguresZh = {
@@ -41,6 +42,8 @@ export const customFiguresZh = {
     triangles: "个三角面",
     largeFileConfirmation: "这个文件超过 150 MiB，可能占用较多内存并延长首次显示时间。我仍要继续。",
     copyAndPreview: "复制并预览",
+    inspecting: "正在检查文件…",
+    copying: "正在复制…",
     previewLoading: "正在加载 3D 预览；预览成功前不会允许保存。",
     previewReady: "预览已通过。可左右拖动查看，并调整大小、位置和默认朝向。",
     saveFigure: "保存到自定义手办",
@@ -49,6 +52,10 @@ export const customFiguresZh = {
     importFailed: "导入未完成",
     importComplete: "手办已保存",
     importCompleteDescription: "模型副本、显示参数和预览图已经保存在独立的本地目录。",
+    revealFailed: "无法在文件夹中显示：{message}",
+    exported: "已导出到 {path}",
+    exportFailed: "导出包未完成：{message}",
+    deleteFailed: "删除未完成：{message}",
     classification: {
       ready: "检查通过",
       warning: "检查通过，有提示",
@@ -100,6 +107,8 @@ export const customFiguresEn: TextsOf<typeof customFiguresZh> = {
     largeFileConfirmation:
       "This file is over 150 MiB and may use substantial memory or take longer to display. Continue anyway.",
     copyAndPreview: "Copy and Preview",
+    inspecting: "Checking the file…",
+    copying: "Copying…",
     previewLoading: "Loading the 3D preview. Save remains unavailable until the preview succeeds.",
     previewReady: "Preview passed. Drag left or right to inspect it, then tune scale, position, and default rotation.",
     saveFigure: "Save to Custom Figures",
@@ -109,6 +118,10 @@ export const customFiguresEn: TextsOf<typeof customFiguresZh> = {
     importComplete: "Figure Saved",
     importCompleteDescription:
       "The model copy, display settings, and preview image are now stored in the isolated local library.",
+    revealFailed: "Could not show the figure's folder: {message}",
+    exported: "Exported to {path}",
+    exportFailed: "The package was not exported: {message}",
+    deleteFailed: "The figure was not deleted: {message}",
     classification: {
       ready: "Ready",
       warning: "Ready with warning",

@@ -1,0 +1,146 @@
+// The import wizard's state and what its buttons do: choose a file (the core inspects it), copy it
+// into staging for the preview, save it as a figure with a thumbnail taken from the preview, and
+// close, which gives a staged copy that was never saved back to the core.
+
+import { useEffect, useReducer, useRef, useState } from "react";
+import { DIALOG_FILTERS } from "./dialogFilters";
+import { proposedFigureName } from "./fileNames";
+import {
+  importWizardReducer,
+  INITIAL_IMPORT_STATE,
+  initialWorkingConfig,
+  needsLargeFileConfirmation,
+  type GlbInspection,
+  type ImportWizardState,
+  type PreparedImport,
+} from "./importWizardState";
+import type { CustomFigureRecord, DisplayConfig } from "../../catalogue";
+import { invoke, openFileDialog } from "../../platform";
+import { errorMessageOf } from "../../shared/errorMessage";
+import { logger } from "../../shared/logger";
+import { useCustomFigureStore } from "../../state";
+
+export type PreviewCapture = () => Promise<Uint8Array>;
+
+/** A prepared copy the core still holds for the wizard: nothing saved it yet. */
+function unsavedCopy(state: ImportWizardState): PreparedImport | null {
+  return state.step === "saving" || state.step === "done" ? null : state.prepared;
+}
+
+function cancelImport({ operationId }: PreparedImport): void {
+  invoke("cancel_custom_model_import", { operationId }).catch((error: unknown) => logger.warn("Failed to cancel the staged import", error));
+}
+
+export function useImportWizard() {
+  const [state, dispatch] = useReducer(importWizardReducer, INITIAL_IMPORT_STATE);
+  const [name, setName] = useState("");
+  const [description, setDescription] = useState("");
+  const [config, setConfig] = useState<DisplayConfig>(initialWorkingConfig);
+  const [largeFileConfirmed, setLargeFileConfirmed] = useState(false);
+  const [previewReady, setPreviewReady] = useState(false);
+  /** What the core is doing for the wizard while the user waits. */
+  const [busy, setBusy] = useState<"inspecting" | "copying" | null>(null);
+  const capture = useRef<PreviewCapture | null>(null);
+
+  // However the wizard goes away (its close button, or the section leaving), a copy it staged and
+  // never saved is given back, also one that arrives after it went.
+  const latest = useRef(state);
+  latest.current = state;
+  const closed = useRef(false);
+  useEffect(() => {
+    closed.current = false;
+    return () => {
+      closed.current = true;
+      const copy = unsavedCopy(latest.current);
+      if (copy !== null) cancelImport(copy);
+    };
+  }, []);
+
+  const choose = async () => {
+    let path: string | null;
+    try {
+      path = await openFileDialog({ filters: [DIALOG_FILTERS.glb], multiple: false, directory: false });
+    } catch (error) {
+      dispatch({ type: "failed", error: errorMessageOf(error) });
+      return;
+    }
+    if (path === null) return;
+    dispatch({ type: "selected", path });
+    setLargeFileConfirmed(false);
+    setPreviewReady(false);
+    setName(proposedFigureName(path));
+    setBusy("inspecting");
+    try {
+      dispatch({ type: "inspected", inspection: await invoke<GlbInspection>("inspect_custom_model_source", { sourcePath: path }) });
+    } catch (error) {
+      dispatch({ type: "failed", error: errorMessageOf(error) });
+    } finally {
+      setBusy(null);
+    }
+  };
+
+  const copyAndPreview = async () => {
+    const { sourcePath, inspection } = state;
+    if (sourcePath === null || inspection === null) return;
+    if (busy !== null || (needsLargeFileConfirmation(inspection) && !largeFileConfirmed)) return;
+    setBusy("copying");
+    try {
+      const prepared = await invoke<PreparedImport>("import_custom_model", { sourcePath });
+      if (closed.current) cancelImport(prepared);
+      else dispatch({ type: "prepared", prepared });
+    } catch (error) {
+      dispatch({ type: "failed", error: errorMessageOf(error) });
+    } finally {
+      setBusy(null);
+    }
+  };
+
+  const save = async () => {
+    const { prepared } = state;
+    if (prepared === null) return;
+    dispatch({ type: "saving" });
+    let record: CustomFigureRecord;
+    try {
+      record = await invoke<CustomFigureRecord>("save_custom_figure_metadata", {
+        operationId: prepared.operationId,
+        name,
+        description,
+        displayConfig: config,
+      });
+    } catch (error) {
+      dispatch({ type: "failed", error: errorMessageOf(error) });
+      return;
+    }
+    // A figure without a thumbnail shows its letter tile, so a failed capture is only logged.
+    if (capture.current !== null) {
+      try {
+        const png = await capture.current();
+        await invoke("save_custom_figure_thumbnail", { id: record.id, data: Array.from(png) });
+      } catch (error) {
+        logger.warn("Failed to save the new figure's thumbnail", error);
+      }
+    }
+    dispatch({ type: "done" });
+    void useCustomFigureStore.getState().refresh();
+  };
+
+  return {
+    state,
+    busy,
+    fields: { name, setName, description, setDescription, config, setConfig },
+    largeFile: { confirmed: largeFileConfirmed, setConfirmed: setLargeFileConfirmed },
+    preview: {
+      ready: previewReady,
+      onReady: () => setPreviewReady(true),
+      onError: (message: string) => dispatch({ type: "failed", error: message }),
+      onCapture: (registered: PreviewCapture) => {
+        capture.current = registered;
+      },
+    },
+    choose,
+    copyAndPreview,
+    save,
+  };
+}
+
+export type ImportWizardModel = ReturnType<typeof useImportWizard>;
