@@ -1,0 +1,39 @@
+// The preview's stage, fitted to its canvas by the display's own fit: the staged figure on the
+// single view's round base, with a soft shadow under the base. Nothing is drawn until the model
+// has loaded (the wizard says that it is loading).
+
+import { Suspense } from "react";
+import { ContactShadow } from "./ContactShadow";
+import { placePreviewFitCamera } from "./previewCamera";
+import { PreviewFigure } from "./PreviewFigure";
+import { PREVIEW_FLOOR_Y, previewFitKey } from "./previewStage";
+import type { DisplayConfig } from "../../../catalogue";
+import { SINGLE_VIEW_BASE_SCALE } from "../../../display/logic";
+import { DisplayBase } from "../../../display/scene/DisplayBase";
+import { DisplayFit } from "../../../display/scene/DisplayFit";
+
+/** Custom figures have no rarity of their own; their base is the plain one. */
+const BASE_RARITY = "N";
+
+export interface PreviewStageProps {
+  modelUrl: string;
+  config: DisplayConfig;
+  onReady(): void;
+}
+
+export function PreviewStage({ modelUrl, config, onReady }: PreviewStageProps) {
+  const fitKey = previewFitKey(modelUrl, config);
+  return (
+    <Suspense fallback={null}>
+      <DisplayFit
+        enabled
+        fitKey={fitKey}
+        placeFitCamera={placePreviewFitCamera}
+        decorations={<ContactShadow y={PREVIEW_FLOOR_Y} scale={5} opacity={0.22} blur={2.5} reach={1} stageKey={fitKey} />}
+      >
+        <PreviewFigure modelUrl={modelUrl} config={config} onReady={onReady} />
+        <DisplayBase rarity={BASE_RARITY} scale={SINGLE_VIEW_BASE_SCALE} baseId="classic-round" baseRadius={config.base_radius} />
+      </DisplayFit>
+    </Suspense>
+  );
+}
