@@ -11,6 +11,7 @@ import { SectionNav } from "./frame/SectionNav";
 import { SectionPlaceholder } from "./frame/SectionPlaceholder";
 import { SeriesBar } from "./frame/SeriesBar";
 import { exitApplication } from "./headerActions";
+import { CustomFiguresScreen } from "./customFigures/CustomFiguresScreen";
 import { LibraryScreen } from "./library/LibraryScreen";
 import { usePanelStore, type PanelSection } from "./panelStore";
 import { useAutoShowDisplay } from "./useAutoShowDisplay";
@@ -19,9 +20,8 @@ import { FONT_STACK } from "../shared/fontStack";
 import type { TextTable } from "../text";
 import "./ControlPanel.css";
 
-const SECTION_TITLES: Record<Exclude<PanelSection, "collection">, (t: TextTable) => string> = {
+const SECTION_TITLES: Record<Exclude<PanelSection, "collection" | "customFigures">, (t: TextTable) => string> = {
   home: (t) => t.nav.showcase,
-  customFigures: (t) => t.nav.customFigures,
   tutorials: (t) => t.nav.tutorials,
   settings: (t) => t.nav.settings,
   about: (t) => t.nav.about,
@@ -47,9 +47,16 @@ export function ControlPanel() {
         <QuickControls />
       </div>
       {section === "collection" && <SeriesBar />}
-      <NoticeBanner />
+      {/* The custom figures section shows the notice in its own place. */}
+      {section !== "customFigures" && <NoticeBanner />}
       <main ref={setMainArea} className="panel-main" tabIndex={-1}>
-        {section === "collection" ? <LibraryScreen mainArea={mainArea} /> : <SectionPlaceholder title={SECTION_TITLES[section](t)} />}
+        {section === "collection" ? (
+          <LibraryScreen mainArea={mainArea} />
+        ) : section === "customFigures" ? (
+          <CustomFiguresScreen />
+        ) : (
+          <SectionPlaceholder title={SECTION_TITLES[section](t)} />
+        )}
       </main>
       <footer className="panel-footer">{t.footer}</footer>
       {exitOpen && <ExitDialog onCancel={() => setExitOpen(false)} onConfirm={confirmExit} />}

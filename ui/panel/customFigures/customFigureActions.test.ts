@@ -46,7 +46,11 @@ describe("exporting a figure", () => {
     core([record]);
     vi.mocked(saveFileDialog).mockResolvedValue("C:\\x\\pack");
     const outcome = await exportCustomFigure(record, t);
-    expect(saveFileDialog).toHaveBeenCalledWith({ defaultPath: "a-b-c.tessofigure", filters: [{ name: "Lumora3D Figure", extensions: ["tessofigure"] }] });
+    expect(saveFileDialog).toHaveBeenCalledWith({
+      title: "Export Package",
+      defaultPath: "a-b-c.tessofigure",
+      filters: [{ name: "Lumora3D Figure", extensions: ["tessofigure"] }],
+    });
     expect(calls("export_custom_figure_package")).toEqual([{ id: record.id, destinationPath: "C:\\x\\pack.tessofigure" }]);
     expect(outcome).toEqual({ kind: "done", text: "Exported to C:\\x\\pack.tessofigure" });
   });

@@ -31,7 +31,11 @@ export async function revealCustomFigure(record: CustomFigureRecord, t: TextTabl
 /** Asks where to write the package (the figure's name proposed); nothing happens when the user cancels. */
 export async function exportCustomFigure(record: CustomFigureRecord, t: TextTable): Promise<ActionOutcome | null> {
   try {
-    const chosen = await saveFileDialog({ defaultPath: packageFileName(record.name), filters: [DIALOG_FILTERS.package] });
+    const chosen = await saveFileDialog({
+      title: t.customFigures.export,
+      defaultPath: packageFileName(record.name),
+      filters: [DIALOG_FILTERS.package],
+    });
     if (chosen === null) return null;
     const destinationPath = withPackageExtension(chosen);
     await invoke("export_custom_figure_package", { id: record.id, destinationPath });

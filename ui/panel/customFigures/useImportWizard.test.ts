@@ -28,7 +28,7 @@ async function wizardWithCopy(answers: Record<string, unknown> = {}) {
   core({ inspect_custom_model_source: ready, import_custom_model: prepared, save_custom_figure_metadata: saved, list_custom_figures: [], ...answers });
   vi.mocked(openFileDialog).mockResolvedValue("/home/me/models/Dragon.GLB");
   const hook = renderHook(() => useImportWizard());
-  await act(() => hook.result.current.choose());
+  await act(() => hook.result.current.choose("Choose GLB File"));
   await act(() => hook.result.current.copyAndPreview());
   return hook;
 }
@@ -45,7 +45,12 @@ afterEach(() => {
 describe("the import wizard", () => {
   it("inspects the chosen file, proposes its name and copies it for the preview", async () => {
     const { result } = await wizardWithCopy();
-    expect(openFileDialog).toHaveBeenCalledWith({ filters: [{ name: "glTF Binary", extensions: ["glb"] }], multiple: false, directory: false });
+    expect(openFileDialog).toHaveBeenCalledWith({
+      title: "Choose GLB File",
+      filters: [{ name: "glTF Binary", extensions: ["glb"] }],
+      multiple: false,
+      directory: false,
+    });
     expect(calls("inspect_custom_model_source")).toEqual([{ sourcePath: "/home/me/models/Dragon.GLB" }]);
     expect(result.current.fields.name).toBe("Dragon");
     expect(result.current.state).toMatchObject({ step: "preview", inspection: ready, prepared });
@@ -54,7 +59,7 @@ describe("the import wizard", () => {
   it("changes nothing when the dialog is cancelled", async () => {
     vi.mocked(openFileDialog).mockResolvedValue(null);
     const { result } = renderHook(() => useImportWizard());
-    await act(() => result.current.choose());
+    await act(() => result.current.choose("Choose GLB File"));
     expect(result.current.state.step).toBe("select");
     expect(invokeMock).not.toHaveBeenCalled();
   });
@@ -63,7 +68,7 @@ describe("the import wizard", () => {
     core({ inspect_custom_model_source: { ...ready, bytes: 157286401 }, import_custom_model: prepared });
     vi.mocked(openFileDialog).mockResolvedValue("/big.glb");
     const { result } = renderHook(() => useImportWizard());
-    await act(() => result.current.choose());
+    await act(() => result.current.choose("Choose GLB File"));
     await act(() => result.current.copyAndPreview());
     expect(calls("import_custom_model")).toEqual([]);
     act(() => result.current.largeFile.setConfirmed(true));
@@ -128,7 +133,7 @@ describe("the import wizard", () => {
     });
     vi.mocked(openFileDialog).mockResolvedValue("/a.glb");
     const { result, unmount } = renderHook(() => useImportWizard());
-    await act(() => result.current.choose());
+    await act(() => result.current.choose("Choose GLB File"));
     let copying: Promise<void> = Promise.resolve();
     act(() => {
       copying = result.current.copyAndPreview();

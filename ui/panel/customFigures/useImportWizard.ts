@@ -56,10 +56,11 @@ export function useImportWizard() {
     };
   }, []);
 
-  const choose = async () => {
+  /** Asks for a file in the desktop's own dialog, titled `title`. */
+  const choose = async (title: string) => {
     let path: string | null;
     try {
-      path = await openFileDialog({ filters: [DIALOG_FILTERS.glb], multiple: false, directory: false });
+      path = await openFileDialog({ title, filters: [DIALOG_FILTERS.glb], multiple: false, directory: false });
     } catch (error) {
       dispatch({ type: "failed", error: errorMessageOf(error) });
       return;

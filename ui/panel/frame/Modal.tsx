@@ -1,5 +1,6 @@
-// A modal dialog over the dimmed panel: labelled by its heading, closed by a click on the dimmed
-// surroundings or by Escape, and holding the keyboard focus while it is open.
+// A modal dialog over the dimmed panel: labelled by its heading, closed by Escape and (unless it
+// holds work a stray click would lose) by a click on the dimmed surroundings, and holding the
+// keyboard focus while it is open.
 
 import { useEffect, useRef, type KeyboardEvent, type ReactNode } from "react";
 import "./Modal.css";
@@ -8,13 +9,15 @@ export interface ModalProps {
   /** Element id of the dialog's heading. */
   labelledBy: string;
   onClose(): void;
+  /** False for a dialog whose content a stray click outside it must not throw away. */
+  closeOnBackdrop?: boolean;
   className?: string;
   children: ReactNode;
 }
 
 const FOCUSABLE = "button:not([disabled]), [href], input, select, textarea, [tabindex]:not([tabindex='-1'])";
 
-export function Modal({ labelledBy, onClose, className, children }: ModalProps) {
+export function Modal({ labelledBy, onClose, closeOnBackdrop = true, className, children }: ModalProps) {
   const dialog = useRef<HTMLDivElement>(null);
 
   useEffect(() => {
@@ -49,7 +52,7 @@ export function Modal({ labelledBy, onClose, className, children }: ModalProps) 
       className="modal-backdrop"
       data-testid="modal-backdrop"
       onMouseDown={(event) => {
-        if (event.target === event.currentTarget) onClose();
+        if (closeOnBackdrop && event.target === event.currentTarget) onClose();
       }}
     >
       <div

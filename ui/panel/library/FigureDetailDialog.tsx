@@ -21,7 +21,7 @@ export function FigureDetailDialog(props: FigureDetailDialogProps) {
     <Modal labelledBy={TITLE_ID} onClose={onClose} className="figure-detail">
       <div className="figure-detail__head">
         <div>
-          <div className="figure-detail__eyebrow">{t.collection.freeFigure}</div>
+          <div className="eyebrow">{t.collection.freeFigure}</div>
           <h2 id={TITLE_ID} className="dialog-title">
             {name}
           </h2>

@@ -1,0 +1,144 @@
+// The custom figures section in Debian's Chromium against the browser shell, with the shell's scripted
+// answers standing in for the native file dialogs and the browser's own confirm prompt: a shipped model
+// imported through the wizard (inspection, copy, live preview, save with a picture of the preview), shown
+// on the desktop, renamed, exported and read back, and deleted; an invalid file; a wizard closed before
+// saving.
+// Usage: LUMORA3D_BROWSER=<path to lumora3d-browser> node --test
+import { test } from "node:test";
+import assert from "node:assert/strict";
+import { copyFileSync, existsSync, mkdirSync, readdirSync, readFileSync, writeFileSync } from "node:fs";
+import { join } from "node:path";
+import { goTo, openPanel } from "./panel.mjs";
+import { decodePng, drawnBounds, pictureDifference, pictureWhen, settledPicture } from "./pixels.mjs";
+import { browserSession } from "./session.mjs";
+import { callCore, repoRoot, shellControl } from "./shell.mjs";
+
+const session = browserSession("lumora-custom-");
+const SHIPPED_MODEL = join(repoRoot, "resources", "models", "tiny-orbit-rover-buddy", "model.glb");
+const DEFAULT_FIGURE_ID = "tiny-orbit-moon-napper";
+// Software rendering of a figure takes a while a picture.
+const PICTURE_WAIT = 30000;
+
+// The panel on the custom figures section, with a folder of the test's own for files to import and export.
+async function openSection(t) {
+  const opened = await openPanel(session, t);
+  await goTo(opened.main, "自定义手办");
+  const files = join(opened.dataDir, "..", "user-files");
+  mkdirSync(files);
+  return { ...opened, files };
+}
+
+// Opens the wizard from the section's header and chooses `path` in the (scripted) file dialog.
+async function chooseInWizard(shell, main, path) {
+  await main.getByRole("button", { name: "导入手办", exact: true }).click();
+  const wizard = main.getByRole("dialog", { name: "导入自定义 3D 手办" });
+  await shellControl(shell, "dialog-answers", [path]);
+  await wizard.getByRole("button", { name: "选择 GLB 文件" }).click();
+  return wizard;
+}
+
+const stagedCopies = (dataDir) => {
+  const staging = join(dataDir, "custom-models", ".staging");
+  return existsSync(staging) ? readdirSync(staging) : [];
+};
+
+test("a shipped model goes from a file on disk to the desktop and back out as a package, then is deleted", async (t) => {
+  const { shell, main, dataDir, files } = await openSection(t);
+  const source = join(files, "Rover Buddy.glb");
+  copyFileSync(SHIPPED_MODEL, source);
+  const pet = await session.browser.newPage({ viewport: { width: 264, height: 330 } });
+  t.after(() => pet.close());
+  await pet.goto(shell.pet);
+  const before = await settledPicture(pet, 2000, PICTURE_WAIT);
+
+  // Empty at first: the mark, the heading and the way in.
+  await main.getByText("还没有自定义手办").waitFor();
+  assert.equal(await main.getByText("✦").isVisible(), true);
+
+  const wizard = await chooseInWizard(shell, main, source);
+  const { counts } = await callCore(main, "inspect_custom_model_source", { sourcePath: source });
+  await wizard.getByText("检查通过", { exact: true }).waitFor();
+  await wizard.getByText(`${counts.meshes} 个网格 · ${counts.triangles.toLocaleString("zh-CN")} 个三角面`, { exact: false }).waitFor();
+  const name = wizard.getByRole("textbox", { name: "名称" });
+
+  await wizard.getByRole("button", { name: "复制并预览" }).click();
+  await wizard.getByText("预览已通过", { exact: false }).waitFor({ timeout: PICTURE_WAIT });
+  assert.equal(await name.inputValue(), "Rover Buddy");
+  await name.fill("月面巡游车 🚙");
+  await wizard.getByRole("button", { name: "保存到自定义手办" }).click();
+  await wizard.getByText("手办已保存").waitFor({ timeout: PICTURE_WAIT });
+  await wizard.getByRole("button", { name: "完成" }).click();
+
+  // The card, with a picture of the preview that shows the figure.
+  const card = main.getByRole("article", { name: "月面巡游车 🚙" });
+  await card.waitFor();
+  const [record] = await callCore(main, "list_custom_figures");
+  const thumbnail = decodePng(readFileSync(await callCore(main, "get_custom_thumbnail_path", { id: record.id })));
+  assert.ok(drawnBounds(thumbnail).count > 0.05 * thumbnail.width * thumbnail.height, "the thumbnail is nearly empty");
+  await main.waitForFunction((id) => {
+    const image = document.querySelector(`article[data-custom-id="${id}"] img`);
+    return image !== null && image.complete && image.naturalWidth > 0;
+  }, record.id);
+  assert.deepEqual(stagedCopies(dataDir), []);
+
+  // On the desktop.
+  await card.getByRole("button", { name: "显示", exact: true }).click();
+  await pictureWhen(pet, (shot) => pictureDifference(before, shot) > 0.5, PICTURE_WAIT);
+
+  // Renamed.
+  await card.getByRole("button", { name: "编辑" }).click();
+  const edit = main.getByRole("dialog", { name: "编辑手办信息" });
+  await edit.getByRole("textbox", { name: "名称" }).fill("巡游车");
+  await edit.getByRole("button", { name: "保存修改" }).click();
+  await edit.waitFor({ state: "detached" });
+  const renamed = main.getByRole("article", { name: "巡游车" });
+  await renamed.waitFor();
+
+  // Exported to a path chosen without the extension, and readable as a package.
+  const chosen = join(files, "rover-pack");
+  await shellControl(shell, "dialog-answers", [chosen]);
+  await renamed.getByRole("button", { name: "导出包" }).click();
+  await main.getByText(`已导出到 ${chosen}.tessofigure`).waitFor();
+  const preview = await callCore(main, "import_custom_figure_package", { packagePath: `${chosen}.tessofigure` });
+  await callCore(main, "cancel_custom_model_import", { operationId: preview.operationId });
+
+  // Deleted after the browser's own confirm prompt; the display returns to the default figure.
+  main.once("dialog", (dialog) => {
+    assert.equal(dialog.type(), "confirm");
+    assert.equal(dialog.message(), "确定删除“巡游车”吗？此操作会删除 Lumora3D 保存的模型副本。");
+    void dialog.accept();
+  });
+  await renamed.getByRole("button", { name: "删除" }).click();
+  await main.getByText("当前手办已删除，桌面展示已恢复为内置默认手办。").waitFor();
+  await renamed.waitFor({ state: "detached" });
+  await pictureWhen(pet, (shot) => pictureDifference(before, shot) < 0.25, PICTURE_WAIT);
+  assert.equal((await callCore(main, "load_app_settings")).currentPet.id, DEFAULT_FIGURE_ID);
+});
+
+test("an invalid file shows why and offers no copy", async (t) => {
+  const { shell, main, files } = await openSection(t);
+  const source = join(files, "broken.glb");
+  writeFileSync(source, "this is not a binary glTF file");
+  const wizard = await chooseInWizard(shell, main, source);
+  await wizard.getByText("文件无效", { exact: true }).waitFor();
+  const { errors } = await callCore(main, "inspect_custom_model_source", { sourcePath: source });
+  assert.ok(errors.length > 0);
+  for (const error of errors) await wizard.getByText(error, { exact: true }).waitFor();
+  assert.equal(await wizard.getByRole("button", { name: "复制并预览" }).count(), 0);
+});
+
+test("a wizard closed after the copy leaves no staged copy behind", async (t) => {
+  const { shell, main, dataDir, files } = await openSection(t);
+  const source = join(files, "figure.glb");
+  copyFileSync(SHIPPED_MODEL, source);
+  const wizard = await chooseInWizard(shell, main, source);
+  await wizard.getByRole("button", { name: "复制并预览" }).click();
+  await wizard.getByText("预览已通过", { exact: false }).waitFor({ timeout: PICTURE_WAIT });
+  assert.equal(stagedCopies(dataDir).length, 1);
+  await wizard.getByRole("button", { name: "关闭" }).click();
+  await wizard.waitFor({ state: "detached" });
+  const deadline = Date.now() + 10000;
+  while (stagedCopies(dataDir).length > 0 && Date.now() < deadline) await new Promise((resolve) => setTimeout(resolve, 50));
+  assert.deepEqual(stagedCopies(dataDir), []);
+  assert.deepEqual(await callCore(main, "list_custom_figures"), []);
+});

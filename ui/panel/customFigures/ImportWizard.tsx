@@ -1,0 +1,67 @@
+// The import wizard: choose a GLB and read the core's inspection, copy it into staging, tune it in
+// the live preview and save it as a figure. It keeps its work against stray clicks outside it;
+// its close button and Escape close it, giving back a staged copy that was never saved.
+
+import { InspectionBox } from "./InspectionBox";
+import { PreviewStep } from "./PreviewStep";
+import { useImportWizard } from "./useImportWizard";
+import { Modal } from "../frame/Modal";
+import { useTexts } from "../useTexts";
+
+const TITLE_ID = "import-wizard-title";
+
+export function ImportWizard({ onClose }: { onClose(): void }) {
+  const t = useTexts().customFigures;
+  const wizard = useImportWizard();
+  const { state, busy } = wizard;
+  const previewing = state.prepared !== null && state.step !== "done";
+
+  return (
+    <Modal labelledBy={TITLE_ID} onClose={onClose} closeOnBackdrop={false} className={`import-wizard${previewing ? " import-wizard--preview" : ""}`}>
+      <header className="import-wizard__head">
+        <div>
+          <div className="eyebrow">{t.localOnly}</div>
+          <h2 id={TITLE_ID} className="dialog-title">
+            {t.importTitle}
+          </h2>
+          <p className="import-wizard__intro">{t.importDescription}</p>
+        </div>
+        <button type="button" className="pill-button pill-button--quiet" onClick={onClose}>
+          {t.close}
+        </button>
+      </header>
+
+      {state.prepared === null && (
+        <div className="import-choose">
+          <button type="button" className="pill-button pill-button--filled" disabled={busy !== null} onClick={() => void wizard.choose(t.chooseGlb)}>
+            {state.sourcePath === null ? t.chooseGlb : t.chooseAnother}
+          </button>
+          {state.sourcePath !== null && <p className="import-choose__path">{state.sourcePath}</p>}
+          {busy === "inspecting" && <p className="import-choose__busy" role="status">{t.inspecting}</p>}
+        </div>
+      )}
+      {state.prepared === null && state.inspection !== null && <InspectionBox wizard={wizard} />}
+      {previewing && <PreviewStep wizard={wizard} />}
+
+      {state.error !== null && (
+        <div className="import-error" role="alert">
+          <strong>{t.importFailed}</strong>
+          <p>{state.error}</p>
+        </div>
+      )}
+
+      {state.step === "done" && (
+        <div className="import-done" role="status">
+          <div className="import-done__mark" aria-hidden="true">
+            ✓
+          </div>
+          <h3 className="import-done__title">{t.importComplete}</h3>
+          <p className="import-done__text">{t.importCompleteDescription}</p>
+          <button type="button" className="pill-button pill-button--filled" onClick={onClose}>
+            {t.done}
+          </button>
+        </div>
+      )}
+    </Modal>
+  );
+}
