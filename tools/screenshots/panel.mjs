@@ -1,10 +1,11 @@
 // Takes the control panel's screenshots for the README (docs/screenshots/) from the browser shell in
-// Debian's Chromium: the library at 1024 x 720 in Chinese and English, and a figure's details.
+// Debian's Chromium: the library at 1024 x 720 in Chinese and English, a figure's details, and a shipped
+// model imported as a custom figure (the wizard's preview in English, the section's card in Chinese).
 // Usage: LUMORA3D_BROWSER=<path to lumora3d-browser> node tools/screenshots/panel.mjs
-import { mkdtempSync, rmSync } from "node:fs";
+import { copyFileSync, mkdtempSync, rmSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
-import { launchBrowser, repoRoot, startShell } from "../../tests/e2e/shell.mjs";
+import { launchBrowser, repoRoot, shellControl, startShell } from "../../tests/e2e/shell.mjs";
 
 const output = join(repoRoot, "docs", "screenshots");
 const home = mkdtempSync(join(tmpdir(), "lumora-screenshots-"));
@@ -23,6 +24,31 @@ async function openLibrary(language) {
   await page.locator(".section-nav__button").nth(1).click();
   await page.waitForFunction(() => document.querySelectorAll("article[data-figure-id]").length === 31);
   return page;
+}
+
+// Imports a copy of a shipped model through the wizard, with the preview shown in English, then shows
+// the custom figures section in Chinese.
+async function importCustomFigure() {
+  const source = join(home, "Rover Buddy.glb");
+  copyFileSync(join(repoRoot, "resources", "models", "tiny-orbit-rover-buddy", "model.glb"), source);
+  const page = await browser.newPage({ viewport: { width: 1024, height: 720 } });
+  await page.goto(shell.main);
+  await page.locator(".language-switch__option").nth(1).click();
+  await page.locator(".section-nav__button").nth(2).click();
+  await page.locator(".custom-figures__intro .pill-button--filled").click();
+  await shellControl(shell, "dialog-answers", [source]);
+  await page.locator(".import-choose .pill-button").click();
+  await page.locator(".inspection__copy").click();
+  await page.locator(".import-preview__status--ready").waitFor({ timeout: 30000 });
+  await page.waitForFunction(settled);
+  await page.screenshot({ path: join(output, "panel-import-preview-en.png") });
+  await page.locator(".import-preview__save").click();
+  await page.locator(".import-done .pill-button").click({ timeout: 30000 });
+  await page.locator(".language-switch__option").nth(0).click();
+  await page.locator(".managed-card img").waitFor();
+  await page.waitForFunction(settled);
+  await page.screenshot({ path: join(output, "panel-custom-figures-zh.png") });
+  await page.close();
 }
 
 try {
@@ -47,6 +73,8 @@ try {
     }
     await page.close();
   }
+  // Last, so that the library's pictures show no custom figure.
+  await importCustomFigure();
 } finally {
   await browser.close();
   shell.child.kill();
