@@ -2,7 +2,7 @@
 // A failed save is shown in the dialog, which stays open.
 
 import { useState } from "react";
-import { DESCRIPTION_MAX_CHARACTERS, NAME_MAX_CHARACTERS } from "./fileNames";
+import { FigureTextFields } from "./FigureTextFields";
 import type { CustomFigureRecord } from "../../catalogue";
 import { invoke } from "../../platform";
 import { errorMessageOf } from "../../shared/errorMessage";
@@ -37,20 +37,7 @@ export function EditFigureDialog({ record, onClose }: { record: CustomFigureReco
       <h2 id={TITLE_ID} className="dialog-title">
         {t.editTitle}
       </h2>
-      <label className="field">
-        <span className="field__label">{t.name}</span>
-        <input className="field__input" value={name} maxLength={NAME_MAX_CHARACTERS} onChange={(event) => setName(event.target.value)} />
-      </label>
-      <label className="field">
-        <span className="field__label">{t.description}</span>
-        <textarea
-          className="field__input field__input--multiline"
-          rows={4}
-          value={description}
-          maxLength={DESCRIPTION_MAX_CHARACTERS}
-          onChange={(event) => setDescription(event.target.value)}
-        />
-      </label>
+      <FigureTextFields name={name} description={description} onName={setName} onDescription={setDescription} descriptionRows={4} />
       {error !== null && (
         <p className="field__error" role="alert">
           {error}

@@ -3,7 +3,7 @@
 
 import { lazy, Suspense } from "react";
 import { ConfigSlider } from "./ConfigSlider";
-import { DESCRIPTION_MAX_CHARACTERS, NAME_MAX_CHARACTERS } from "./fileNames";
+import { FigureTextFields } from "./FigureTextFields";
 import type { ImportWizardModel } from "./useImportWizard";
 import { sceneErrorReason } from "../../display/logic";
 import { convertFileSrc } from "../../platform";
@@ -45,21 +45,14 @@ export function PreviewStep({ wizard }: { wizard: ImportWizardModel }) {
         </Suspense>
       </div>
       <div className="import-preview__form">
-        <label className="field">
-          <span className="field__label">{t.name}</span>
-          <input className="field__input" value={fields.name} maxLength={NAME_MAX_CHARACTERS} onChange={(event) => fields.setName(event.target.value)} />
-          <span className="field__hint">{t.libraryMetadataHint}</span>
-        </label>
-        <label className="field">
-          <span className="field__label">{t.description}</span>
-          <textarea
-            className="field__input field__input--multiline"
-            rows={2}
-            value={fields.description}
-            maxLength={DESCRIPTION_MAX_CHARACTERS}
-            onChange={(event) => fields.setDescription(event.target.value)}
-          />
-        </label>
+        <FigureTextFields
+          name={fields.name}
+          description={fields.description}
+          onName={fields.setName}
+          onDescription={fields.setDescription}
+          nameHint={t.libraryMetadataHint}
+          descriptionRows={2}
+        />
         {SLIDERS.map(({ key, text, min, max, step, initial }) => (
           <ConfigSlider
             key={key}
