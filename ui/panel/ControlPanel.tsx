@@ -14,15 +14,15 @@ import { exitApplication } from "./headerActions";
 import { CustomFiguresScreen } from "./customFigures/CustomFiguresScreen";
 import { LibraryScreen } from "./library/LibraryScreen";
 import { usePanelStore, type PanelSection } from "./panelStore";
+import { TutorialsScreen } from "./tutorials/TutorialsScreen";
 import { useAutoShowDisplay } from "./useAutoShowDisplay";
 import { useTexts } from "./useTexts";
 import { FONT_STACK } from "../shared/fontStack";
 import type { TextTable } from "../text";
 import "./ControlPanel.css";
 
-const SECTION_TITLES: Record<Exclude<PanelSection, "collection" | "customFigures">, (t: TextTable) => string> = {
+const SECTION_TITLES: Record<Exclude<PanelSection, "collection" | "customFigures" | "tutorials">, (t: TextTable) => string> = {
   home: (t) => t.nav.showcase,
-  tutorials: (t) => t.nav.tutorials,
   settings: (t) => t.nav.settings,
   about: (t) => t.nav.about,
 };
@@ -54,6 +54,8 @@ export function ControlPanel() {
           <LibraryScreen mainArea={mainArea} />
         ) : section === "customFigures" ? (
           <CustomFiguresScreen />
+        ) : section === "tutorials" ? (
+          <TutorialsScreen />
         ) : (
           <SectionPlaceholder title={SECTION_TITLES[section](t)} />
         )}
