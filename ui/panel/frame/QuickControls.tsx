@@ -2,18 +2,10 @@
 // the background music on and off, each with a status dot that is lit while it is on.
 
 import type { ReactNode } from "react";
+import { currentTrackId } from "../music/trackRules";
 import { useTexts } from "../useTexts";
 import { useSettingsStore } from "../../state";
-import type { TextTable } from "../../text";
 import "./QuickControls.css";
-
-type Tracks = TextTable["backgroundMusic"]["tracks"];
-
-/** The title of the chosen track; the first track when the stored id is unknown. */
-export function trackTitle(tracks: Tracks, trackId: string): string {
-  const byId: Readonly<Record<string, { title: string }>> = tracks;
-  return (byId[trackId] ?? Object.values(byId)[0])?.title ?? "";
-}
 
 interface QuickPillProps {
   on: boolean;
@@ -76,7 +68,7 @@ export function QuickControls() {
         onToggle={() => setMusic(!musicOn)}
       >
         <span className="quick-pill__track">
-          {trackTitle(music.tracks, trackId)} · {music.modes[playMode]}
+          {music.tracks[currentTrackId(trackId)].title} · {music.modes[playMode]}
         </span>
         <span className="quick-pill__action">{musicOn ? q.pause : q.play}</span>
       </QuickPill>
