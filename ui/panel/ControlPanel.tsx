@@ -13,6 +13,8 @@ import { SeriesBar } from "./frame/SeriesBar";
 import { exitApplication } from "./headerActions";
 import { CustomFiguresScreen } from "./customFigures/CustomFiguresScreen";
 import { LibraryScreen } from "./library/LibraryScreen";
+import { MusicSection } from "./music/MusicSection";
+import { useBackgroundMusic } from "./music/useBackgroundMusic";
 import { usePanelStore, type PanelSection } from "./panelStore";
 import { TutorialsScreen } from "./tutorials/TutorialsScreen";
 import { useAutoShowDisplay } from "./useAutoShowDisplay";
@@ -33,6 +35,7 @@ export function ControlPanel() {
   const [mainArea, setMainArea] = useState<HTMLElement | null>(null);
   const [exitOpen, setExitOpen] = useState(false);
   useAutoShowDisplay();
+  useBackgroundMusic();
 
   const confirmExit = () => {
     setExitOpen(false);
@@ -56,6 +59,8 @@ export function ControlPanel() {
           <CustomFiguresScreen />
         ) : section === "tutorials" ? (
           <TutorialsScreen />
+        ) : section === "settings" ? (
+          <MusicSection />
         ) : (
           <SectionPlaceholder title={SECTION_TITLES[section](t)} />
         )}
