@@ -27,11 +27,12 @@ export function startShell(dataHome, env = {}) {
   });
 }
 
+// Media may play without a click, as the desktop shell's web views allow (the panel's music starts with it).
 export function launchBrowser() {
   return chromium.launch({
     executablePath: "/usr/bin/chromium",
     args: ["--no-sandbox", "--disable-gpu", "--disable-quic", "--no-first-run", "--disable-background-networking",
-      "--disable-component-update", "--disable-sync"],
+      "--disable-component-update", "--disable-sync", "--autoplay-policy=no-user-gesture-required"],
   });
 }
 
