@@ -44,4 +44,17 @@ describe("useWindowPlacement", () => {
     await vi.waitFor(() => expect(screen.position).toEqual(SAVED));
     expect(screen.moves).toEqual([SAVED, { x: SAVED.x - 12, y: SAVED.y - 15 }, SAVED]);
   });
+
+  it("a factor changed while the window is still being placed resizes it around its place, afterwards", async () => {
+    const desktop = fakeDisplayWindow({ position: SAVED, size: { width: 300, height: 300 } });
+    let answerLoad: (position: typeof SAVED) => void = () => {};
+    const positions = { ...fakePositionStore(SAVED).store, load: () => new Promise<typeof SAVED>((resolve) => (answerLoad = resolve)) };
+    renderHook(() => useWindowPlacement(desktop.window, "single", positions));
+    await vi.waitFor(() => expect(desktop.screen.size).toEqual({ width: 264, height: 330 }));
+
+    act(() => useSettingsStore.setState({ singleWindowSize: 1.2 }));
+    answerLoad(SAVED);
+    await vi.waitFor(() => expect(desktop.screen.size).toEqual({ width: 288, height: 360 }));
+    await vi.waitFor(() => expect(desktop.screen.position).toEqual({ x: SAVED.x - 12, y: SAVED.y - 15 }));
+  });
 });

@@ -13,26 +13,28 @@ import { serialTasks } from "./serialTasks";
 export function useWindowPlacement(displayWindow: DisplayWindow | null, mode: DisplayMode, positions: PositionStore = savedPosition): void {
   const factor = useSettingsStore((state) => (mode === "showcase" ? state.showcaseWindowSize : state.singleWindowSize));
   const [queue] = useState(serialTasks);
-  // The handle and mode the position step last ran for; set only once it ran, so that an effect
-  // undone before its step ran leaves the step to the next one.
-  const placedFor = useRef<{ window: DisplayWindow; mode: DisplayMode } | null>(null);
+  // The handle and mode a position step has been queued for. A step undone before it started is
+  // asked again by the next run; a factor change meanwhile only resizes, after that step.
+  const placeQueued = useRef<{ window: DisplayWindow; mode: DisplayMode } | null>(null);
 
   useEffect(() => {
     if (displayWindow === null) return;
     let live = true;
+    let started = false;
     const context = { window: displayWindow, positions };
-    const place = placedFor.current?.window !== displayWindow || placedFor.current.mode !== mode;
+    const place = placeQueued.current?.window !== displayWindow || placeQueued.current.mode !== mode;
+    if (place) placeQueued.current = { window: displayWindow, mode };
     // Read now, beside the resize: what the resize may save is not the place the user left it.
     const saved = place ? positions.load().catch(() => null) : null;
     queue(async () => {
       if (!live) return;
+      started = true;
       await applyWindowSize(context, mode, factor, !place);
-      if (saved === null) return;
-      await restoreWindowPosition(context, mode, factor, await saved);
-      placedFor.current = { window: displayWindow, mode };
+      if (saved !== null) await restoreWindowPosition(context, mode, factor, await saved);
     });
     return () => {
       live = false;
+      if (place && !started) placeQueued.current = null;
     };
   }, [queue, displayWindow, mode, factor, positions]);
 }
