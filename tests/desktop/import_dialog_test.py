@@ -62,8 +62,13 @@ class ImportDialogTest(unittest.TestCase):
                    what="the chooser to close")
 
         # The wizard still offers the first choice and names no file; the core holds nothing new.
-        self.assertEqual(program.evaluate("main", "return document.querySelector('.import-choose')?.textContent"),
-                         program.evaluate("main", "return document.querySelector('.import-choose .pill-button')?.textContent"))
+        wizard = program.evaluate("main", """
+          const choose = document.querySelector("[role=dialog] .import-choose");
+          return choose && { button: choose.querySelector(".pill-button").textContent,
+                             path: choose.querySelector(".import-choose__path") !== null };
+        """)
+        self.assertIn(wizard["button"], ("选择 GLB 文件", "Choose GLB File"))
+        self.assertFalse(wizard["path"])
         self.assertEqual(program.invoke("main", "list_custom_figures")["result"], [])
         staging = os.path.join(program.data_dir, "custom-models", ".staging")
         self.assertEqual(os.listdir(staging) if os.path.isdir(staging) else [], [])

@@ -2,17 +2,17 @@
 // the list's error, notice and loading or empty states, and the grid of the user's figures with
 // what their buttons report.
 
-import { useEffect, useState } from "react";
+import { useEffect, useRef, useState } from "react";
 import { deleteCustomFigure, exportCustomFigure, revealCustomFigure, type ActionOutcome } from "./customFigureActions";
 import { EditFigureDialog } from "./EditFigureDialog";
 import { ImportWizard } from "./ImportWizard";
 import { ManagedFigureCard } from "./ManagedFigureCard";
 import type { CustomFigureRecord } from "../../catalogue";
 import { useCustomFigureStore, useSettingsStore } from "../../state";
+import { Banner } from "../frame/Banner";
 import { showCustomFigure } from "../library/figureActions";
 import { usePanelStore } from "../panelStore";
 import { useTexts } from "../useTexts";
-import "../frame/Banner.css";
 import "./CustomFiguresScreen.css";
 
 export function CustomFiguresScreen() {
@@ -27,6 +27,12 @@ export function CustomFiguresScreen() {
   const [wizardOpen, setWizardOpen] = useState(false);
   const [editing, setEditing] = useState<CustomFigureRecord | null>(null);
   const [outcome, setOutcome] = useState<ActionOutcome | null>(null);
+  // The button that reported may be far down the grid: its outcome is brought into sight.
+  const outcomeBanner = useRef<HTMLDivElement>(null);
+  useEffect(() => {
+    outcomeBanner.current?.scrollIntoView({ block: "nearest", behavior: "smooth" });
+  }, [outcome]);
+  const dismiss = { label: t.notice.dismiss, accessibleName: t.notice.dismissLabel };
 
   useEffect(() => {
     const store = useCustomFigureStore.getState();
@@ -58,32 +64,23 @@ export function CustomFiguresScreen() {
       </section>
 
       {error !== null && (
-        <div className="banner banner--error" role="alert">
-          <span className="banner__text">{error}</span>
-          <button type="button" className="banner__button" onClick={() => void useCustomFigureStore.getState().refresh()}>
-            {c.retry}
-          </button>
-        </div>
+        <Banner tone="error" action={{ label: c.retry, onClick: () => void useCustomFigureStore.getState().refresh() }}>
+          {error}
+        </Banner>
       )}
       {notice !== null && (
-        <div className="banner banner--success" role="status">
-          <span className="banner__text">{notice}</span>
-          <button type="button" className="banner__button" aria-label={t.notice.dismissLabel} onClick={() => useCustomFigureStore.getState().setNotice(null)}>
-            {t.notice.dismiss}
-          </button>
-        </div>
+        <Banner tone="success" action={{ ...dismiss, onClick: () => useCustomFigureStore.getState().setNotice(null) }}>
+          {notice}
+        </Banner>
       )}
       {outcome !== null && (
-        <div className={`banner ${outcome.kind === "failed" ? "banner--error" : "banner--success"}`} role={outcome.kind === "failed" ? "alert" : "status"}>
-          <span className="banner__text">{outcome.text}</span>
-          <button type="button" className="banner__button" aria-label={t.notice.dismissLabel} onClick={() => setOutcome(null)}>
-            {t.notice.dismiss}
-          </button>
-        </div>
+        <Banner ref={outcomeBanner} tone={outcome.kind === "failed" ? "error" : "success"} action={{ ...dismiss, onClick: () => setOutcome(null) }}>
+          {outcome.text}
+        </Banner>
       )}
 
       {figures.length === 0 ? (
-        status === "loading" ? (
+        status === "loading" || status === "idle" ? (
           <p className="custom-figures__loading" role="status">
             {c.loading}
           </p>

@@ -1,6 +1,7 @@
 // The import wizard: choose a GLB and read the core's inspection, copy it into staging, tune it in
 // the live preview and save it as a figure. It keeps its work against stray clicks outside it;
-// its close button and Escape close it, giving back a staged copy that was never saved.
+// its close button and Escape close it (not while a save is under way), giving back a staged copy
+// that was never saved.
 
 import { InspectionBox } from "./InspectionBox";
 import { PreviewStep } from "./PreviewStep";
@@ -15,9 +16,14 @@ export function ImportWizard({ onClose }: { onClose(): void }) {
   const wizard = useImportWizard();
   const { state, busy } = wizard;
   const previewing = state.prepared !== null && state.step !== "done";
+  // A save under way finishes first: the staged copy is the core's until it answers.
+  const saving = state.step === "saving";
+  const close = () => {
+    if (!saving) onClose();
+  };
 
   return (
-    <Modal labelledBy={TITLE_ID} onClose={onClose} closeOnBackdrop={false} className={`import-wizard${previewing ? " import-wizard--preview" : ""}`}>
+    <Modal labelledBy={TITLE_ID} onClose={close} closeOnBackdrop={false} className={`import-wizard${previewing ? " import-wizard--preview" : ""}`}>
       <header className="import-wizard__head">
         <div>
           <div className="eyebrow">{t.localOnly}</div>
@@ -26,7 +32,7 @@ export function ImportWizard({ onClose }: { onClose(): void }) {
           </h2>
           <p className="import-wizard__intro">{t.importDescription}</p>
         </div>
-        <button type="button" className="pill-button pill-button--quiet" onClick={onClose}>
+        <button type="button" className="pill-button pill-button--quiet" disabled={saving} onClick={close}>
           {t.close}
         </button>
       </header>
@@ -47,6 +53,11 @@ export function ImportWizard({ onClose }: { onClose(): void }) {
         <div className="import-error" role="alert">
           <strong>{t.importFailed}</strong>
           <p>{state.error}</p>
+          {state.prepared !== null && (
+            <button type="button" className="banner__button import-error__again" onClick={wizard.startOver}>
+              {t.chooseAnother}
+            </button>
+          )}
         </div>
       )}
 
@@ -57,7 +68,7 @@ export function ImportWizard({ onClose }: { onClose(): void }) {
           </div>
           <h3 className="import-done__title">{t.importComplete}</h3>
           <p className="import-done__text">{t.importCompleteDescription}</p>
-          <button type="button" className="pill-button pill-button--filled" onClick={onClose}>
+          <button type="button" className="pill-button pill-button--filled" autoFocus onClick={onClose}>
             {t.done}
           </button>
         </div>

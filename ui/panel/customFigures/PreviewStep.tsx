@@ -1,7 +1,7 @@
 // The staged copy in the live preview beside the new figure's name, description and the three
 // sliders that tune how it stands; saving waits until the preview has shown the figure.
 
-import { lazy, Suspense } from "react";
+import { lazy, Suspense, useDeferredValue } from "react";
 import { ConfigSlider } from "./ConfigSlider";
 import { FigureTextFields } from "./FigureTextFields";
 import type { ImportWizardModel } from "./useImportWizard";
@@ -25,6 +25,8 @@ export function PreviewStep({ wizard }: { wizard: ImportWizardModel }) {
   const { state, fields, preview } = wizard;
   if (state.prepared === null) return null;
   const saving = state.step === "saving";
+  // Dragging a slider re-prepares the model; the preview follows when it can, the slider at once.
+  const previewConfig = useDeferredValue(fields.config);
   const canSave = preview.ready && fields.name.trim() !== "" && !saving;
 
   return (
@@ -33,7 +35,7 @@ export function PreviewStep({ wizard }: { wizard: ImportWizardModel }) {
         <Suspense fallback={<div className="import-preview__placeholder" />}>
           <FigurePreview
             modelUrl={convertFileSrc(state.prepared.stagingModelPath)}
-            config={fields.config}
+            config={previewConfig}
             onReady={preview.onReady}
             onError={(message) => {
               // The loader's own words name the file's address, which carries the shell's token.
@@ -44,7 +46,7 @@ export function PreviewStep({ wizard }: { wizard: ImportWizardModel }) {
           />
         </Suspense>
       </div>
-      <div className="import-preview__form">
+      <fieldset className="import-preview__form" disabled={saving}>
         <FigureTextFields
           name={fields.name}
           description={fields.description}
@@ -70,7 +72,7 @@ export function PreviewStep({ wizard }: { wizard: ImportWizardModel }) {
         <button type="button" className="pill-button pill-button--filled import-preview__save" disabled={!canSave} onClick={() => void wizard.save()}>
           {saving ? t.saving : t.saveFigure}
         </button>
-      </div>
+      </fieldset>
     </div>
   );
 }

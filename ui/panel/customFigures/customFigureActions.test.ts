@@ -102,6 +102,16 @@ describe("deleting a figure", () => {
     expect(useSettingsStore.getState().showcasePetIds).toEqual(others);
   });
 
+  it("keeps the showcase's other custom figures when the list cannot be read again", async () => {
+    const other = { ...record, id: "user-0a1b2c3d-4e5f-4061-8273-9a8b7c6d5e4f", name: "Other" };
+    catalogue.setCustomFigures([record, other]);
+    useSettingsStore.setState({ showcasePetIds: [record.id, other.id] });
+    core([other], { list_custom_figures: "disk unreadable" });
+    vi.spyOn(window, "confirm").mockReturnValue(true);
+    await deleteCustomFigure(record, t);
+    expect(useSettingsStore.getState().showcasePetIds).toEqual([other.id]);
+  });
+
   it("says why a figure could not be deleted and keeps it", async () => {
     useSettingsStore.setState({ currentPet: displayFigureFromCustomRecord(record) });
     core([record], { delete_custom_figure: "Figure is in use" });

@@ -56,14 +56,16 @@ export async function deleteCustomFigure(record: CustomFigureRecord, t: TextTabl
   } catch (error) {
     return failure(t.customFigures.deleteFailed, error);
   }
-  const figures = useCustomFigureStore.getState();
-  await figures.refresh();
+  // The showcase is updated while the catalogue still knows its other members: a list that failed
+  // to load would leave them all unknown.
   const settings = useSettingsStore.getState();
+  const members = settings.showcasePetIds;
+  if (members.includes(record.id)) settings.setShowcasePetIds(members.filter((id) => id !== record.id));
+  const figures = useCustomFigureStore.getState();
   if (settings.currentPet.id === record.id) {
     settings.setCurrentPet(catalogue.defaultFigure());
     figures.setNotice(t.customFigures.deletedActiveFallback);
   }
-  const members = useSettingsStore.getState().showcasePetIds;
-  if (members.includes(record.id)) settings.setShowcasePetIds(members.filter((id) => id !== record.id));
+  await figures.refresh();
   return null;
 }

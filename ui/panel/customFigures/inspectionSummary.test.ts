@@ -14,7 +14,7 @@ describe("inspection summary", () => {
 
   it("groups the triangle count by the language", () => {
     expect(contentCounts({ meshes: 3, triangles: 1234567 }, "en", words)).toBe("3 meshes · 1,234,567 triangles");
-    expect(contentCounts({ meshes: 12, triangles: 980 }, "zh", { meshes: "个网格", triangles: "个三角面" })).toBe("12 个网格 · 980 个三角面");
+    expect(contentCounts({ meshes: 1200, triangles: 98765 }, "zh", { meshes: "个网格", triangles: "个三角面" })).toBe("1,200 个网格 · 98,765 个三角面");
   });
 
   it("says nothing without counts", () => {

@@ -18,6 +18,6 @@ export function contentCounts(
   words: { meshes: string; triangles: string },
 ): string | null {
   if (counts === null) return null;
-  const grouped = new Intl.NumberFormat(LOCALE[language]).format(counts.triangles);
-  return `${counts.meshes} ${words.meshes} · ${grouped} ${words.triangles}`;
+  const grouped = new Intl.NumberFormat(LOCALE[language]);
+  return `${grouped.format(counts.meshes)} ${words.meshes} · ${grouped.format(counts.triangles)} ${words.triangles}`;
 }

@@ -39,7 +39,7 @@ export function useImportWizard() {
   const [largeFileConfirmed, setLargeFileConfirmed] = useState(false);
   const [previewReady, setPreviewReady] = useState(false);
   /** What the core is doing for the wizard while the user waits. */
-  const [busy, setBusy] = useState<"inspecting" | "copying" | null>(null);
+  const [busy, setBusy] = useState<"choosing" | "inspecting" | "copying" | null>(null);
   const capture = useRef<PreviewCapture | null>(null);
 
   // However the wizard goes away (its close button, or the section leaving), a copy it staged and
@@ -58,14 +58,20 @@ export function useImportWizard() {
 
   /** Asks for a file in the desktop's own dialog, titled `title`. */
   const choose = async (title: string) => {
+    if (busy !== null) return;
+    setBusy("choosing");
     let path: string | null;
     try {
       path = await openFileDialog({ title, filters: [DIALOG_FILTERS.glb], multiple: false, directory: false });
     } catch (error) {
       dispatch({ type: "failed", error: errorMessageOf(error) });
+      setBusy(null);
       return;
     }
-    if (path === null) return;
+    if (path === null) {
+      setBusy(null);
+      return;
+    }
     dispatch({ type: "selected", path });
     setLargeFileConfirmed(false);
     setPreviewReady(false);
@@ -109,7 +115,8 @@ export function useImportWizard() {
         displayConfig: config,
       });
     } catch (error) {
-      dispatch({ type: "failed", error: errorMessageOf(error) });
+      if (closed.current) cancelImport(prepared);
+      else dispatch({ type: "failed", error: errorMessageOf(error) });
       return;
     }
     // A figure without a thumbnail shows its letter tile, so a failed capture is only logged.
@@ -125,6 +132,15 @@ export function useImportWizard() {
     void useCustomFigureStore.getState().refresh();
   };
 
+  /** Gives back the staged copy and starts again from the choice of a file (after a preview failed). */
+  const startOver = () => {
+    const copy = unsavedCopy(state);
+    if (copy !== null) cancelImport(copy);
+    setPreviewReady(false);
+    capture.current = null;
+    dispatch({ type: "reset" });
+  };
+
   return {
     state,
     busy,
@@ -133,7 +149,12 @@ export function useImportWizard() {
     preview: {
       ready: previewReady,
       onReady: () => setPreviewReady(true),
-      onError: (message: string) => dispatch({ type: "failed", error: message }),
+      // A preview that broke offers neither a save nor a picture of itself.
+      onError: (message: string) => {
+        setPreviewReady(false);
+        capture.current = null;
+        dispatch({ type: "failed", error: message });
+      },
       onCapture: (registered: PreviewCapture) => {
         capture.current = registered;
       },
@@ -141,6 +162,7 @@ export function useImportWizard() {
     choose,
     copyAndPreview,
     save,
+    startOver,
   };
 }
 

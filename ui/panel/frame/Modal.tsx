@@ -20,6 +20,33 @@ const FOCUSABLE = "button:not([disabled]), [href], input, select, textarea, [tab
 export function Modal({ labelledBy, onClose, closeOnBackdrop = true, className, children }: ModalProps) {
   const dialog = useRef<HTMLDivElement>(null);
 
+  // A focused control that goes away (a finished step) or is disabled drops the focus to the page,
+  // where the dialog's own keys no longer see Tab and Escape: the focus is taken back.
+  const latestClose = useRef(onClose);
+  latestClose.current = onClose;
+  useEffect(() => {
+    const box = dialog.current;
+    if (box === null) return;
+    const outside = (target: EventTarget | null) => !(target instanceof Node && box.contains(target));
+    const keepFocus = (event: FocusEvent) => {
+      if (outside(event.target)) box.focus();
+    };
+    const strayKey = (event: globalThis.KeyboardEvent) => {
+      if (!outside(document.activeElement)) return;
+      if (event.key === "Escape") latestClose.current();
+      else if (event.key === "Tab") box.focus();
+      else return;
+      event.preventDefault();
+    };
+    document.addEventListener("focusin", keepFocus);
+    document.addEventListener("keydown", strayKey);
+    return () => {
+      document.removeEventListener("focusin", keepFocus);
+      document.removeEventListener("keydown", strayKey);
+    };
+  }, []);
+
+  // Declared after the effect above, so that the focus given back on closing is not taken again.
   useEffect(() => {
     const before = document.activeElement instanceof HTMLElement ? document.activeElement : null;
     dialog.current?.focus();

@@ -1,9 +1,9 @@
 // A notice from the custom figure store (for example a lost figure that was replaced), shown
 // under the navigation until the user dismisses it.
 
+import { Banner } from "./Banner";
 import { useTexts } from "../useTexts";
 import { useCustomFigureStore } from "../../state";
-import "./Banner.css";
 
 export function NoticeBanner() {
   const t = useTexts();
@@ -11,11 +11,8 @@ export function NoticeBanner() {
   const setNotice = useCustomFigureStore((state) => state.setNotice);
   if (notice === null) return null;
   return (
-    <div className="banner banner--notice" role="status">
-      <span className="banner__text">{notice}</span>
-      <button type="button" className="banner__button" aria-label={t.notice.dismissLabel} onClick={() => setNotice(null)}>
-        {t.notice.dismiss}
-      </button>
-    </div>
+    <Banner tone="notice" action={{ label: t.notice.dismiss, accessibleName: t.notice.dismissLabel, onClick: () => setNotice(null) }}>
+      {notice}
+    </Banner>
   );
 }

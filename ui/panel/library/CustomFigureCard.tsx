@@ -19,24 +19,33 @@ export interface CustomFigureCardProps {
   onShow(): void;
 }
 
-export function CustomFigureCard({ record, displaying, onShow }: CustomFigureCardProps) {
+/** What a custom figure's card shows of it: its picture or letter tile, name, description or source file, and badge. */
+export function CustomFigureFace({ record, displaying }: { record: CustomFigureRecord; displaying: boolean }) {
   const t = useTexts();
   const thumbnail = useCustomThumbnail(record);
   return (
+    <>
+      <span className="library-card__media">
+        <Thumbnail src={thumbnail} fallback={<span className="library-card__letter">{letterTileOf(record.name)}</span>} />
+        {displaying && <span className="badge badge--ink library-card__flag">{t.collection.displaying}</span>}
+      </span>
+      <span className="library-card__name" title={record.name}>
+        {record.name}
+      </span>
+      <span className="library-card__description">{record.description || record.sourceFileName}</span>
+      <span className="library-card__badges">
+        <span className="badge badge--muted">{t.customFigures.localBadge}</span>
+      </span>
+    </>
+  );
+}
+
+export function CustomFigureCard({ record, displaying, onShow }: CustomFigureCardProps) {
+  const t = useTexts();
+  return (
     <article className={`library-card${displaying ? " library-card--selected" : ""}`} data-custom-id={record.id}>
       <button type="button" className="library-card__body" onClick={onShow}>
-        <span className="library-card__media">
-          <Thumbnail
-            src={thumbnail}
-            fallback={<span className="library-card__letter">{letterTileOf(record.name)}</span>}
-          />
-          {displaying && <span className="badge badge--ink library-card__flag">{t.collection.displaying}</span>}
-        </span>
-        <span className="library-card__name">{record.name}</span>
-        <span className="library-card__description">{record.description || record.sourceFileName}</span>
-        <span className="library-card__badges">
-          <span className="badge badge--muted">{t.customFigures.localBadge}</span>
-        </span>
+        <CustomFigureFace record={record} displaying={displaying} />
       </button>
       <button
         type="button"

@@ -2,9 +2,9 @@
 // where the core failed, until dismissed or the next download starts.
 
 import type { DownloadProblem } from "./libraryAssets";
+import { Banner } from "../frame/Banner";
 import { useTexts } from "../useTexts";
 import type { TextTable } from "../../text";
-import "../frame/Banner.css";
 
 export function problemText(problem: DownloadProblem, t: TextTable): string {
   switch (problem.kind) {
@@ -20,13 +20,8 @@ export function problemText(problem: DownloadProblem, t: TextTable): string {
 export function DownloadErrorBanner({ problem, onDismiss }: { problem: DownloadProblem; onDismiss(): void }) {
   const t = useTexts();
   return (
-    <div className="banner banner--error" role="alert">
-      <span className="banner__text">
-        {t.collection.downloadFailed} {problemText(problem, t)}
-      </span>
-      <button type="button" className="banner__button" onClick={onDismiss}>
-        {t.collection.dismiss}
-      </button>
-    </div>
+    <Banner tone="error" action={{ label: t.collection.dismiss, onClick: onDismiss }}>
+      {t.collection.downloadFailed} {problemText(problem, t)}
+    </Banner>
   );
 }

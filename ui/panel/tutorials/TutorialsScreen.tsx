@@ -61,7 +61,9 @@ export function TutorialsScreen() {
   });
   const tutorial = tutorials.find((candidate) => candidate.id === selected) ?? tutorials[0]!;
 
-  useEffect(() => opened(selected), [opened, selected]);
+  useEffect(() => {
+    opened(selected);
+  }, [opened, selected]);
 
   const choose = (id: TutorialId) => {
     setSelected(id);
