@@ -3,7 +3,7 @@
 // and is saved; at a track's end repeat-one starts it again and in-order moves on; with music off a
 // chosen track loads without a sound and plays from its start once music is on; the header's music pill
 // and the section's switch show and change the same setting. The audio element is read from the page,
-// where it sits marked data-testid="background-music".
+// where it sits marked data-testid="background-music", with the track it holds as data-track-id.
 // Usage: LUMORA3D_BROWSER=<path to lumora3d-browser> node --test
 import { test } from "node:test";
 import assert from "node:assert/strict";
@@ -17,7 +17,7 @@ const session = browserSession("lumora-music-");
 // English, a calm display case, and the music on.
 const MUSIC_ON = { language: "en", ...CALM_DISPLAY, backgroundMusicEnabled: true };
 
-// Waits until the music element matches every field given in `want`: track (the file its address names),
+// Waits until the music element matches every field given in `want`: track (the id it holds),
 // paused, endings (ended events since countEndings), timeAbove, timeBelow, durationAbove; its state then.
 async function musicBecomes(main, want) {
   const handle = await main
@@ -25,7 +25,7 @@ async function musicBecomes(main, want) {
       const audio = document.querySelector('[data-testid="background-music"]');
       if (!audio?.src) return null;
       const state = {
-        track: decodeURIComponent(new URL(audio.src).pathname).split("/").pop(),
+        track: audio.dataset.trackId,
         paused: audio.paused,
         time: audio.currentTime,
         duration: audio.duration,
@@ -76,13 +76,12 @@ async function savedBecomes(dataDir, fields) {
   }
 }
 
-test("the stored track starts with the panel, at the stored volume, read through the shell's asset address", async (t) => {
+test("the stored track starts with the panel, at the stored volume", async (t) => {
   const { main } = await openPanel(session, t, {
     stored: { ...MUSIC_ON, backgroundMusicTrackId: "bgm-track-06.mp3", backgroundMusicTrackIndex: 5, backgroundMusicVolume: 0.35 },
   });
   const state = await playing(main, "bgm-track-06.mp3");
   assert.equal(state.volume, 0.35);
-  assert.match(await main.getByTestId("background-music").evaluate((audio) => audio.src), /^http:\/\/asset\.localhost:\d+\/.+\?token=/);
 });
 
 test("a track chosen in the music section replaces the playing one and is saved", async (t) => {

@@ -2,16 +2,13 @@
 import { afterEach, beforeEach, describe, expect, it, vi, type MockInstance } from "vitest";
 import { BackgroundMusicPlayer, PLAYBACK_FAILED_WARNING, type MusicElement } from "./backgroundMusicPlayer";
 import { chooseTrack } from "./chooseTrack";
-import { createTrackUrlResolver } from "./trackUrl";
-import { convertFileSrc, hasNativeBridge, invoke } from "../../platform";
+import type { TrackId } from "./trackRules";
+import type { TrackUrls } from "./trackUrl";
 import { logger } from "../../shared/logger";
 import { useSettingsStore, type SettingsFields } from "../../state";
 import { initialSettingsState } from "../../state/settingsStore";
 
-vi.mock("../../platform", () => ({ invoke: vi.fn(), hasNativeBridge: vi.fn(), convertFileSrc: vi.fn() }));
-
-const invokeMock = vi.mocked(invoke);
-const urlOf = (trackId: string) => `asset://localhost/%2Fapp%2Faudio%2F${trackId}`;
+const urlOf = (trackId: string) => `blob:lumora://localhost/${trackId}`;
 
 /** Stands in for the web view's audio element, with the states the player reads. */
 class FakeAudio implements MusicElement {
@@ -22,6 +19,7 @@ class FakeAudio implements MusicElement {
   preload = "none";
   paused = true;
   ended = false;
+  dataset: { trackId?: string } = {};
   sources: string[] = [];
   plays = 0;
   loads = 0;
@@ -65,27 +63,36 @@ class FakeAudio implements MusicElement {
   }
 }
 
-/** A core that answers each track's path only when the test lets it. */
-function slowCore() {
-  const pending = new Map<string, (path: string | null) => void>();
-  invokeMock.mockImplementation((_command, args) => {
-    const trackId = String((args as { trackId: string }).trackId);
-    return new Promise((resolve) => pending.set(trackId, resolve));
-  });
-  return {
-    answer(trackId: string, path: string | null = `/app/audio/${trackId}`) {
-      const resolve = pending.get(trackId);
-      if (!resolve) throw new Error(`the core was not asked for ${trackId}`);
-      pending.delete(trackId);
-      resolve(path);
-    },
-  };
+/** Track addresses answered at once, or, after `answerLater`, only when the test answers each. */
+class FakeTrackUrls implements TrackUrls {
+  released = 0;
+  private later = false;
+  private readonly pending = new Map<TrackId, { resolve(url: string): void; reject(error: Error): void }>();
+
+  resolve(id: TrackId): Promise<string> {
+    if (!this.later) return Promise.resolve(urlOf(id));
+    return new Promise((resolve, reject) => this.pending.set(id, { resolve, reject }));
+  }
+  releaseAll(): void {
+    this.released += 1;
+  }
+  answerLater(): void {
+    this.later = true;
+  }
+  answer(id: TrackId, failure?: Error): void {
+    const waiting = this.pending.get(id);
+    if (!waiting) throw new Error(`${id} was not asked for`);
+    this.pending.delete(id);
+    if (failure) waiting.reject(failure);
+    else waiting.resolve(urlOf(id));
+  }
 }
 
 const settle = () => new Promise((resolve) => setTimeout(resolve, 0));
 const store = () => useSettingsStore.getState();
 
 let audio: FakeAudio;
+let urls: FakeTrackUrls;
 let created: number;
 let stop: () => void;
 let warn: MockInstance<typeof logger.warn>;
@@ -97,7 +104,7 @@ function startPlayer(settings: Partial<SettingsFields>, random = () => 0.5): voi
       created += 1;
       return audio;
     },
-    resolveUrl: createTrackUrlResolver(),
+    urls,
     random,
   });
   stop = player.start();
@@ -105,11 +112,8 @@ function startPlayer(settings: Partial<SettingsFields>, random = () => 0.5): voi
 
 beforeEach(() => {
   useSettingsStore.setState(initialSettingsState());
-  invokeMock.mockReset();
-  invokeMock.mockImplementation(async (_command, args) => `/app/audio/${(args as { trackId: string }).trackId}`);
-  vi.mocked(hasNativeBridge).mockReturnValue(true);
-  vi.mocked(convertFileSrc).mockImplementation((path) => `asset://localhost/${encodeURIComponent(path)}`);
   audio = new FakeAudio();
+  urls = new FakeTrackUrls();
   created = 0;
   warn = vi.spyOn(logger, "warn").mockImplementation(() => {});
 });
@@ -119,16 +123,11 @@ afterEach(() => {
 });
 
 describe("the background music player", () => {
-  it("starts the stored track when music is on, at the stored volume, and asks the core once per track", async () => {
+  it("starts the stored track when music is on, at the stored volume, marked with its id", async () => {
     startPlayer({ backgroundMusicEnabled: true, backgroundMusicTrackId: "bgm-track-08.mp3", backgroundMusicTrackIndex: 7, backgroundMusicVolume: 0.4 });
     await settle();
-    expect(audio).toMatchObject({ src: urlOf("bgm-track-08.mp3"), volume: 0.4, loop: false, preload: "auto", plays: 1 });
-
-    audio.reachEnd();
-    await settle();
-    expect(audio.plays).toBe(2);
-    expect(invokeMock).toHaveBeenCalledTimes(1);
-    expect(invokeMock).toHaveBeenCalledWith("get_bundled_audio_path", { trackId: "bgm-track-08.mp3" });
+    expect(audio).toMatchObject({ src: urlOf("bgm-track-08.mp3"), volume: 0.4, loop: false, preload: "auto", plays: 1, paused: false });
+    expect(audio.dataset.trackId).toBe("bgm-track-08.mp3");
   });
 
   it("starts the wrapped index when the stored id is unknown, and stores the track it plays", async () => {
@@ -146,14 +145,14 @@ describe("the background music player", () => {
   });
 
   it("ends on the last choice when an earlier track's file is found later", async () => {
-    const core = slowCore();
+    urls.answerLater();
     startPlayer({ backgroundMusicEnabled: true });
     chooseTrack(5);
     chooseTrack(6);
-    core.answer("bgm-track-07.mp3");
+    urls.answer("bgm-track-07.mp3");
     await settle();
-    core.answer("bgm-track-06.mp3");
-    core.answer("bgm-track-04.mp3");
+    urls.answer("bgm-track-06.mp3");
+    urls.answer("bgm-track-04.mp3");
     await settle();
 
     expect(audio.sources).toEqual([urlOf("bgm-track-07.mp3")]);
@@ -162,10 +161,10 @@ describe("the background music player", () => {
   });
 
   it("does not play a track that was still loading when music was switched off", async () => {
-    const core = slowCore();
+    urls.answerLater();
     startPlayer({ backgroundMusicEnabled: true });
     store().setBackgroundMusicEnabled(false);
-    core.answer("bgm-track-04.mp3");
+    urls.answer("bgm-track-04.mp3");
     await settle();
     expect(audio.src).toBe(urlOf("bgm-track-04.mp3"));
     expect(audio.plays).toBe(0);
@@ -254,15 +253,16 @@ describe("the background music player", () => {
   });
 
   it("stays silent on a missing track until another is chosen", async () => {
-    const core = slowCore();
+    urls.answerLater();
     startPlayer({ backgroundMusicEnabled: true });
-    core.answer("bgm-track-04.mp3", null);
+    const missing = new Error("Bundled background music is missing: bgm-track-04.mp3");
+    urls.answer("bgm-track-04.mp3", missing);
     await settle();
     expect(created).toBe(0);
-    expect(warn).toHaveBeenCalledWith("Background music could not be loaded", new Error("Bundled background music is missing: bgm-track-04.mp3"));
+    expect(warn).toHaveBeenCalledWith("Background music could not be loaded", missing);
 
     chooseTrack(0);
-    core.answer("bgm-track-01.mp3");
+    urls.answer("bgm-track-01.mp3");
     await settle();
     expect(audio).toMatchObject({ src: urlOf("bgm-track-01.mp3"), paused: false });
   });
@@ -270,12 +270,13 @@ describe("the background music player", () => {
   it("stops for good when the panel goes away, also for a track still loading", async () => {
     startPlayer({ backgroundMusicEnabled: true });
     await settle();
-    const core = slowCore();
+    urls.answerLater();
     chooseTrack(1);
     stop();
-    core.answer("bgm-track-02.mp3");
+    urls.answer("bgm-track-02.mp3");
     await settle();
     expect(audio).toMatchObject({ src: "", currentTime: 0, paused: true, loads: 2, inDocument: false });
     expect(created).toBe(1);
+    expect(urls.released).toBe(1);
   });
 });

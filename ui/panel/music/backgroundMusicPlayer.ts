@@ -3,7 +3,7 @@
 // when a track ends.
 
 import { nextTrackIndex, startTrackIndex, trackIdAt, wrapTrackIndex } from "./trackRules";
-import type { TrackUrlResolver } from "./trackUrl";
+import type { TrackUrls } from "./trackUrl";
 import { logger } from "../../shared/logger";
 import { useSettingsStore, type SettingsState } from "../../state";
 
@@ -16,6 +16,8 @@ export interface MusicElement {
   volume: number;
   loop: boolean;
   preload: string;
+  /** data-track-id: the track the element holds, for whoever inspects the page. */
+  readonly dataset: { trackId?: string };
   readonly paused: boolean;
   readonly ended: boolean;
   play(): Promise<void>;
@@ -30,7 +32,7 @@ export interface MusicElement {
 export interface BackgroundMusicDeps {
   /** Makes the element, on first use. */
   createElement(): MusicElement;
-  resolveUrl: TrackUrlResolver;
+  urls: TrackUrls;
   /** The shuffle's random source, a number in [0, 1). */
   random(): number;
 }
@@ -115,10 +117,11 @@ export class BackgroundMusicPlayer {
    */
   private async load(index: number, { restart }: LoadOptions): Promise<boolean> {
     const wrapped = wrapTrackIndex(index);
+    const trackId = trackIdAt(wrapped);
     const request = ++this.request;
     let url: string;
     try {
-      url = await this.deps.resolveUrl(trackIdAt(wrapped));
+      url = await this.deps.urls.resolve(trackId);
     } catch (error) {
       if (request === this.request) logger.warn("Background music could not be loaded", error);
       return false;
@@ -129,6 +132,7 @@ export class BackgroundMusicPlayer {
     if (audio.src !== absoluteAddress(url)) {
       audio.pause();
       audio.src = url;
+      audio.dataset.trackId = trackId;
       audio.currentTime = 0;
       audio.load();
     } else if (restart) {
@@ -172,12 +176,14 @@ export class BackgroundMusicPlayer {
     const audio = this.element;
     this.element = null;
     this.loadedIndex = null;
-    if (audio === null) return;
-    audio.removeEventListener("ended", this.onEnded);
-    audio.pause();
-    audio.currentTime = 0;
-    audio.removeAttribute("src");
-    audio.load();
-    audio.remove();
+    if (audio !== null) {
+      audio.removeEventListener("ended", this.onEnded);
+      audio.pause();
+      audio.currentTime = 0;
+      audio.removeAttribute("src");
+      audio.load();
+      audio.remove();
+    }
+    this.deps.urls.releaseAll();
   }
 }

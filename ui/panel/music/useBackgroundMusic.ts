@@ -3,7 +3,7 @@
 
 import { useEffect } from "react";
 import { BackgroundMusicPlayer, type MusicElement } from "./backgroundMusicPlayer";
-import { createTrackUrlResolver } from "./trackUrl";
+import { createTrackUrls } from "./trackUrl";
 
 /** The element sits in the document (an audio element without controls draws nothing), where tests find it. */
 function createAudioElement(): MusicElement {
@@ -17,7 +17,7 @@ export function useBackgroundMusic(): void {
   useEffect(() => {
     const player = new BackgroundMusicPlayer({
       createElement: createAudioElement,
-      resolveUrl: createTrackUrlResolver(),
+      urls: createTrackUrls(),
       random: Math.random,
     });
     return player.start();
