@@ -14,6 +14,10 @@ build_packages=(
   libgtk-3-dev libwebkit2gtk-4.1-dev libayatana-appindicator3-dev
   # Chinese text and emoji in both shells: a minimal system has neither font
   fonts-noto-cjk fonts-noto-color-emoji
+  # the panel's background music: WebKitGTK plays MP3 through GStreamer (playbin and typefinding in -base;
+  # mpegaudioparse, the mpg123 decoder and the PulseAudio sink in -good; the ALSA sink for a system
+  # without a sound server)
+  gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-alsa
   # the local asset host that a run downloads from, and the check of a running program
   nginx openssl curl python3
 )
@@ -27,6 +31,8 @@ test_packages=(
   chromium
   xvfb openbox xcompmgr dbus-daemon libglib2.0-bin
   x11-utils hsetroot xdotool wmctrl imagemagick desktop-file-utils
+  # a null audio sink, started by the music test itself, and the tools that record from its monitor
+  pulseaudio pulseaudio-utils
 )
 
 # What the benchmarks add to testing.

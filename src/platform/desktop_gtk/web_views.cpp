@@ -71,6 +71,9 @@ GtkWidget* WebViews::create(const WindowDefinition& definition) {
   WebKitSettings* settings = webkit_web_view_get_settings(view->widget);
   webkit_settings_set_javascript_can_open_windows_automatically(settings, FALSE);
   webkit_settings_set_enable_webgl(settings, TRUE);
+  // The panel's background music starts with the program, before anyone has clicked in it (said here
+  // rather than left to the default).
+  webkit_settings_set_media_playback_requires_user_gesture(settings, FALSE);
   // The documents log their warnings and errors to the console; this puts them where a user or a
   // developer running the program from a terminal sees them.
   webkit_settings_set_enable_write_console_messages_to_stdout(settings, TRUE);
