@@ -69,8 +69,9 @@ class XSession:
     def _furnish(self, desktop):
         if desktop:
             self.spawn("openbox", "--sm-disable")
+            # A loaded machine may take a while to start it.
             wait_until(lambda: "_NET_SUPPORTING_WM_CHECK(WINDOW)" in self.run("xprop", "-root"),
-                       what="the window manager")
+                       timeout=60, what="the window manager")
             self.spawn("xcompmgr")
             time.sleep(0.5)
         # A root pixmap (_XROOTPMAP_ID) rather than a colour, set last: the compositing manager paints the
