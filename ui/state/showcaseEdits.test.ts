@@ -14,6 +14,7 @@ import {
 } from "./showcaseEdits";
 import type { SavedPreset, SettingsFields } from "./settingsTypes";
 import { createCatalogue } from "../catalogue";
+import { seededRandom } from "../shared/seededRandom";
 
 const catalogue = createCatalogue(manifest);
 const TINY_ORBIT = [...catalogue.defaultShowcaseFigureIds];
@@ -30,17 +31,6 @@ function state(overrides: Partial<SettingsFields> = {}): SettingsFields {
 /** A random source that returns the given values in turn, then `rest` for ever. */
 function sequence(values: number[], rest: number): () => number {
   return () => values.shift() ?? rest;
-}
-
-/** A small deterministic generator (mulberry32) for sweeping many draws. */
-function seededRandom(seed: number): () => number {
-  let a = seed;
-  return () => {
-    a = (a + 0x6d2b79f5) | 0;
-    let t = Math.imul(a ^ (a >>> 15), 1 | a);
-    t = (t + Math.imul(t ^ (t >>> 7), 61 | t)) ^ t;
-    return ((t ^ (t >>> 14)) >>> 0) / 4294967296;
-  };
 }
 
 describe("showcase membership", () => {

@@ -5,6 +5,7 @@
 import { useFrame, useThree } from "@react-three/fiber";
 import { useMemo } from "react";
 import { Color } from "three";
+import { seededRandom } from "../../shared/seededRandom";
 
 export interface SparklesProps {
   count: number;
@@ -15,17 +16,6 @@ export interface SparklesProps {
   speed: number;
   color: string;
   position: [number, number, number];
-}
-
-function seededRandom(seed: number): () => number {
-  let state = seed >>> 0;
-  return () => {
-    state = (state + 0x6d2b79f5) >>> 0;
-    let t = state;
-    t = Math.imul(t ^ (t >>> 15), t | 1);
-    t ^= t + Math.imul(t ^ (t >>> 7), t | 61);
-    return ((t ^ (t >>> 14)) >>> 0) / 4294967296;
-  };
 }
 
 const SPARKLE_VERTEX = /* glsl */ `

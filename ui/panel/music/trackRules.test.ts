@@ -1,5 +1,6 @@
 import { describe, expect, it } from "vitest";
 import { currentTrackId, nextTrackIndex, startTrackIndex, trackIdAt, wrapTrackIndex } from "./trackRules";
+import { seededRandom } from "../../shared/seededRandom";
 
 describe("wrapTrackIndex", () => {
   it.each([
@@ -39,18 +40,6 @@ describe("the track named as current", () => {
   });
 });
 
-/** A small seeded generator (mulberry32), so a failing run can be repeated. */
-function seeded(seed: number): () => number {
-  let state = seed >>> 0;
-  return () => {
-    state = (state + 0x6d2b79f5) >>> 0;
-    let t = state;
-    t = Math.imul(t ^ (t >>> 15), t | 1);
-    t ^= t + Math.imul(t ^ (t >>> 7), t | 61);
-    return ((t ^ (t >>> 14)) >>> 0) / 4294967296;
-  };
-}
-
 describe("the track after one has ended", () => {
   const never = () => {
     throw new Error("only shuffle draws");
@@ -72,7 +61,7 @@ describe("the track after one has ended", () => {
   });
 
   it("shuffle never repeats the ended track and reaches every other one", () => {
-    const random = seeded(20240611);
+    const random = seededRandom(20240611);
     const seen = new Set<number>();
     let current = 3;
     for (let end = 0; end < 200; end += 1) {
