@@ -6,14 +6,13 @@ export interface ComposerBlockProps {
   title: string;
   /** Shown at the right of the title row. */
   action?: ReactNode;
-  className?: string;
   children: ReactNode;
 }
 
-export function ComposerBlock({ title, action, className = "", children }: ComposerBlockProps) {
+export function ComposerBlock({ title, action, children }: ComposerBlockProps) {
   const headingId = useId();
   return (
-    <section className={`composer-block ${className}`} aria-labelledby={headingId}>
+    <section className="composer-block" aria-labelledby={headingId}>
       <header className="composer-block__head">
         <h3 id={headingId} className="composer-block__title">
           {title}

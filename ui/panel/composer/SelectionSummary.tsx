@@ -3,7 +3,12 @@
 import { useTexts } from "../useTexts";
 import { fillText } from "../../text";
 
-export function SelectionSummary({ count }: { count: number }) {
+export interface SelectionSummaryProps {
+  /** Figures in the showcase. */
+  count: number;
+}
+
+export function SelectionSummary({ count }: SelectionSummaryProps) {
   const c = useTexts().composer;
   return (
     <div className="composer-selection" data-testid="composer-selection">
