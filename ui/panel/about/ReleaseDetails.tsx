@@ -1,6 +1,6 @@
 // What the last check learnt about the newest release, under the update box's status line.
 
-import { checksumStart, installerSizeText, releaseNoteLines } from "./releaseDetails";
+import { checksumStart, installerSizeText, releaseNoteLines } from "./releaseText";
 import type { UpdateManifest } from "./updateManifest";
 import { useTexts } from "../useTexts";
 import { useSettingsStore } from "../../state";

@@ -1,5 +1,5 @@
 import { describe, expect, it } from "vitest";
-import { checksumStart, installerSizeText, releaseNoteLines } from "./releaseDetails";
+import { checksumStart, installerSizeText, releaseNoteLines } from "./releaseText";
 import type { Language } from "../../text";
 
 describe("installerSizeText", () => {
