@@ -14,10 +14,12 @@ export interface SegmentedChoiceProps<T extends string> {
   label: string;
   options: readonly SegmentedOption<T>[];
   value: T;
+  /** Shown, the choice kept, but not changeable. */
+  disabled?: boolean;
   onChange(value: T): void;
 }
 
-export function SegmentedChoice<T extends string>({ label, options, value, onChange }: SegmentedChoiceProps<T>) {
+export function SegmentedChoice<T extends string>({ label, options, value, disabled = false, onChange }: SegmentedChoiceProps<T>) {
   const name = useId();
   return (
     <div className="segmented-choice" role="radiogroup" aria-label={label}>
@@ -29,6 +31,7 @@ export function SegmentedChoice<T extends string>({ label, options, value, onCha
             name={name}
             value={option.value}
             checked={option.value === value}
+            disabled={disabled}
             onChange={() => onChange(option.value)}
           />
           <span className="segmented-choice__label">{option.label}</span>

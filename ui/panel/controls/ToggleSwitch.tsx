@@ -7,10 +7,12 @@ export interface ToggleSwitchProps {
   /** What pressing does: the name while on turns it off, the name while off turns it on. */
   nameWhenOn: string;
   nameWhenOff: string;
+  /** Shown but not switchable, where the setting is not offered. */
+  disabled?: boolean;
   onToggle(): void;
 }
 
-export function ToggleSwitch({ on, nameWhenOn, nameWhenOff, onToggle }: ToggleSwitchProps) {
+export function ToggleSwitch({ on, nameWhenOn, nameWhenOff, disabled = false, onToggle }: ToggleSwitchProps) {
   return (
     <button
       type="button"
@@ -18,6 +20,7 @@ export function ToggleSwitch({ on, nameWhenOn, nameWhenOff, onToggle }: ToggleSw
       className="toggle-switch"
       aria-checked={on}
       aria-label={on ? nameWhenOn : nameWhenOff}
+      disabled={disabled}
       onClick={onToggle}
     >
       <span className="toggle-switch__thumb" aria-hidden="true" />
