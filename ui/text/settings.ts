@@ -31,6 +31,7 @@ export const settingsZh = {
     autoRotateDescription: "默认静止；打开后像现实旋转底座一样缓慢转动",
     autoStartTitle: "开机启动",
     autoStartDescription: "系统启动时自动运行桌面展示",
+    autoStartLinuxDescription: "系统登录后自动运行桌面展示",
     autoStartMacosDescription: "macOS 登录项将在原生行为适配阶段接入，当前不可开启。",
     soundTitle: "音效",
     soundDescription: "展示操作时播放轻量音效",
@@ -90,6 +91,7 @@ export const settingsEn: TextsOf<typeof settingsZh> = {
     autoRotateDescription: "Static by default; when enabled, the figure turns slowly like a real rotating display base",
     autoStartTitle: "Launch at startup",
     autoStartDescription: "Start the desktop display when Windows starts",
+    autoStartLinuxDescription: "Start the desktop display when you log in",
     autoStartMacosDescription:
       "macOS Login Items will be connected during native behavior work and cannot be enabled yet.",
     soundTitle: "Sound effects",

@@ -1,0 +1,160 @@
+// @vitest-environment jsdom
+import { cleanup, fireEvent, render, screen, waitFor, within } from "@testing-library/react";
+import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
+
+const { invoke } = vi.hoisted(() => ({ invoke: vi.fn((_command: string, _args?: unknown): Promise<unknown> => Promise.resolve(null)) }));
+vi.mock("../../platform", () => ({ invoke }));
+
+import { SettingsScreen } from "./SettingsScreen";
+import { usePanelStore } from "../panelStore";
+import { useSettingsStore } from "../../state";
+import { rememberedAutoStart } from "../../state/settingsStorage";
+import { initialSettingsState } from "../../state/settingsStore";
+
+const store = () => useSettingsStore.getState();
+const row = (name: RegExp | string) => screen.getByRole("group", { name });
+
+beforeEach(() => {
+  invoke.mockReset();
+  invoke.mockResolvedValue(null);
+  useSettingsStore.setState({ ...initialSettingsState(), language: "en", _saveSettings: () => {} });
+});
+afterEach(() => {
+  cleanup();
+  vi.restoreAllMocks();
+});
+
+describe("the settings screen", () => {
+  it("lists its rows in order and leads to the about section", () => {
+    render(<SettingsScreen />);
+    const titles = [...document.querySelectorAll(".setting-row__title, h2, h3")].map((element) => element.textContent);
+    expect(titles).toEqual([
+      "Local Settings",
+      "Reset figure size and view",
+      "Rotating display",
+      "Launch at startup",
+      "Sound effects",
+      "Background Music",
+      "Display Effects",
+      "Material Mode",
+      "Display Tuning",
+      "Single figure window: 1.1x",
+      "Showcase window: 1.2x",
+      "About",
+    ]);
+    fireEvent.click(screen.getByRole("button", { name: "Open About" }));
+    expect(usePanelStore.getState().section).toBe("about");
+  });
+
+  it("names each switch for what pressing it does, in the same words in both languages", () => {
+    useSettingsStore.setState({ autoRotate: true, soundEnabled: false });
+    render(<SettingsScreen />);
+    fireEvent.click(screen.getByRole("switch", { name: "关闭Rotating display" }));
+    expect(store().autoRotate).toBe(false);
+    fireEvent.click(screen.getByRole("switch", { name: "开启Sound effects" }));
+    expect(store().soundEnabled).toBe(true);
+    expect(screen.getByRole("switch", { name: "关闭Sound effects" }).getAttribute("aria-checked")).toBe("true");
+  });
+
+  it("keeps the effect type and intensity dimmed and unclickable while the effects are off", () => {
+    useSettingsStore.setState({ displayEffectEnabled: false, displayEffectMode: "stardust", displayEffectIntensity: "prominent" });
+    render(<SettingsScreen />);
+    const block = screen.getByTestId("effects-block");
+    const choices = block.querySelector(".effects-choices");
+    expect(choices?.getAttribute("aria-disabled")).toBe("true");
+
+    const controls = choices ? [...choices.querySelectorAll<HTMLButtonElement | HTMLInputElement>("button, input")] : [];
+    expect(controls.map((control) => control.disabled)).toEqual(Array(9).fill(true));
+    fireEvent.click(within(block).getByRole("button", { name: /Moon Trail/ }));
+    expect(store().displayEffectMode).toBe("stardust");
+
+    fireEvent.click(within(block).getByRole("switch", { name: "Enable display effects" }));
+    expect(choices?.getAttribute("aria-disabled")).toBe("false");
+    fireEvent.click(within(block).getByRole("button", { name: /Moon Trail/ }));
+    fireEvent.click(within(block).getByRole("radio", { name: "Subtle" }));
+    expect(store()).toMatchObject({ displayEffectEnabled: true, displayEffectMode: "moon-trail", displayEffectIntensity: "subtle" });
+    expect(within(block).getAllByRole("button", { pressed: true }).map((button) => button.firstChild?.textContent)).toEqual(["Moon Trail"]);
+  });
+
+  it("opens the tuning on request, with the Original material's block only for Original", () => {
+    useSettingsStore.setState({ materialStyle: "soft_matte" });
+    render(<SettingsScreen />);
+    expect(screen.queryByRole("slider", { name: "Brightness" })).toBeNull();
+    fireEvent.click(screen.getByRole("button", { name: "Expand" }));
+    expect(screen.getByRole("slider", { name: "Brightness" })).toBeTruthy();
+    expect(screen.queryByRole("group", { name: "Original Material" })).toBeNull();
+
+    fireEvent.click(screen.getByRole("radio", { name: "Original" }));
+    const original = screen.getByRole("group", { name: "Original Material" });
+    fireEvent.change(within(original).getByRole("slider", { name: "IOR" }), { target: { value: "1.52" } });
+    expect(store().originalMaterialSettings.ior).toBe(1.52);
+    expect(within(original).getByText("1.52x")).toBeTruthy();
+
+    fireEvent.click(screen.getByRole("radio", { name: "Soft Matte" }));
+    expect(screen.queryByRole("group", { name: "Original Material" })).toBeNull();
+    fireEvent.click(screen.getByRole("button", { name: "Collapse" }));
+    expect(screen.queryByRole("slider", { name: "Brightness" })).toBeNull();
+  });
+
+  it("resets the single window to 1.1 and the showcase window to 1.2", () => {
+    useSettingsStore.setState({ singleWindowSize: 1.7, showcaseWindowSize: 0.6 });
+    render(<SettingsScreen />);
+    fireEvent.click(within(row("Single figure window: 1.7x")).getByRole("button", { name: "重置" }));
+    fireEvent.click(within(row("Showcase window: 0.6x")).getByRole("button", { name: "重置" }));
+    expect(store()).toMatchObject({ singleWindowSize: 1.1, showcaseWindowSize: 1.2 });
+    expect(row("Single figure window: 1.1x")).toBeTruthy();
+    expect(row("Showcase window: 1.2x")).toBeTruthy();
+  });
+});
+
+describe("the launch-at-startup switch", () => {
+  const LINUX = "Mozilla/5.0 (X11; Linux x86_64) AppleWebKit/605.1.15 (KHTML, like Gecko) Version/17.0 Safari/605.1.15";
+  const WINDOWS = "Mozilla/5.0 (Windows NT 10.0; Win64; x64) AppleWebKit/537.36 (KHTML, like Gecko) Chrome/126.0 Safari/537.36";
+  const MACOS = "Mozilla/5.0 (Macintosh; Intel Mac OS X 10_15_7) AppleWebKit/605.1.15 (KHTML, like Gecko)";
+  const autoStart = () => screen.getByRole("switch", { name: /Launch at startup/ });
+
+  it.each([
+    { desktop: "Linux", agent: LINUX, description: "Start the desktop display when you log in", offered: true },
+    { desktop: "Windows", agent: WINDOWS, description: "Start the desktop display when Windows starts", offered: true },
+    { desktop: "macOS", agent: MACOS, description: "macOS Login Items will be connected during native behavior work and cannot be enabled yet.", offered: false },
+  ])("on $desktop says what it does and is offered: $offered", ({ agent, description, offered }) => {
+    vi.spyOn(navigator, "userAgent", "get").mockReturnValue(agent);
+    render(<SettingsScreen />);
+    expect(within(row("Launch at startup")).getByText(description)).toBeTruthy();
+    expect((autoStart() as HTMLButtonElement).disabled).toBe(!offered);
+  });
+
+  it("shows the stored choice, flips at once and writes the flipped choice into the stored record", async () => {
+    invoke.mockResolvedValue({ language: "en", soundEnabled: true, autoStart: true });
+    render(<SettingsScreen />);
+    await waitFor(() => expect(autoStart().getAttribute("aria-checked")).toBe("true"));
+    expect(autoStart().getAttribute("aria-label")).toBe("关闭Launch at startup");
+
+    fireEvent.click(autoStart());
+    expect(autoStart().getAttribute("aria-checked")).toBe("false");
+    await waitFor(() =>
+      expect(invoke).toHaveBeenCalledWith("save_app_settings", { settings: { language: "en", soundEnabled: true, autoStart: false } }),
+    );
+    // The store's later saves carry the new choice rather than the one read at start.
+    expect(rememberedAutoStart()).toBe(false);
+  });
+
+  it("keeps the position given when the record can be neither read nor written", async () => {
+    invoke.mockRejectedValue(new Error("core unreachable"));
+    render(<SettingsScreen />);
+    await waitFor(() => expect(invoke).toHaveBeenCalledWith("load_app_settings"));
+    fireEvent.click(autoStart());
+    await waitFor(() => expect(invoke).toHaveBeenCalledWith("save_app_settings", { settings: { autoStart: true } }));
+    expect(autoStart().getAttribute("aria-checked")).toBe("true");
+  });
+
+  it("lets a press made before the stored choice arrives win over it", async () => {
+    let answer: (stored: unknown) => void = () => {};
+    invoke.mockImplementationOnce(() => new Promise((resolve) => (answer = resolve)));
+    render(<SettingsScreen />);
+    fireEvent.click(autoStart());
+    answer({ autoStart: false });
+    await waitFor(() => expect(invoke).toHaveBeenCalledWith("save_app_settings", { settings: { autoStart: true } }));
+    expect(autoStart().getAttribute("aria-checked")).toBe("true");
+  });
+});

@@ -1,0 +1,32 @@
+// The size factors of the two display windows: one figure, and the showcase.
+
+import { WindowSizeRow } from "./WindowSizeRow";
+import { useTexts } from "../useTexts";
+import { useSettingsStore } from "../../state";
+import { SHOWCASE_WINDOW_SIZE_DEFAULT, SINGLE_WINDOW_SIZE_DEFAULT } from "../../state/settingsDefaults";
+
+export function WindowSizeRows() {
+  const s = useTexts().settings;
+  const single = useSettingsStore((state) => state.singleWindowSize);
+  const showcase = useSettingsStore((state) => state.showcaseWindowSize);
+  const setSingle = useSettingsStore((state) => state.setSingleWindowSize);
+  const setShowcase = useSettingsStore((state) => state.setShowcaseWindowSize);
+  return (
+    <>
+      <WindowSizeRow
+        title={s.singleWindowTitle}
+        description={s.singleWindowDescription}
+        value={single}
+        defaultValue={SINGLE_WINDOW_SIZE_DEFAULT}
+        onChange={setSingle}
+      />
+      <WindowSizeRow
+        title={s.showcaseWindowTitle}
+        description={s.showcaseWindowDescription}
+        value={showcase}
+        defaultValue={SHOWCASE_WINDOW_SIZE_DEFAULT}
+        onChange={setShowcase}
+      />
+    </>
+  );
+}
