@@ -28,7 +28,8 @@ function freePort() {
 // Starts the host for test `t`, sending each download at `rate` bytes per second (nginx's limit_rate,
 // "150k" say; "0" is full speed). Its tree starts empty: `serve(path)` links a file of the real host's
 // tree (a path such as "static/pets/<id>/model.glb") into it, `serveDamaged(path)` puts a copy of the
-// same size with one byte changed there, which the core's SHA-256 check refuses. `env` is what the
+// same size with one byte changed there, which the core's SHA-256 check refuses, and `write(path, text)`
+// puts a file a test makes (an update manifest, say) there. `env` is what the
 // program needs to reach it under the official name (see tools/asset-host/env.sh).
 export async function startAssetHost(t, { rate = "0" } = {}) {
   const work = mkdtempSync(join(tmpdir(), "lumora-asset-host-"));
@@ -61,6 +62,9 @@ export async function startAssetHost(t, { rate = "0" } = {}) {
     env: { LUMORA_ASSET_RESOLVE: `${OFFICIAL_NAME}:${port}:127.0.0.1`, LUMORA_ASSET_CA_FILE: join(state, "ca.pem") },
     serve(path) {
       symlinkSync(join(realTree, path), place(path));
+    },
+    write(path, text) {
+      writeFileSync(place(path), text);
     },
     serveDamaged(path) {
       const bytes = readFileSync(join(realTree, path));

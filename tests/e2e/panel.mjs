@@ -12,12 +12,13 @@ export const CALM_DISPLAY = {
 
 // A shell of its own for test `t` (from `session`, see session.mjs) with `stored` as its settings record
 // (by default Chinese and a calm display case) and `env` added to its environment, and /main open once
-// the panel shows (it appears only after reading the stored settings): { shell, main, dataDir }.
-export async function openPanel(session, t, { stored = { language: "zh", ...CALM_DISPLAY }, env = {} } = {}) {
+// the panel shows (it appears only after reading the stored settings), in a page made with Playwright's
+// context options `page` (a user agent, say): { shell, main, dataDir }.
+export async function openPanel(session, t, { stored = { language: "zh", ...CALM_DISPLAY }, env = {}, page = {} } = {}) {
   const { shell, dataDir } = await session.startShellFor(t, (data) => {
     writeFileSync(join(data, "app_settings.json"), JSON.stringify(stored));
   }, env);
-  const main = await session.browser.newPage();
+  const main = await session.browser.newPage(page);
   t.after(() => main.close());
   main.setDefaultTimeout(10000);
   await main.goto(shell.main);

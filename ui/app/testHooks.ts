@@ -3,11 +3,12 @@
 // holds. Nothing is exposed otherwise.
 
 import { BRIDGE_CONFIG_ELEMENT_ID } from "../platform/bridgeConfig";
+import { usePanelStore } from "../panel/panelStore";
 import { useCustomFigureStore, useSettingsStore } from "../state";
 
 declare global {
   interface Window {
-    __lumoraTest?: { settings: typeof useSettingsStore; customFigures: typeof useCustomFigureStore };
+    __lumoraTest?: { settings: typeof useSettingsStore; customFigures: typeof useCustomFigureStore; panel: typeof usePanelStore };
   }
 }
 
@@ -19,5 +20,5 @@ export function offerStoresToTests(): void {
   } catch {
     return;
   }
-  window.__lumoraTest = { settings: useSettingsStore, customFigures: useCustomFigureStore };
+  window.__lumoraTest = { settings: useSettingsStore, customFigures: useCustomFigureStore, panel: usePanelStore };
 }
