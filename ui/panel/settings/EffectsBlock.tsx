@@ -48,11 +48,17 @@ export function EffectsBlock() {
               type="button"
               className="effect-mode"
               aria-pressed={value === mode}
+              aria-labelledby={`${typeId}-${value}-label`}
+              aria-describedby={`${typeId}-${value}-description`}
               disabled={!enabled}
               onClick={() => setMode(value)}
             >
-              <span className="effect-mode__label">{e.modes[value].label}</span>
-              <span className="effect-mode__description">{e.modes[value].description}</span>
+              <span id={`${typeId}-${value}-label`} className="effect-mode__label">
+                {e.modes[value].label}
+              </span>
+              <span id={`${typeId}-${value}-description`} className="effect-mode__description">
+                {e.modes[value].description}
+              </span>
             </button>
           ))}
         </div>

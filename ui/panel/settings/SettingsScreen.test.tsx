@@ -65,15 +65,15 @@ describe("the settings screen", () => {
 
     const controls = choices ? [...choices.querySelectorAll<HTMLButtonElement | HTMLInputElement>("button, input")] : [];
     expect(controls.map((control) => control.disabled)).toEqual(Array(9).fill(true));
-    fireEvent.click(within(block).getByRole("button", { name: /Moon Trail/ }));
+    fireEvent.click(within(block).getByRole("button", { name: "Moon Trail" }));
     expect(store().displayEffectMode).toBe("stardust");
 
     fireEvent.click(within(block).getByRole("switch", { name: "Enable display effects" }));
     expect(choices?.getAttribute("aria-disabled")).toBe("false");
-    fireEvent.click(within(block).getByRole("button", { name: /Moon Trail/ }));
+    fireEvent.click(within(block).getByRole("button", { name: "Moon Trail" }));
     fireEvent.click(within(block).getByRole("radio", { name: "Subtle" }));
     expect(store()).toMatchObject({ displayEffectEnabled: true, displayEffectMode: "moon-trail", displayEffectIntensity: "subtle" });
-    expect(within(block).getAllByRole("button", { pressed: true }).map((button) => button.firstChild?.textContent)).toEqual(["Moon Trail"]);
+    expect(within(block).getAllByRole("button", { pressed: true })).toEqual([within(block).getByRole("button", { name: "Moon Trail" })]);
   });
 
   it("opens the tuning on request, with the Original material's block only for Original", () => {
