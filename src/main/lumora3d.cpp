@@ -19,6 +19,7 @@
 #include "platform/desktop_gtk/desktop_shell.hpp"
 #include "platform/desktop_gtk/test_control.hpp"
 #include "platform/desktop_gtk/tray_indicator.hpp"
+#include "platform/login_autostart.hpp"
 
 namespace {
 using namespace lumora;
@@ -68,6 +69,8 @@ int main() {
   };
   context.windows = &shell.windows();
   context.file_manager = &shell.file_manager();
+  platform::XdgAutostart login_autostart(platform::user_config_dir(), platform::executable_path());
+  context.login_autostart = &login_autostart;
   runtime::CommandRegistry registry;
   app::register_commands(registry);
   runtime::Dispatcher dispatcher(registry, context);

@@ -13,6 +13,7 @@
 #include "platform/app_directories.hpp"
 #include "platform/asset_scope.hpp"
 #include "platform/browser/browser_shell.hpp"
+#include "platform/login_autostart.hpp"
 
 namespace {
 using namespace lumora;
@@ -51,6 +52,8 @@ int main() {
   };
   context.windows = &shell.windows();
   context.file_manager = &shell.file_manager();
+  platform::XdgAutostart login_autostart(platform::user_config_dir(), platform::executable_path());
+  context.login_autostart = &login_autostart;
   runtime::CommandRegistry registry;
   app::register_commands(registry);
   runtime::Dispatcher dispatcher(registry, context);

@@ -1,4 +1,5 @@
-// Linux: data under $XDG_DATA_HOME (or ~/.local/share), the executable found through /proc/self/exe.
+// Linux: data under $XDG_DATA_HOME (or ~/.local/share), configuration under $XDG_CONFIG_HOME (or
+// ~/.config), the executable found through /proc/self/exe.
 #include <cstdlib>
 #include <optional>
 #include <string>
@@ -14,7 +15,7 @@ namespace lumora::platform {
 namespace fs = std::filesystem;
 namespace {
 
-// A relative XDG_DATA_HOME is invalid by the XDG rules and is ignored like an unset one.
+// A relative XDG_DATA_HOME or XDG_CONFIG_HOME is invalid by the XDG rules and is ignored like an unset one.
 std::optional<fs::path> absolute_from_env(const char* name) {
   const char* value = std::getenv(name);
   if (!value || *value == '\0' || value[0] != '/') return std::nullopt;
@@ -41,11 +42,23 @@ Result<fs::path> app_data_dir(std::string_view app_identifier) {
   return fail("Could not determine the application data directory: neither XDG_DATA_HOME nor HOME is set");
 }
 
-Result<fs::path> executable_dir() {
+Result<fs::path> user_config_dir() {
+  if (auto config_home = absolute_from_env("XDG_CONFIG_HOME")) return *config_home;
+  if (auto home = home_dir()) return *home / ".config";
+  return fail("Could not determine the user's configuration directory: neither XDG_CONFIG_HOME nor HOME is set");
+}
+
+Result<fs::path> executable_path() {
   std::error_code error;
-  const fs::path executable = fs::read_symlink("/proc/self/exe", error);
+  fs::path executable = fs::read_symlink("/proc/self/exe", error);
   if (error) return fail(error);
-  return executable.parent_path();
+  return executable;
+}
+
+Result<fs::path> executable_dir() {
+  auto executable = executable_path();
+  if (!executable) return executable;
+  return executable->parent_path();
 }
 
 }  // namespace lumora::platform

@@ -9,6 +9,7 @@
 
 #include "runtime/asset_host_config.hpp"
 #include "platform/desktop_services.hpp"
+#include "platform/login_autostart.hpp"
 #include "platform/window_system.hpp"
 #include "runtime/event_sink.hpp"
 #include "support/files.hpp"
@@ -30,6 +31,9 @@ struct CommandContext {
   platform::WindowSystem* windows = nullptr;
   // The desktop's file manager, which shows a file to the user.
   platform::FileManager* file_manager = nullptr;
+  // Starting the program at login, kept in step with the settings record's `autoStart`; absent where the
+  // program is not the user's desktop program (lumora3d-cmd).
+  platform::LoginAutostart* login_autostart = nullptr;
   std::function<std::chrono::system_clock::time_point()> clock = [] {
     return std::chrono::system_clock::now();
   };

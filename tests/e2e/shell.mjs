@@ -13,7 +13,8 @@ const shellPath = process.env.LUMORA3D_BROWSER ?? join(repoRoot, "build", "debug
 export function startShell(dataHome, env = {}) {
   return new Promise((resolve, reject) => {
     const child = spawn(shellPath, [], {
-      env: { ...process.env, ...env, XDG_DATA_HOME: dataHome, LUMORA_BROWSER_PORT: "0", LUMORA_BROWSER_TEST_CONTROL: "1" },
+      // The configuration folder too, where starting at login keeps its entry.
+      env: { ...process.env, ...env, XDG_DATA_HOME: dataHome, XDG_CONFIG_HOME: join(dataHome, "config"), LUMORA_BROWSER_PORT: "0", LUMORA_BROWSER_TEST_CONTROL: "1" },
       stdio: ["ignore", "pipe", "inherit"],
     });
     let output = "";

@@ -29,6 +29,19 @@ TEST(AppDirectoriesTest, UnsetOrRelativeXdgDataHomeFallsBackToHome) {
   }
 }
 
+TEST(AppDirectoriesTest, XdgConfigHomeWinsAndAnUnsetOrRelativeOneFallsBackToHome) {
+  ScopedEnv home("HOME", "/home/ada");
+  {
+    ScopedEnv config_home("XDG_CONFIG_HOME", "/srv/config");
+    EXPECT_EQ(user_config_dir().value(), "/srv/config");
+  }
+  for (const char* value : {static_cast<const char*>(nullptr), "", "relative/config"}) {
+    SCOPED_TRACE(value ? value : "unset");
+    ScopedEnv config_home("XDG_CONFIG_HOME", value);
+    EXPECT_EQ(user_config_dir().value(), "/home/ada/.config");
+  }
+}
+
 TEST(AppDirectoriesTest, ExecutableDirectoryHoldsTheTestProgram) {
   const auto dir = executable_dir();
   ASSERT_TRUE(dir.has_value()) << dir.error();

@@ -2,6 +2,8 @@
 // corrupt files reported with their prefix and left as they are, and writes that never truncate.
 #include "commands/window/settings_store.hpp"
 
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "harness/command_harness.hpp"
@@ -45,6 +47,44 @@ TEST_F(SettingsStoreTest, AnyJsonValueRoundTrips) {
   ASSERT_THAT(harness_.call("save_app_settings", {{"settings", true}}), HoldsJson(nullptr));
   EXPECT_EQ(read_file(settings_file()), "true");
   EXPECT_THAT(harness_.call("load_app_settings"), HoldsJson(true));
+}
+
+// Records what the settings asked of the login autostart; fails when told to.
+class FakeAutostart final : public platform::LoginAutostart {
+ public:
+  Result<void> set_enabled(bool enabled) override {
+    asked.push_back(enabled);
+    if (failing) return fail("Permission denied");
+    return {};
+  }
+  std::vector<bool> asked;
+  bool failing = false;
+};
+
+TEST_F(SettingsStoreTest, EverySaveKeepsStartingAtLoginInStepWithAutoStart) {
+  FakeAutostart autostart;
+  harness_.context().login_autostart = &autostart;
+  const std::pair<const char*, bool> cases[] = {
+      {R"({"autoStart": true, "language": "zh"})", true},
+      {R"({"autoStart": false})", false},
+      {R"({"language": "en"})", false},
+      {R"({"autoStart": "yes"})", false},
+      {"[true]", false},
+  };
+  for (const auto& [settings, enabled] : cases) {
+    SCOPED_TRACE(settings);
+    autostart.asked.clear();
+    ASSERT_THAT(harness_.call("save_app_settings", {{"settings", Json::parse(settings)}}), HoldsJson(nullptr));
+    EXPECT_EQ(autostart.asked, std::vector<bool>{enabled});
+  }
+}
+
+TEST_F(SettingsStoreTest, SettingsStaySavedWhenStartingAtLoginCannotFollow) {
+  FakeAutostart autostart;
+  autostart.failing = true;
+  harness_.context().login_autostart = &autostart;
+  ASSERT_THAT(harness_.call("save_app_settings", {{"settings", Json{{"autoStart", true}}}}), HoldsJson(nullptr));
+  EXPECT_EQ(read_file(settings_file()), R"({"autoStart":true})");
 }
 
 TEST_F(SettingsStoreTest, MissingSettingsArgumentWritesNothing) {

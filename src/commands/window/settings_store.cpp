@@ -1,5 +1,6 @@
 #include "commands/window/settings_store.hpp"
 
+#include <cstdio>
 #include <limits>
 
 #include "support/files.hpp"
@@ -39,6 +40,17 @@ int32_t coordinate(const Json& document, const char* key) {
   return static_cast<int32_t>(static_cast<uint32_t>(member->get<int64_t>()));
 }
 
+// The login autostart follows the saved record; when it cannot, the settings stay saved and the
+// failure is only reported, since the record is what the user changed.
+void follow_autostart(const Json& settings, runtime::CommandContext& context) {
+  if (!context.login_autostart) return;
+  const auto member = settings.is_object() ? settings.find("autoStart") : settings.end();
+  const bool enabled = member != settings.end() && member->is_boolean() && member->get<bool>();
+  if (auto followed = context.login_autostart->set_enabled(enabled); !followed) {
+    std::fprintf(stderr, "Failed to update starting at login: %s\n", followed.error().c_str());
+  }
+}
+
 }  // namespace
 
 Result<std::optional<WindowPosition>> read_saved_position(const runtime::CommandContext& context) {
@@ -72,7 +84,9 @@ Result<runtime::JsonReply> load_app_settings(const runtime::ArgReader&, runtime:
 Result<Json> save_app_settings(const runtime::ArgReader& args, runtime::CommandContext& context) {
   auto settings = args.required<Json>("settings");
   if (!settings) return fail(settings.error());
-  return null_unless_failed(write_compact(context, kSettingsFile, *settings));
+  if (auto written = write_compact(context, kSettingsFile, *settings); !written) return fail(written.error());
+  follow_autostart(*settings, context);
+  return Json(nullptr);
 }
 
 Result<Json> load_window_position(const runtime::ArgReader&, runtime::CommandContext& context) {
