@@ -3,6 +3,7 @@
 // current section, and the exit dialog.
 
 import { useState } from "react";
+import { AboutPage } from "./about/AboutPage";
 import { ExitDialog } from "./frame/ExitDialog";
 import { NoticeBanner } from "./frame/NoticeBanner";
 import { PanelHeader } from "./frame/PanelHeader";
@@ -61,6 +62,8 @@ export function ControlPanel() {
           <TutorialsScreen />
         ) : section === "settings" ? (
           <MusicSection />
+        ) : section === "about" ? (
+          <AboutPage />
         ) : (
           <SectionPlaceholder title={SECTION_TITLES[section](t)} />
         )}
