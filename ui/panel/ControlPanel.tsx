@@ -9,26 +9,19 @@ import { NoticeBanner } from "./frame/NoticeBanner";
 import { PanelHeader } from "./frame/PanelHeader";
 import { QuickControls } from "./frame/QuickControls";
 import { SectionNav } from "./frame/SectionNav";
-import { SectionPlaceholder } from "./frame/SectionPlaceholder";
 import { SeriesBar } from "./frame/SeriesBar";
 import { exitApplication } from "./headerActions";
+import { ComposerScreen } from "./composer/ComposerScreen";
 import { CustomFiguresScreen } from "./customFigures/CustomFiguresScreen";
 import { LibraryScreen } from "./library/LibraryScreen";
 import { MusicSection } from "./music/MusicSection";
 import { useBackgroundMusic } from "./music/useBackgroundMusic";
-import { usePanelStore, type PanelSection } from "./panelStore";
+import { usePanelStore } from "./panelStore";
 import { TutorialsScreen } from "./tutorials/TutorialsScreen";
 import { useAutoShowDisplay } from "./useAutoShowDisplay";
 import { useTexts } from "./useTexts";
 import { FONT_STACK } from "../shared/fontStack";
-import type { TextTable } from "../text";
 import "./ControlPanel.css";
-
-const SECTION_TITLES: Record<Exclude<PanelSection, "collection" | "customFigures" | "tutorials">, (t: TextTable) => string> = {
-  home: (t) => t.nav.showcase,
-  settings: (t) => t.nav.settings,
-  about: (t) => t.nav.about,
-};
 
 export function ControlPanel() {
   const t = useTexts();
@@ -65,7 +58,7 @@ export function ControlPanel() {
         ) : section === "about" ? (
           <AboutPage />
         ) : (
-          <SectionPlaceholder title={SECTION_TITLES[section](t)} />
+          <ComposerScreen />
         )}
       </main>
       <footer className="panel-footer">{t.footer}</footer>
