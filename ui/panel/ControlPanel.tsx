@@ -14,9 +14,9 @@ import { exitApplication } from "./headerActions";
 import { ComposerScreen } from "./composer/ComposerScreen";
 import { CustomFiguresScreen } from "./customFigures/CustomFiguresScreen";
 import { LibraryScreen } from "./library/LibraryScreen";
-import { MusicSection } from "./music/MusicSection";
 import { useBackgroundMusic } from "./music/useBackgroundMusic";
 import { usePanelStore } from "./panelStore";
+import { SettingsScreen } from "./settings/SettingsScreen";
 import { TutorialsScreen } from "./tutorials/TutorialsScreen";
 import { useAutoShowDisplay } from "./useAutoShowDisplay";
 import { useTexts } from "./useTexts";
@@ -54,7 +54,7 @@ export function ControlPanel() {
         ) : section === "tutorials" ? (
           <TutorialsScreen />
         ) : section === "settings" ? (
-          <MusicSection />
+          <SettingsScreen />
         ) : section === "about" ? (
           <AboutPage />
         ) : (
