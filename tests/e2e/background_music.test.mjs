@@ -116,7 +116,7 @@ test("with music off a chosen track loads silently and plays from its start once
   const { main } = await openPanel(session, t, { stored: MUSIC_ON });
   await playing(main, "bgm-track-04.mp3", 2);
   await openSection(main);
-  const musicSwitch = main.getByRole("switch");
+  const musicSwitch = main.getByTestId("music-section").getByRole("switch");
 
   await main.getByRole("button", { name: "Pause background music" }).click();
   await musicBecomes(main, { paused: true });
