@@ -36,7 +36,7 @@ export function PresetManager() {
           aria-label={c.presetPlaceholder}
           onChange={(event) => setName(event.target.value)}
         />
-        <button type="submit" className="pill-button pill-button--filled" disabled={trimmed === ""}>
+        <button type="submit" className="pill-button pill-button--filled composer-presets__save" disabled={trimmed === ""}>
           {t.actions.save}
         </button>
       </form>
