@@ -5,16 +5,13 @@
 // Usage: LUMORA3D_BROWSER=<path to lumora3d-browser> node --test
 import { test } from "node:test";
 import assert from "node:assert/strict";
-import { drawnBounds, figuresShown, picture, pictureWhen } from "./pixels.mjs";
+import { drawnAround, drawnBounds, nearStage, picture, pictureWhen, stillStage } from "./pixels.mjs";
 import { browserSession } from "./session.mjs";
 import { storeSettings } from "./shell.mjs";
 
 // The display case's windows at their default size factors.
 const WINDOW_SIZES = { single: { width: 264, height: 330 }, showcase: { width: 360, height: 378 } };
 const KINDS = ["stardust", "floating-motes", "soft-halo", "moon-trail", "display-glow"];
-// Farther than this from the bare stage's drawing a pixel is the effects' own: the figures' idle bob
-// moves them by a few pixels at most.
-const REACH = 6;
 // Software rendering of six figures takes seconds a picture.
 const PICTURE_WAIT = 30000;
 // The glow is judged over a dark page: its light adds to what lies behind it and hardly changes the
@@ -24,36 +21,6 @@ const DARK_PAGE = "#1d1f27";
 // the single figure's face is above its middle), so the glow's light belongs below this share of it.
 const BELOW_FACES = 0.85;
 const session = browserSession("lumora-effects-");
-
-// 1 for each pixel within REACH pixels of anything drawn (at least `minAlpha` opaque) in `bare`.
-function nearStage(bare, minAlpha) {
-  const { width, height } = bare;
-  // The bare drawing widened by REACH pixels: first along the rows, then along the columns.
-  const rows = new Uint8Array(width * height);
-  const near = new Uint8Array(width * height);
-  for (let y = 0; y < height; y += 1) {
-    for (let x = 0; x < width; x += 1) {
-      if (bare.rgba[(y * width + x) * 4 + 3] < minAlpha) continue;
-      for (let dx = Math.max(-REACH, -x); dx <= Math.min(REACH, width - 1 - x); dx += 1) rows[y * width + x + dx] = 1;
-    }
-  }
-  for (let y = 0; y < height; y += 1) {
-    for (let x = 0; x < width; x += 1) {
-      if (!rows[y * width + x]) continue;
-      for (let dy = Math.max(-REACH, -y); dy <= Math.min(REACH, height - 1 - y); dy += 1) near[(y + dy) * width + x] = 1;
-    }
-  }
-  return near;
-}
-
-// The pixels of `shot` drawn (at least `minAlpha` opaque) farther than REACH pixels from anything drawn
-// in `bare`.
-function drawnAround(shot, bare, minAlpha = 24) {
-  const near = nearStage(bare, minAlpha);
-  let count = 0;
-  for (let i = 0; i < shot.width * shot.height; i += 1) if (!near[i] && shot.rgba[i * 4 + 3] >= minAlpha) count += 1;
-  return count;
-}
 
 // /pet in `mode` with auto-rotation and the effects off, once all its figures stand still:
 // { pet, bare } with the picture of the bare stage.
@@ -69,15 +36,7 @@ async function openStillStage(t, mode) {
     const state = window.__lumoraTest.settings.getState();
     return state.displayMode === mode && !state.autoRotate && !state.displayEffectEnabled;
   }, mode);
-  await pictureWhen(pet, (shot) => figuresShown(shot, mode) === (mode === "single" ? 1 : 6), PICTURE_WAIT);
-  // Still: nothing new around the previous picture (a figure still growing in would show there).
-  let bare = null;
-  await pictureWhen(pet, (shot) => {
-    const still = bare !== null && drawnAround(shot, bare) === 0;
-    bare = shot;
-    return still;
-  }, PICTURE_WAIT);
-  return { pet, bare };
+  return { pet, bare: await stillStage(pet, mode, PICTURE_WAIT) };
 }
 
 const setEffects = (page, effects) => page.evaluate(({ enabled, mode, intensity }) => {

@@ -97,6 +97,40 @@ export function drawnBlobs({ width, height, rgba }, minPixels, minAlpha = 24) {
 export const figuresShown = (shot, mode) =>
   drawnBlobs(shot, (mode === "single" ? 0.08 : 0.004) * shot.width * shot.height).length;
 
+// Farther than this from the bare stage's drawing a pixel is the display effects' own: the figures' idle
+// bob moves them by a few pixels at most.
+const REACH = 6;
+
+// 1 for each pixel within REACH pixels of anything drawn (at least `minAlpha` opaque) in `bare`.
+export function nearStage(bare, minAlpha) {
+  const { width, height } = bare;
+  // The bare drawing widened by REACH pixels: first along the rows, then along the columns.
+  const rows = new Uint8Array(width * height);
+  const near = new Uint8Array(width * height);
+  for (let y = 0; y < height; y += 1) {
+    for (let x = 0; x < width; x += 1) {
+      if (bare.rgba[(y * width + x) * 4 + 3] < minAlpha) continue;
+      for (let dx = Math.max(-REACH, -x); dx <= Math.min(REACH, width - 1 - x); dx += 1) rows[y * width + x + dx] = 1;
+    }
+  }
+  for (let y = 0; y < height; y += 1) {
+    for (let x = 0; x < width; x += 1) {
+      if (!rows[y * width + x]) continue;
+      for (let dy = Math.max(-REACH, -y); dy <= Math.min(REACH, height - 1 - y); dy += 1) near[(y + dy) * width + x] = 1;
+    }
+  }
+  return near;
+}
+
+// The pixels of `shot` drawn (at least `minAlpha` opaque) farther than REACH pixels from anything drawn
+// in `bare`.
+export function drawnAround(shot, bare, minAlpha = 24) {
+  const near = nearStage(bare, minAlpha);
+  let count = 0;
+  for (let i = 0; i < shot.width * shot.height; i += 1) if (!near[i] && shot.rgba[i * 4 + 3] >= minAlpha) count += 1;
+  return count;
+}
+
 // A screenshot of the page with its transparent areas kept, decoded.
 export const picture = async (page) => decodePng(await page.screenshot({ omitBackground: true }));
 
@@ -136,5 +170,17 @@ export async function settledPicture(page, minPixels = 2000, timeout = 15000) {
     const settled = previous !== null && pictureDifference(previous, shot) < 0.25;
     previous = (drawnBounds(shot)?.count ?? 0) >= minPixels ? shot : null;
     return settled && previous !== null;
+  }, timeout);
+}
+
+// Waits until the display case in `mode` shows all its figures and stands still (nothing new around the
+// previous picture, where a figure still growing in would show); returns that picture of the bare stage.
+export async function stillStage(page, mode, timeout = 15000) {
+  await pictureWhen(page, (shot) => figuresShown(shot, mode) === (mode === "single" ? 1 : 6), timeout);
+  let bare = null;
+  return pictureWhen(page, (shot) => {
+    const still = bare !== null && drawnAround(shot, bare) === 0;
+    bare = shot;
+    return still;
   }, timeout);
 }
