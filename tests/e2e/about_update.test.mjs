@@ -6,7 +6,7 @@
 import { test } from "node:test";
 import assert from "node:assert/strict";
 import { startAssetHost } from "./asset_host.mjs";
-import { openPanel } from "./panel.mjs";
+import { goTo, openPanel } from "./panel.mjs";
 import { browserSession } from "./session.mjs";
 import { shellControl } from "./shell.mjs";
 
@@ -25,14 +25,14 @@ const MANIFEST = {
   notes: { zh: ["新增两套底座。", "展柜窗口打开更快。"], en: ["Two new bases.", "The showcase window opens faster."] },
 };
 
-// The panel in a page that says it runs on `agent` (the page reads navigator.userAgent), on the about page.
+// The panel in a page that says it runs on `agent` (the page reads navigator.userAgent), on the about page,
+// reached from the settings screen.
 // Chromium does not know the private host's certificate authority, so the page is told to accept it.
 async function openAbout(t, { agent, host } = {}) {
   const page = { ignoreHTTPSErrors: true, ...(agent ? { userAgent: agent } : {}) };
   const opened = await openPanel(session, t, { env: host?.env ?? {}, page });
-  // The settings screen leads here; going straight keeps this test about the about page alone.
-  await opened.main.waitForFunction(() => window.__lumoraTest !== undefined);
-  await opened.main.evaluate(() => window.__lumoraTest.panel.getState().goTo("about"));
+  await goTo(opened.main, "设置");
+  await opened.main.getByRole("button", { name: "查看关于", exact: true }).click();
   await opened.main.getByTestId("about-page").waitFor();
   return opened;
 }

@@ -3,12 +3,11 @@
 // holds. Nothing is exposed otherwise.
 
 import { BRIDGE_CONFIG_ELEMENT_ID } from "../platform/bridgeConfig";
-import { usePanelStore } from "../panel/panelStore";
 import { useCustomFigureStore, useSettingsStore } from "../state";
 
 declare global {
   interface Window {
-    __lumoraTest?: { settings: typeof useSettingsStore; customFigures: typeof useCustomFigureStore; panel: typeof usePanelStore };
+    __lumoraTest?: { settings: typeof useSettingsStore; customFigures: typeof useCustomFigureStore };
   }
 }
 
@@ -20,5 +19,5 @@ export function offerStoresToTests(): void {
   } catch {
     return;
   }
-  window.__lumoraTest = { settings: useSettingsStore, customFigures: useCustomFigureStore, panel: usePanelStore };
+  window.__lumoraTest = { settings: useSettingsStore, customFigures: useCustomFigureStore };
 }
