@@ -62,10 +62,6 @@ export const frameZh = {
     title: "退出 Lumora3D？",
     description: "确认后会关闭控制面板、桌面展示和背景音乐，后台进程也会退出。",
   },
-  /** Shown in a section whose screen is not in this version yet. */
-  placeholder: {
-    description: "这个页面还在制作中，完成后会出现在这里。",
-  },
   /** Notice banner under the series bar, and the notices it shows. */
   notice: {
     dismiss: "知道了",
@@ -129,9 +125,6 @@ export const frameEn: TextsOf<typeof frameZh> = {
     title: "Exit Lumora3D?",
     description:
       "This closes the control panel, desktop display, background music, and the background process.",
-  },
-  placeholder: {
-    description: "This page is still being built; it will appear here once it is ready.",
   },
   notice: {
     dismiss: "Dismiss",
