@@ -3,7 +3,7 @@
 // its close button and Escape close it (not while a save is under way), giving back a staged copy
 // that was never saved.
 
-import { InspectionBox } from "./InspectionBox";
+import { FileCheckBox } from "./FileCheckBox";
 import { PreviewStep } from "./PreviewStep";
 import { useImportWizard } from "./useImportWizard";
 import { Modal } from "../frame/Modal";
@@ -46,7 +46,7 @@ export function ImportWizard({ onClose }: { onClose(): void }) {
           {busy === "inspecting" && <p className="import-choose__busy" role="status">{t.inspecting}</p>}
         </div>
       )}
-      {state.prepared === null && state.inspection !== null && <InspectionBox wizard={wizard} />}
+      {state.prepared === null && state.inspection !== null && <FileCheckBox wizard={wizard} />}
       {previewing && <PreviewStep wizard={wizard} />}
 
       {state.error !== null && (

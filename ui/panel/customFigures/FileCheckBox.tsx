@@ -2,13 +2,13 @@
 // its warnings and errors, and (unless it cannot be imported) the button that copies it into
 // staging, held back for a very large file until the user confirms.
 
-import { contentCounts, sizeInMib } from "./inspectionSummary";
+import { contentCounts, sizeInMib } from "./fileCheckSummary";
 import { isBlocked, needsLargeFileConfirmation } from "./importWizardState";
 import type { ImportWizardModel } from "./useImportWizard";
 import { useSettingsStore } from "../../state";
 import { useTexts } from "../useTexts";
 
-export function InspectionBox({ wizard }: { wizard: ImportWizardModel }) {
+export function FileCheckBox({ wizard }: { wizard: ImportWizardModel }) {
   const t = useTexts().customFigures;
   const language = useSettingsStore((state) => state.language);
   const { inspection } = wizard.state;

@@ -1,5 +1,5 @@
 import { describe, expect, it } from "vitest";
-import { contentCounts, sizeInMib } from "./inspectionSummary";
+import { contentCounts, sizeInMib } from "./fileCheckSummary";
 
 const words = { meshes: "meshes", triangles: "triangles" };
 
