@@ -123,7 +123,8 @@ test("a press released within 300 ms and 6 pixels starts the interaction; 7 pixe
   for (const { moved, ms, starts } of [
     { moved: 6, ms: 120, starts: true },
     { moved: 7, ms: 120, starts: false },
-    { moved: 0, ms: 300, starts: false },
+    // Past the limit by a margin: the page's clock is coarsened with jitter, so exactly 300 ms can read as 299.9.
+    { moved: 0, ms: 330, starts: false },
   ]) {
     await pet.evaluate(() => {
       window.__lumoraTest.settings.getState().setInteracting(false);

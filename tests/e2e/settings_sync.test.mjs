@@ -64,8 +64,9 @@ test("a change made in the control panel is saved once and adopted by the displa
     for (let i = 0; i < 9; i += 1) store.toggleSound();
     store.setDisplayMode("showcase");
   });
+  // The display polls once a second; a page busy drawing in software on a loaded machine answers late.
   await pet.waitForFunction(() => window.__lumoraTest.settings.getState().displayMode === "showcase", null, {
-    timeout: 3000,
+    timeout: 15000,
   });
   assert.deepEqual(await settingsIn(pet, ["displayMode", "soundEnabled"]), { displayMode: "showcase", soundEnabled: true });
   await main.waitForTimeout(700); // longer than the save debounce
