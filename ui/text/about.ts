@@ -6,8 +6,10 @@ export const aboutZh = {
     version: "版本 {version}",
     description: "把 3D 电子手办摆进 Windows 桌面。本体免费，内置手办可离线陈列。",
     descriptionMacos: "把 3D 电子手办摆进 Mac 桌面。本体免费，内置手办可离线陈列。",
+    descriptionLinux: "把 3D 电子手办摆进 Linux 桌面。本体免费，内置手办可离线陈列。",
     windows: "Windows 10/11",
     macos: "macOS 12+",
+    linux: "Linux",
     local: "本地可用",
     free: "免费使用",
     updateIdle: "点击检查是否有新版本",
@@ -37,8 +39,11 @@ export const aboutEn: TextsOf<typeof aboutZh> = {
       "Place collectible 3D figures directly on your Windows desktop. The app is free, and bundled figures work offline.",
     descriptionMacos:
       "Place collectible 3D figures directly on your Mac desktop. The app is free, and bundled figures work offline.",
+    descriptionLinux:
+      "Place collectible 3D figures directly on your Linux desktop. The app is free, and bundled figures work offline.",
     windows: "Windows 10/11",
     macos: "macOS 12+",
+    linux: "Linux",
     local: "Local first",
     free: "Free to use",
     updateIdle: "Check whether a newer version is available",

@@ -76,8 +76,10 @@ describe("the about page", () => {
     expect(screen.getAllByRole("listitem")[0]!.textContent).toBe("macOS 12+");
   });
 
-  it("says plainly that updates are unavailable on other platforms, and asks nothing", () => {
+  it("names Linux on Linux, where it says plainly that updates are unavailable, and asks nothing", () => {
     open("linux", "zh");
+    expect(screen.getByText("把 3D 电子手办摆进 Linux 桌面。本体免费，内置手办可离线陈列。")).toBeTruthy();
+    expect(screen.getAllByRole("listitem")[0]!.textContent).toBe("Linux");
     expect(status()).toBe("当前平台暂未接入应用更新。");
     expect(button().textContent).toBe("当前平台暂不支持");
     expect(button()).toHaveProperty("disabled", true);

@@ -13,6 +13,14 @@ import "./AboutPage.css";
 
 type AboutTexts = TextTable["about"];
 
+/** The desktop named in the description and its badge; every desktop other than Windows and macOS this
+ *  program runs on is Linux, as on the settings screen's launch-at-startup row. */
+const DESKTOP_WORDS: Readonly<Record<UserPlatform, { description: keyof AboutTexts; badge: keyof AboutTexts }>> = {
+  windows: { description: "description", badge: "windows" },
+  macos: { description: "descriptionMacos", badge: "macos" },
+  other: { description: "descriptionLinux", badge: "linux" },
+};
+
 /** The status line's tone (its mark and colour) and text. */
 function statusOf(platform: UserPlatform, update: UpdateCheck, a: AboutTexts): { tone: string; text: string } {
   if (!updatesSupported(platform)) return { tone: "muted", text: a.updateUnavailableDescription };
@@ -59,9 +67,9 @@ export function AboutPage() {
           <p className="about-hero__version" data-testid="about-version">
             {version !== null && fillText(a.version, { version })}
           </p>
-          <p className="about-hero__description">{platform === "macos" ? a.descriptionMacos : a.description}</p>
+          <p className="about-hero__description">{a[DESKTOP_WORDS[platform].description]}</p>
           <ul className="about-hero__badges">
-            <li className="badge">{platform === "macos" ? a.macos : a.windows}</li>
+            <li className="badge">{a[DESKTOP_WORDS[platform].badge]}</li>
             <li className="badge">{a.local}</li>
             <li className="badge">{a.free}</li>
           </ul>
