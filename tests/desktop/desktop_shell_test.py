@@ -3,10 +3,10 @@ manager and the screen show them, the bridge from both documents, the asset sche
 session bus, closing and quitting. Usage: desktop_shell_test.py <path of lumora3d>"""
 
 import os
+import queue
 import re
 import subprocess
 import sys
-import time
 import unittest
 
 from x_session import (DESKTOP_COLOUR, SCREEN_HEIGHT, SCREEN_WIDTH, WAIT_FOR_RECEIVER, Program, XSession, pixel,
@@ -27,6 +27,22 @@ def tearDownModule():
 
 def near(colour, expected, tolerance=6):
     return all(abs(a - b) <= tolerance for a, b in zip(colour, expected))
+
+
+def choose_file(program, request_id, path, attempts=3):
+    """Types `path` into the open file dialog as a user would (a leading "/" opens its location field)
+    and confirms; a dialog that took the keys before it was ready is still open, and is answered again."""
+    for attempt in range(attempts):
+        dialog = session.dialog()
+        if attempt > 0:
+            session.answer(dialog, "ctrl+l", "ctrl+a")  # the location field, emptied of what the last try left
+        session.answer(dialog, text=path)
+        session.answer(dialog, "Return")
+        try:
+            return program.receive(request_id, timeout=10)
+        except queue.Empty:
+            if attempt == attempts - 1:
+                raise
 
 
 class DesktopShellTest(unittest.TestCase):
@@ -171,15 +187,7 @@ class DesktopShellTest(unittest.TestCase):
             file.write(b"glTF")
         opened = program.send(eval="main", body=program.call_script(
             "framework", "dialog.open", {"filters": [{"name": "GLB", "extensions": ["glb"]}]}))
-        # The user opens the location field, types the path and confirms; each step gets a moment to
-        # show before the next keys arrive.
-        dialog = session.dialog()
-        session.answer(dialog, "ctrl+l")
-        time.sleep(0.5)
-        session.answer(dialog, text=chosen)
-        time.sleep(0.3)
-        session.answer(dialog, "Return")
-        self.assertEqual(program.receive(opened)["result"], chosen)
+        self.assertEqual(choose_file(program, opened, chosen)["result"], chosen)
         cancelled = program.send(eval="main", body=program.call_script("framework", "dialog.save", {}))
         session.answer(session.dialog(), "Escape")
         self.assertIsNone(program.receive(cancelled)["result"])
