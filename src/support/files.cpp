@@ -5,25 +5,10 @@
 #include <unistd.h>
 
 #include "support/file_descriptor.hpp"
+#include "support/pending_file.hpp"
 
 namespace lumora {
 namespace fs = std::filesystem;
-namespace {
-
-Result<void> write_and_sync(const fs::path& path, std::string_view bytes) {
-  FileDescriptor file(::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
-  if (!file.valid()) return fail(last_system_error());
-  if (auto written = file.write_all(bytes); !written) return written;
-  return file.sync_and_close();
-}
-
-// Makes the rename itself durable; a file system that cannot sync directories loses nothing by skipping it.
-void sync_directory(const fs::path& directory) {
-  FileDescriptor dir(::open(directory.empty() ? "." : directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-  if (dir.valid()) ::fsync(dir.get());
-}
-
-}  // namespace
 
 bool path_exists(const fs::path& path) {
   struct stat info {};
@@ -59,19 +44,10 @@ Result<std::optional<std::string>> read_file_if_present(const fs::path& path) {
 }
 
 Result<void> write_file_atomically(const fs::path& path, std::string_view bytes) {
-  fs::path temporary = path;
-  temporary += ".tmp";
-  if (auto written = write_and_sync(temporary, bytes); !written) {
-    ::unlink(temporary.c_str());
-    return written;
-  }
-  if (::rename(temporary.c_str(), path.c_str()) != 0) {
-    const auto error = last_system_error();
-    ::unlink(temporary.c_str());
-    return fail(error);
-  }
-  sync_directory(path.parent_path());
-  return {};
+  auto pending = PendingFile::create(path);
+  if (!pending) return fail(pending.error());
+  if (auto written = pending->file().write_all(bytes); !written) return written;
+  return pending->commit();
 }
 
 }  // namespace lumora

@@ -19,8 +19,9 @@ namespace lumora {
 // The file's bytes; nullopt when the path cannot be queried; an error when it exists but cannot be read.
 [[nodiscard]] Result<std::optional<std::string>> read_file_if_present(const std::filesystem::path& path);
 
-// Writes `bytes` to a ".tmp" sibling, flushes it to stable storage and renames it over `path`, so a
-// crash leaves either the old content or the new, never a truncated file.
+// Writes `bytes` to a sibling of its own (see PendingFile), flushes it to stable storage and renames it
+// over `path`, so a crash leaves either the old content or the new, never a truncated file, and two
+// writers at once each leave one whole version.
 [[nodiscard]] Result<void> write_file_atomically(const std::filesystem::path& path, std::string_view bytes);
 
 }  // namespace lumora

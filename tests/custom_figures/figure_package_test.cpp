@@ -155,7 +155,7 @@ TEST_F(FigurePackageTest, ExportWritesTheEntriesInOrderWithTheirMethodsAndDate) 
   ]
 })");
   EXPECT_EQ(unzip_entry(destination, "model.glb"), model_);
-  EXPECT_FALSE(std::filesystem::exists(out("Sea Otter.tessofigure.tmp")));
+  EXPECT_EQ(testing::file_names(out("")), std::vector<std::string>{"Sea Otter.TESSOFIGURE"});
   EXPECT_TRUE(harness_.sink().events().empty());
 }
 
@@ -181,8 +181,7 @@ TEST_F(FigurePackageTest, ExportRefusals) {
   std::filesystem::remove(root() / kId / "model.glb");
   EXPECT_THAT(export_to(out("otter.tessofigure")),
               FailsWith(std::make_error_code(std::errc::no_such_file_or_directory).message()));
-  EXPECT_FALSE(std::filesystem::exists(out("otter.tessofigure")));
-  EXPECT_FALSE(std::filesystem::exists(out("otter.tessofigure.tmp")));
+  EXPECT_TRUE(testing::file_names(out("")).empty());
 }
 
 TEST_F(FigurePackageTest, FigureTravelsThroughExportImportAndCommit) {

@@ -5,7 +5,9 @@
 #include <netinet/in.h>
 #include <sys/socket.h>
 
+#include <atomic>
 #include <future>
+#include <thread>
 
 #include <gtest/gtest.h>
 
@@ -19,6 +21,7 @@ namespace {
 using testing::CommandHarness;
 using testing::FailsStartingWith;
 using testing::FailsWith;
+using testing::file_names;
 using testing::HoldsJson;
 using testing::read_file;
 using testing::write_file;
@@ -89,7 +92,6 @@ class ModelDownloadTest : public ::testing::Test {
   }
   std::filesystem::path figure_dir() const { return harness_.app_data_dir() / "models" / kPetId; }
   std::filesystem::path model_file() const { return figure_dir() / "model.glb"; }
-  std::filesystem::path temporary_file() const { return figure_dir() / "model.glb.download"; }
 
   const std::string body_ = model_bytes();
   testing::TlsAssetServer server_;
@@ -104,7 +106,7 @@ TEST_F(ModelDownloadTest, VerifiedDownloadLandsInTheCacheWithItsVersion) {
   EXPECT_THAT(result, HoldsJson(model_file().string()));
   EXPECT_EQ(read_file(model_file()), body_);
   EXPECT_EQ(read_file(figure_dir() / "version.txt"), "2026.07.06.1");
-  EXPECT_FALSE(std::filesystem::exists(temporary_file()));
+  EXPECT_EQ(file_names(figure_dir()), (std::vector<std::string>{"model.glb", "version.txt"}));
 
   // Progress against the announced length: rising, never above 100, ending at 100.
   const auto values = progress();
@@ -143,10 +145,33 @@ TEST_F(ModelDownloadTest, MoreBytesThanExpectedNeverShowAbove100) {
   const uint64_t expected = body_.size() / 2;
   EXPECT_THAT(
       harness_.call("download_model_asset", args(server_.url("/chunked.glb"), {{"expectedBytes", expected}})),
-      FailsWith("Downloaded tesso-cloud has " + std::to_string(body_.size()) + " bytes, expected " +
-                std::to_string(expected)));
+      FailsWith("Downloaded tesso-cloud has more than the expected " + std::to_string(expected) + " bytes"));
   for (double value : progress()) EXPECT_LE(value, 100.0);
-  EXPECT_FALSE(std::filesystem::exists(temporary_file()));
+  EXPECT_TRUE(file_names(figure_dir()).empty());
+}
+
+TEST_F(ModelDownloadTest, ABodyBeyondTheExpectedSizeIsCutOffRatherThanWrittenInFull) {
+  constexpr uint64_t kOffered = 64 * 1024 * 1024;
+  std::atomic<uint64_t> sent = 0;
+  server_.routes().Get("/endless.glb", [&](const httplib::Request&, httplib::Response& response) {
+    response.set_chunked_content_provider("model/gltf-binary", [&](size_t offset, httplib::DataSink& sink) {
+      static const std::string piece(64 * 1024, 'x');
+      if (offset >= kOffered) {
+        sink.done();
+        return true;
+      }
+      if (!sink.write(piece.data(), piece.size())) return false;
+      sent += piece.size();
+      return true;
+    });
+  });
+  EXPECT_THAT(harness_.call("download_model_asset",
+                            args(server_.url("/endless.glb"), {{"expectedBytes", body_.size()}})),
+              FailsWith("Downloaded tesso-cloud has more than the expected " + std::to_string(body_.size()) +
+                        " bytes"));
+  // What the connection's buffers held when the transfer stopped, not the 64 MiB on offer.
+  EXPECT_LT(sent.load(), 16u * 1024 * 1024);
+  EXPECT_TRUE(file_names(figure_dir()).empty());
 }
 
 TEST_F(ModelDownloadTest, ShortBodyIsRefusedAndLeavesNoFile) {
@@ -154,8 +179,7 @@ TEST_F(ModelDownloadTest, ShortBodyIsRefusedAndLeavesNoFile) {
                             args(server_.url(kModelPath), {{"expectedBytes", body_.size() + 1}})),
               FailsWith("Downloaded tesso-cloud has " + std::to_string(body_.size()) + " bytes, expected " +
                         std::to_string(body_.size() + 1)));
-  EXPECT_FALSE(std::filesystem::exists(temporary_file()));
-  EXPECT_FALSE(std::filesystem::exists(model_file()));
+  EXPECT_TRUE(file_names(figure_dir()).empty());
 }
 
 TEST_F(ModelDownloadTest, ChecksumIsComparedInEitherCaseButNotTrimmed) {
@@ -179,8 +203,7 @@ TEST_F(ModelDownloadTest, ChecksumIsComparedInEitherCaseButNotTrimmed) {
       EXPECT_THAT(result, HoldsJson(model_file().string()));
     } else {
       EXPECT_THAT(result, FailsWith("Downloaded tesso-cloud failed SHA-256 validation"));
-      EXPECT_FALSE(std::filesystem::exists(temporary_file()));
-      EXPECT_FALSE(std::filesystem::exists(model_file()));
+      EXPECT_TRUE(file_names(figure_dir()).empty());
     }
   }
 }
@@ -193,6 +216,7 @@ TEST_F(ModelDownloadTest, FailedDownloadKeepsThePreviousModel) {
               FailsWith("Downloaded tesso-cloud failed SHA-256 validation"));
   EXPECT_EQ(read_file(model_file()), "previous model");
   EXPECT_EQ(read_file(figure_dir() / "version.txt"), "1.0");
+  EXPECT_EQ(file_names(figure_dir()), (std::vector<std::string>{"model.glb", "version.txt"}));
 }
 
 TEST_F(ModelDownloadTest, SecondDownloadReplacesModelAndVersion) {
@@ -229,6 +253,24 @@ TEST_F(ModelDownloadTest, RedirectIsFollowed) {
                             args(server_.url("/moved.glb"), {{"expectedBytes", body_.size()}})),
               HoldsJson(model_file().string()));
   EXPECT_EQ(read_file(model_file()), body_);
+}
+
+TEST_F(ModelDownloadTest, ARedirectToPlainHttpIsRefused) {
+  httplib::Server plain;
+  plain.Get("/model.glb", [this](const httplib::Request&, httplib::Response& response) {
+    response.set_content(body_, "model/gltf-binary");
+  });
+  const int plain_port = plain.bind_to_any_port("127.0.0.1");
+  ASSERT_GT(plain_port, 0);
+  std::thread serving([&] { plain.listen_after_bind(); });
+  server_.routes().Get("/to-http.glb", [&](const httplib::Request&, httplib::Response& response) {
+    response.set_redirect("http://127.0.0.1:" + std::to_string(plain_port) + "/model.glb", 302);
+  });
+  const auto result = harness_.call("download_model_asset", args(server_.url("/to-http.glb")));
+  plain.stop();
+  serving.join();
+  EXPECT_THAT(result, FailsWith("Model downloads are limited to the official Lumora3D asset host"));
+  EXPECT_FALSE(std::filesystem::exists(model_file()));
 }
 
 TEST_F(ModelDownloadTest, OnlyTheOfficialHostOverHttpsIsAccepted) {
@@ -297,11 +339,11 @@ TEST_F(ModelDownloadTest, RequestFailuresGiveTheLibrarysText) {
   EXPECT_FALSE(std::filesystem::exists(figure_dir()));
 }
 
-TEST_F(ModelDownloadTest, UnwritableTemporaryFileGivesTheSystemsText) {
-  std::filesystem::create_directories(temporary_file());
+TEST_F(ModelDownloadTest, AFigureFolderThatIsAFileGivesTheSystemsText) {
+  write_file(figure_dir(), "not a folder");
   EXPECT_THAT(harness_.call("download_model_asset", args(server_.url(kModelPath))),
-              FailsWith(std::make_error_code(std::errc::is_a_directory).message()));
-  EXPECT_FALSE(std::filesystem::exists(model_file()));
+              FailsWith(std::make_error_code(std::errc::not_a_directory).message()));
+  EXPECT_EQ(read_file(figure_dir()), "not a folder");
 }
 
 TEST_F(ModelDownloadTest, ASecondDownloadOfTheSameFigureIsRefusedWhileTheFirstRuns) {

@@ -2,6 +2,9 @@
 // corrupt files reported with their prefix and left as they are, and writes that never truncate.
 #include "commands/window/settings_store.hpp"
 
+#include <sys/resource.h>
+
+#include <csignal>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -140,24 +143,43 @@ TEST_F(SettingsStoreTest, SettingsThatAreNotUtf8AreAReadError) {
               FailsWith(std::make_error_code(std::errc::illegal_byte_sequence).message()));
 }
 
+// While alive, files cannot grow past `bytes` in this process: writes fail as on a full disk.
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(rlim_t bytes) {
+    ::getrlimit(RLIMIT_FSIZE, &previous_);
+    previous_handler_ = std::signal(SIGXFSZ, SIG_IGN);  // the write fails instead of ending the process
+    const rlimit limit{.rlim_cur = bytes, .rlim_max = previous_.rlim_max};
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+  }
+  FileSizeLimit(const FileSizeLimit&) = delete;
+  FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+  ~FileSizeLimit() {
+    ::setrlimit(RLIMIT_FSIZE, &previous_);
+    std::signal(SIGXFSZ, previous_handler_);
+  }
+
+ private:
+  rlimit previous_{};
+  void (*previous_handler_)(int) = nullptr;
+};
+
 TEST_F(SettingsStoreTest, AFailedSaveKeepsThePreviousSettings) {
   ASSERT_THAT(harness_.call("save_app_settings", {{"settings", {{"volume", 0.5}}}}), HoldsJson(nullptr));
-  // The sibling that a save writes first cannot be created: the save fails before the file is touched.
-  std::filesystem::create_directory(harness_.app_data_dir() / "app_settings.json.tmp");
-  EXPECT_THAT(harness_.call("save_app_settings", {{"settings", {{"volume", 0.9}}}}),
-              FailsWith(std::make_error_code(std::errc::is_a_directory).message()));
+  {
+    const FileSizeLimit full_disk(4);
+    EXPECT_THAT(harness_.call("save_app_settings", {{"settings", {{"volume", 0.9}}}}),
+                FailsWith(std::make_error_code(std::errc::file_too_large).message()));
+  }
   EXPECT_EQ(read_file(settings_file()), R"({"volume":0.5})");
+  EXPECT_EQ(testing::file_names(harness_.app_data_dir()), std::vector<std::string>{"app_settings.json"});
 }
 
 TEST_F(SettingsStoreTest, SaveLeavesNoTemporaryFileBehind) {
   ASSERT_THAT(harness_.call("save_window_position", {{"x", 1530}, {"y", 640}}), HoldsJson(nullptr));
   ASSERT_THAT(harness_.call("save_app_settings", {{"settings", Json::object()}}), HoldsJson(nullptr));
-  std::vector<std::string> names;
-  for (const auto& entry : std::filesystem::directory_iterator(harness_.app_data_dir())) {
-    names.push_back(entry.path().filename().string());
-  }
-  std::ranges::sort(names);
-  EXPECT_EQ(names, (std::vector<std::string>{"app_settings.json", "window_position.json"}));
+  EXPECT_EQ(testing::file_names(harness_.app_data_dir()),
+            (std::vector<std::string>{"app_settings.json", "window_position.json"}));
 }
 
 TEST_F(SettingsStoreTest, AnUnusableDataDirectoryGivesTheSystemsText) {

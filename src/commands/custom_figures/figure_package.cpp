@@ -15,6 +15,7 @@
 #include "support/file_descriptor.hpp"
 #include "support/file_hashing.hpp"
 #include "support/join.hpp"
+#include "support/pending_file.hpp"
 #include "support/json_file.hpp"
 #include "support/sha256.hpp"
 #include "support/unicode_text.hpp"
@@ -94,13 +95,7 @@ Result<void> add_file(zip_t* archive, const char* name, const fs::path& path, in
   return add_entry(archive, name, zip_source_file(archive, path.c_str(), 0, -1), method);
 }
 
-Result<void> sync_file(const fs::path& path) {
-  FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
-  if (!file.valid()) return fail(last_system_error());
-  return file.sync_and_close();
-}
-
-// Writes the package to `temporary`: manifest, model (stored), PNG cover, provenance.
+// Writes the package to `temporary` (synced by its committer): manifest, model (stored), PNG cover, provenance.
 Result<void> write_package(const fs::path& temporary, const fs::path& figure_dir, const std::string& manifest,
                            bool with_thumbnail, const std::string& provenance) {
   auto archive = open_archive(temporary, ZIP_CREATE | ZIP_TRUNCATE);
@@ -118,7 +113,7 @@ Result<void> write_package(const fs::path& temporary, const fs::path& figure_dir
   if (auto added = add_text(archive->get(), "provenance.json", provenance); !added) return added;
   if (zip_close(archive->get()) != 0) return fail(archive_error(archive->get()));
   archive->release();  // closed and freed by zip_close
-  return sync_file(temporary);
+  return {};
 }
 
 // ---- import -------------------------------------------------------------------------------------------
@@ -317,18 +312,11 @@ Result<Json> export_custom_figure_package(const runtime::ArgReader& args, runtim
       {"source_file_name", record->source_file_name},
       {"verified_facts", {"glTF 2.0 structure checked", "model SHA-256 computed during export"}}};
 
-  fs::path temporary = destination;
-  temporary.replace_extension("tessofigure.tmp");
-  auto written = write_package(temporary, figure_dir, manifest.dump(2), with_thumbnail, provenance.dump(2));
-  if (!written) {
-    ::unlink(temporary.c_str());
-    return fail(written.error());
-  }
-  if (::rename(temporary.c_str(), destination.c_str()) != 0) {
-    const auto error = last_system_error();
-    ::unlink(temporary.c_str());
-    return fail(error);
-  }
+  auto pending = PendingFile::create(destination);
+  if (!pending) return fail(pending.error());
+  auto written = write_package(pending->path(), figure_dir, manifest.dump(2), with_thumbnail, provenance.dump(2));
+  if (!written) return fail(written.error());
+  if (auto committed = pending->commit(); !committed) return fail(committed.error());
   return path_to_text(destination);
 }
 

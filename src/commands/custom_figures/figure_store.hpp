@@ -60,7 +60,7 @@ struct FigureMetadata {
 // The name and description trimmed and checked, then the configuration, stopping at the first failure.
 [[nodiscard]] Result<FigureMetadata> validate_metadata(FigureMetadata metadata);
 
-// Two-space indented JSON, no trailing newline, through a ".tmp" sibling and a rename.
+// Two-space indented JSON, no trailing newline, through a sibling of its own and a rename.
 [[nodiscard]] Result<void> write_json_atomically(const std::filesystem::path& target, const Json& record);
 
 // Reads `figure.json` of a figure folder: the system's or parser's text, or why the record is unusable.

@@ -1,7 +1,5 @@
 #include "commands/models/model_download.hpp"
 
-#include <fcntl.h>
-
 #include <algorithm>
 #include <mutex>
 #include <optional>
@@ -10,8 +8,8 @@
 #include "commands/models/http_status.hpp"
 #include "commands/models/model_locations.hpp"
 #include "commands/models/pet_id.hpp"
-#include "support/file_descriptor.hpp"
 #include "support/files.hpp"
+#include "support/pending_file.hpp"
 #include "support/sha256.hpp"
 #include "support/unicode_text.hpp"
 
@@ -85,11 +83,14 @@ class Transfer {
   // The failure that stopped the transfer from our side, if any.
   [[nodiscard]] const std::optional<std::string>& failure() const { return failure_; }
 
-  // After the body ended: makes sure the file exists (an empty body has no chunks), then closes it.
+  // After the body ended: makes sure the file exists (an empty body has no chunks).
   [[nodiscard]] Result<void> finish_body() {
-    if (!file_.valid() && !begin_body()) return fail(*failure_);
-    return file_.sync_and_close();
+    if (!pending_ && !begin_body()) return fail(*failure_);
+    return {};
   }
+
+  // Puts the verified body in the model's place; until then it is removed with the transfer.
+  [[nodiscard]] Result<void> commit() { return pending_->commit(); }
 
   [[nodiscard]] uint64_t received() const { return received_; }
   [[nodiscard]] std::string hex_digest() { return digest_.hex_digest(); }
@@ -98,8 +99,13 @@ class Transfer {
 
  private:
   bool receive(std::string_view chunk) {
-    if (!file_.valid() && !begin_body()) return false;
-    if (auto written = file_.write_all(chunk); !written) {
+    if (!pending_ && !begin_body()) return false;
+    if (request_.expected_bytes && received_ + chunk.size() > *request_.expected_bytes) {
+      failure_ = "Downloaded " + request_.pet_id + " has more than the expected " +
+                 std::to_string(*request_.expected_bytes) + " bytes";
+      return false;
+    }
+    if (auto written = pending_->file().write_all(chunk); !written) {
       failure_ = written.error();
       return false;
     }
@@ -132,12 +138,12 @@ class Transfer {
       return false;
     }
     figure_dir_ = *folder;
-    const auto temporary = figure_dir_ / "model.glb.download";
-    file_ = FileDescriptor(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
-    if (!file_.valid()) {
-      failure_ = last_system_error().message();
+    auto pending = PendingFile::create(figure_dir_ / "model.glb");
+    if (!pending) {
+      failure_ = pending.error();
       return false;
     }
+    pending_.emplace(std::move(*pending));
     return true;
   }
 
@@ -146,7 +152,7 @@ class Transfer {
   CURL* easy_;
   std::optional<uint64_t> total_;
   fs::path figure_dir_;
-  FileDescriptor file_;
+  std::optional<PendingFile> pending_;
   Sha256 digest_;
   uint64_t received_ = 0;
   double last_progress_ = 0;
@@ -174,8 +180,14 @@ Result<void> fetch(CURL* easy, CURLU* url, Transfer& transfer, const runtime::As
   char error_text[CURL_ERROR_SIZE] = "";
   CurlList resolve(host.resolve.empty() ? nullptr : curl_slist_append(nullptr, host.resolve.c_str()));
   curl_easy_setopt(easy, CURLOPT_CURLU, url);
-  curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+  // Redirects stay on TLS: a hop to plain http would let anyone on the way swap the model.
+  curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "https");
+  curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "https");
   curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+  // A stalled host gives the pool's thread back: no connection within 30 s, or under 1 KiB/s for 60 s.
+  curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT, 30L);
+  curl_easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, 1024L);
+  curl_easy_setopt(easy, CURLOPT_LOW_SPEED_TIME, 60L);
   curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 10L);
   curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
   curl_easy_setopt(easy, CURLOPT_BUFFERSIZE, kChunkBytes);
@@ -187,6 +199,8 @@ Result<void> fetch(CURL* easy, CURLU* url, Transfer& transfer, const runtime::As
 
   const CURLcode code = curl_easy_perform(easy);
   if (transfer.failure()) return fail(*transfer.failure());
+  // The first address was checked; this is a redirect that left https.
+  if (code == CURLE_UNSUPPORTED_PROTOCOL) return fail(kHostRefused);
   if (code != CURLE_OK) return fail(error_text[0] ? error_text : curl_easy_strerror(code));
   return {};
 }
@@ -200,7 +214,7 @@ Result<Json> download_model_asset(const runtime::ArgReader& args, runtime::Comma
   auto url = checked_url(request->url, context.asset_host.official_host);
   if (!url) return fail(url.error());
 
-  // Two downloads of one figure would write the same temporary file.
+  // Two downloads of one figure in one program would race to the same model file.
   auto claim = context.downloads_in_flight.claim(request->pet_id);
   if (!claim) return fail("A download of " + request->pet_id + " is already running");
 
@@ -213,18 +227,15 @@ Result<Json> download_model_asset(const runtime::ArgReader& args, runtime::Comma
   }
   if (auto finished = transfer.finish_body(); !finished) return fail(finished.error());
 
-  const auto temporary = transfer.figure_dir() / "model.glb.download";
   const auto model = transfer.figure_dir() / "model.glb";
   if (request->expected_bytes && *request->expected_bytes != transfer.received()) {
-    ::unlink(temporary.c_str());
     return fail("Downloaded " + request->pet_id + " has " + std::to_string(transfer.received()) +
                 " bytes, expected " + std::to_string(*request->expected_bytes));
   }
   if (request->expected_sha256 && transfer.hex_digest() != ascii_lower(*request->expected_sha256)) {
-    ::unlink(temporary.c_str());
     return fail("Downloaded " + request->pet_id + " failed SHA-256 validation");
   }
-  if (::rename(temporary.c_str(), model.c_str()) != 0) return fail(last_system_error());
+  if (auto committed = transfer.commit(); !committed) return fail(committed.error());
   if (request->version) {
     if (auto written = write_file_atomically(transfer.figure_dir() / "version.txt", *request->version);
         !written) {

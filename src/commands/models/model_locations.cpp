@@ -45,7 +45,7 @@ Result<Json> get_local_model_path(const runtime::ArgReader& args, runtime::Comma
   if (auto valid = validate_pet_id(*pet_id); !valid) return fail(valid.error());
   auto cache = model_cache_dir(context);
   if (!cache) return fail(cache.error());
-  // Only a completed download counts; `model.glb.download` alone is an unfinished or failed one.
+  // Only a completed download counts; a pending sibling alone is an unfinished one.
   return existing_path_or_null(*cache / *pet_id / "model.glb");
 }
 

@@ -1,0 +1,41 @@
+// A file written beside its destination under a name no other writer uses, which takes the
+// destination's place only when committed: until then readers see the old content whole, and a failed
+// or abandoned write leaves nothing behind.
+#pragma once
+
+#include <filesystem>
+
+#include "support/file_descriptor.hpp"
+#include "support/result.hpp"
+
+namespace lumora {
+
+class PendingFile {
+ public:
+  // Creates "<destination's name>.<random>.tmp", empty and open for writing, in the destination's folder.
+  [[nodiscard]] static Result<PendingFile> create(const std::filesystem::path& destination);
+
+  PendingFile(PendingFile&& other) noexcept;
+  PendingFile(const PendingFile&) = delete;
+  PendingFile& operator=(const PendingFile&) = delete;
+  PendingFile& operator=(PendingFile&&) = delete;
+  ~PendingFile();
+
+  [[nodiscard]] const FileDescriptor& file() const { return file_; }
+  // For writers that open the file by name themselves (and may replace it with one of their own).
+  [[nodiscard]] const std::filesystem::path& path() const { return path_; }
+
+  // Flushes what is at `path()` to stable storage, renames it over the destination and makes the rename
+  // durable. After a failure the destination is as it was and the pending file is gone.
+  [[nodiscard]] Result<void> commit();
+
+ private:
+  PendingFile(std::filesystem::path path, std::filesystem::path destination, FileDescriptor file);
+
+  std::filesystem::path path_;
+  std::filesystem::path destination_;
+  FileDescriptor file_;
+  bool settled_ = false;  // committed, or moved from: nothing to remove
+};
+
+}  // namespace lumora
