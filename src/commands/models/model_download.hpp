@@ -1,5 +1,6 @@
 // Verified download of a catalogue model from the official asset host into the model cache: streamed
-// to `model.glb.download` while hashed, checked for size and SHA-256, then renamed over `model.glb`.
+// to a pending sibling of `model.glb` while hashed (stopped as soon as it outgrows the expected size),
+// checked for size and SHA-256, then renamed over `model.glb`. Redirects are followed over https only.
 #pragma once
 
 #include "runtime/arg_reader.hpp"
