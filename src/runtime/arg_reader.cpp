@@ -36,6 +36,10 @@ constexpr std::string_view expected_kind<std::string>() {
   return "a string";
 }
 template <>
+constexpr std::string_view expected_kind<std::filesystem::path>() {
+  return "an absolute path";
+}
+template <>
 constexpr std::string_view expected_kind<bool>() {
   return "a boolean";
 }
@@ -121,6 +125,13 @@ Result<T> ArgReader::convert(const std::string& key, const Json& value) const {
   } else if constexpr (std::is_same_v<T, std::string>) {
     if (!value.is_string()) return mismatch();
     return value.get<std::string>();
+  } else if constexpr (std::is_same_v<T, std::filesystem::path>) {
+    if (!value.is_string()) return mismatch();
+    // A relative path would name a file in whatever folder the program happens to run in.
+    if (!value.get_ref<const std::string&>().starts_with('/')) {
+      return fail(error(key, "expected an absolute path, found a relative one"));
+    }
+    return std::filesystem::path(value.get<std::string>());
   } else if constexpr (std::is_same_v<T, bool>) {
     if (!value.is_boolean()) return mismatch();
     return value.get<bool>();
@@ -192,6 +203,7 @@ Result<T> ArgReader::convert(const std::string& key, const Json& value) const {
 }
 
 template Result<std::string> ArgReader::required<std::string>(std::string_view) const;
+template Result<std::filesystem::path> ArgReader::required<std::filesystem::path>(std::string_view) const;
 template Result<bool> ArgReader::required<bool>(std::string_view) const;
 template Result<int32_t> ArgReader::required<int32_t>(std::string_view) const;
 template Result<uint64_t> ArgReader::required<uint64_t>(std::string_view) const;

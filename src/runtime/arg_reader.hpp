@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -32,7 +33,7 @@ class ArgReader {
         channels_(invocation.channels),
         window_(invocation.window) {}
 
-  // T is one of: std::string, bool, int32_t, uint64_t, double, Json (any value but null), ProgressChannel,
+  // T is one of: std::string, std::filesystem::path (an absolute one), bool, int32_t, uint64_t, double, Json (any value but null), ProgressChannel,
   // std::vector<uint8_t> (an array of byte values), std::vector<std::string>,
   // std::vector<platform::FileFilter> (an array of {"name": string, "extensions": [string]}).
   template <typename T>

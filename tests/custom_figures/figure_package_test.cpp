@@ -175,6 +175,11 @@ TEST_F(FigurePackageTest, ExportRefusals) {
   EXPECT_THAT(harness_.call("export_custom_figure_package",
                             {{"id", "user-x"}, {"destinationPath", "/a.tessofigure"}}),
               FailsWith("Custom figure ID is malformed"));
+  // A relative destination would land in whatever folder the program runs in.
+  EXPECT_THAT(export_to("relative-otter.tessofigure"),
+              FailsWith("invalid args `destinationPath` for command `export_custom_figure_package`: expected an "
+                        "absolute path, found a relative one"));
+  EXPECT_FALSE(std::filesystem::exists("relative-otter.tessofigure"));
   // A destination folder that does not exist: nothing is left behind.
   EXPECT_FALSE(export_to(out("missing/otter.tessofigure")).has_value());
   EXPECT_FALSE(std::filesystem::exists(out("missing")));

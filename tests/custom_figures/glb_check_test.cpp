@@ -221,6 +221,16 @@ TEST_F(GlbInspectionTest, TrianglesByModeAndAccessor) {
   EXPECT_EQ(inspection.counts->triangles, 22u);
 }
 
+TEST_F(GlbInspectionTest, TriangleCountStopsAtItsLargestValueInsteadOfWrapping) {
+  // Two strips of 2^63 triangles each: their sum is 2^64, which wrapped round to 0.
+  const std::string document = R"({"asset":{"version":"2.0"},"scenes":[{}],
+      "accessors":[{"count":9223372036854775810}],
+      "meshes":[{"primitives":[{"mode":5,"indices":0},{"mode":5,"indices":0}]}]})";
+  const auto inspection = inspect(glb({json_chunk(document)}));
+  ASSERT_TRUE(inspection.counts.has_value());
+  EXPECT_EQ(inspection.counts->triangles, UINT64_MAX);
+}
+
 TEST_F(GlbInspectionTest, SizeFindings) {
   const struct {
     const char* description;

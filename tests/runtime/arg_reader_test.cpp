@@ -56,6 +56,34 @@ TEST(ArgReaderTest, ErrorTextNamesCommandAndKey) {
             "invalid args `petId` for command `save_window_position`: missing required key");
 }
 
+TEST(ArgReaderTest, PathsMustBeAbsolute) {
+  const struct {
+    const char* description;
+    Json value;
+    const char* error;  // nullptr: accepted
+  } cases[] = {
+      {"absolute", "/home/user/Sea Otter.tessofigure", nullptr},
+      {"root", "/", nullptr},
+      {"relative", "otter.tessofigure", "expected an absolute path, found a relative one"},
+      {"dot relative", "./otter.tessofigure", "expected an absolute path, found a relative one"},
+      {"home shorthand, which only a shell expands", "~/otter.tessofigure",
+       "expected an absolute path, found a relative one"},
+      {"empty", "", "expected an absolute path, found a relative one"},
+      {"not a string", 7, "expected an absolute path, found the number 7"},
+  };
+  for (const auto& row : cases) {
+    SCOPED_TRACE(row.description);
+    const Json args = {{"destinationPath", row.value}};
+    auto path = ArgReader("export_custom_figure_package", args).required<std::filesystem::path>("destinationPath");
+    if (row.error) {
+      EXPECT_EQ(path.error(),
+                std::string("invalid args `destinationPath` for command `export_custom_figure_package`: ") + row.error);
+    } else {
+      EXPECT_EQ(path.value(), std::filesystem::path(row.value.get<std::string>()));
+    }
+  }
+}
+
 TEST(ArgReaderTest, AnOperationIsNamedAsSuchAndKnowsItsCallingWindow) {
   const Invocation invocation{
       .command = "monitor.fromPoint", .args = {{"x", "7"}}, .channels = nullptr, .window = "pet"};

@@ -279,7 +279,7 @@ Result<std::string> extract_entries(zip_t* archive, const std::map<std::string, 
 Result<Json> export_custom_figure_package(const runtime::ArgReader& args, runtime::CommandContext& context) {
   auto id = args.required<std::string>("id");
   if (!id) return fail(id.error());
-  auto destination_arg = args.required<std::string>("destinationPath");
+  auto destination_arg = args.required<fs::path>("destinationPath");
   if (!destination_arg) return fail(destination_arg.error());
   if (auto valid = validate_custom_figure_id(*id); !valid) return fail(valid.error());
   const fs::path destination = *destination_arg;
@@ -321,7 +321,7 @@ Result<Json> export_custom_figure_package(const runtime::ArgReader& args, runtim
 }
 
 Result<Json> import_custom_figure_package(const runtime::ArgReader& args, runtime::CommandContext& context) {
-  auto package_arg = args.required<std::string>("packagePath");
+  auto package_arg = args.required<fs::path>("packagePath");
   if (!package_arg) return fail(package_arg.error());
   const fs::path package = *package_arg;
   if (lower_case_extension(package) != "tessofigure") return fail("Select a .tessofigure file");

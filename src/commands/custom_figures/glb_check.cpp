@@ -121,7 +121,12 @@ GlbCounts count_document(const SortedJson& document) {
       const SortedJson* primitives = array_member(mesh, "primitives");
       if (!primitives) continue;
       counts.primitives += primitives->size();
-      for (const auto& primitive : *primitives) counts.triangles += primitive_triangles(primitive, accessors);
+      // Declared counts are the file's word: a hostile one must not wrap the total round to a small number.
+      for (const auto& primitive : *primitives) {
+        if (__builtin_add_overflow(counts.triangles, primitive_triangles(primitive, accessors), &counts.triangles)) {
+          counts.triangles = UINT64_MAX;
+        }
+      }
     }
   }
   return counts;

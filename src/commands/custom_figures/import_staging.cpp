@@ -21,7 +21,7 @@ namespace fs = std::filesystem;
 namespace {
 
 // The source check: the extension first, without touching the path, then the inspection.
-Result<CustomGlbInspection> inspect_source(const std::string& source_path) {
+Result<CustomGlbInspection> inspect_source(const fs::path& source_path) {
   if (lower_case_extension(source_path) != "glb") return fail("Select a .glb file");
   return inspect_glb(source_path);
 }
@@ -139,7 +139,7 @@ std::string file_name_or(const fs::path& path, std::string fallback) {
 }
 
 Result<Json> inspect_custom_model_source(const runtime::ArgReader& args, runtime::CommandContext&) {
-  auto source = args.required<std::string>("sourcePath");
+  auto source = args.required<fs::path>("sourcePath");
   if (!source) return fail(source.error());
   auto inspection = inspect_source(*source);
   if (!inspection) return fail(inspection.error());
@@ -147,7 +147,7 @@ Result<Json> inspect_custom_model_source(const runtime::ArgReader& args, runtime
 }
 
 Result<Json> import_custom_model(const runtime::ArgReader& args, runtime::CommandContext& context) {
-  auto source = args.required<std::string>("sourcePath");
+  auto source = args.required<fs::path>("sourcePath");
   if (!source) return fail(source.error());
   auto checked = inspect_source(*source);
   if (!checked) return fail(checked.error());
