@@ -29,14 +29,15 @@ Result<void> read_in_chunks(const FileDescriptor& file, Consume consume) {
 
 }  // namespace
 
-Result<std::string> copy_and_hash(const std::filesystem::path& source,
-                                  const std::filesystem::path& destination) {
-  const FileDescriptor in(::open(source.c_str(), O_RDONLY | O_CLOEXEC));
-  if (!in.valid()) return fail(last_system_error());
+Result<std::string> copy_and_hash(const FileDescriptor& source, const std::filesystem::path& destination,
+                                  uint64_t limit) {
   FileDescriptor out(::open(destination.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
   if (!out.valid()) return fail(last_system_error());
   Sha256 digest;
-  auto copied = read_in_chunks(in, [&](std::string_view chunk) {
+  uint64_t copied_bytes = 0;
+  auto copied = read_in_chunks(source, [&](std::string_view chunk) -> Result<void> {
+    copied_bytes += chunk.size();
+    if (copied_bytes > limit) return fail("File is larger than " + std::to_string(limit) + " bytes");
     digest.update(chunk);
     return out.write_all(chunk);
   });

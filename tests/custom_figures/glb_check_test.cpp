@@ -2,6 +2,10 @@
 // counts, on files built byte by byte.
 #include "commands/custom_figures/glb_check.hpp"
 
+#include <sys/stat.h>
+
+#include <fstream>
+
 #include <gtest/gtest.h>
 
 #include "harness/glb_writer.hpp"
@@ -297,8 +301,63 @@ TEST_F(GlbInspectionTest, OversizedJsonChunkIsNotRead) {
   EXPECT_EQ(inspection.errors, std::vector<std::string>{"GLB JSON chunk is too large"});
 }
 
+// A chunk of a million tiny values fits the 32 MiB limit but cost gigabytes as a document: counted first.
+TEST_F(GlbInspectionTest, AJsonChunkOfTooManyValuesIsRefusedBeforeItIsBuilt) {
+  std::string values = "[0";
+  for (int i = 0; i < 1000000; ++i) values += ",0";
+  values += "]";
+  const std::string document = R"({"asset":{"version":"2.0"},"scenes":[{}],"meshes":[{}],"extras":)" + values + "}";
+  EXPECT_EQ(inspect(glb({json_chunk(document)})).errors,
+            std::vector<std::string>{"GLB JSON chunk has more than 1000000 values"});
+  // A document just under the count is read as usual.
+  const std::string fewer = R"({"asset":{"version":"2.0"},"scenes":[{}],"meshes":[{}],"extras":)" +
+                            values.substr(0, values.size() - 101) + "]}";
+  EXPECT_EQ(inspect(glb({json_chunk(fewer)})).classification, Classification::Ready);
+}
+
+// Read system calls this process has made so far.
+uint64_t reads_so_far() {
+  std::ifstream io("/proc/self/io");
+  std::string field;
+  uint64_t value = 0;
+  while (io >> field >> value) {
+    if (field == "syscr:") return value;
+  }
+  return 0;
+}
+
+// Tens of thousands of empty chunks before the JSON: read through one buffer, not a system call each.
+TEST_F(GlbInspectionTest, ManySmallChunksAreReadThroughABuffer) {
+  std::vector<testing::GlbChunk> chunks(50000, testing::bin_chunk(0));
+  chunks.push_back(json_chunk(minimal_document()));
+  chunks.push_back(bin_chunk(36));
+  const auto path = dir_.path() / "chunky.glb";
+  testing::write_file(path, glb(chunks));
+  const uint64_t before = reads_so_far();
+  const auto inspection = inspect_glb(path);
+  const uint64_t reads = reads_so_far() - before;
+  ASSERT_TRUE(inspection.has_value());
+  EXPECT_EQ(inspection->classification, Classification::Ready);
+  EXPECT_EQ(inspection->counts->triangles, 1u);
+  EXPECT_LT(reads, 100u);
+}
+
+// Chunks that straddle the reader's buffer, and skips longer than it, land where they should.
+TEST_F(GlbInspectionTest, ChunksAcrossBufferEdgesAreReadWhole) {
+  for (size_t before : {65536u - 20u, 65536u - 12u, 65536u + 4u, 3u * 65536u}) {
+    SCOPED_TRACE(before);
+    const std::string file = glb({bin_chunk(before), bin_chunk(4), json_chunk(minimal_document()), bin_chunk(36)});
+    EXPECT_EQ(inspect(file).classification, Classification::Ready);
+  }
+}
+
 TEST_F(GlbInspectionTest, PathsThatAreNotFiles) {
   EXPECT_EQ(inspect_glb(dir_.path()).error(), "Selected path is not a file");
+  // A pipe would block the reader and a device never end; neither is read.
+  ASSERT_EQ(::mkfifo((dir_.path() / "pipe.glb").c_str(), 0600), 0);
+  EXPECT_EQ(inspect_glb(dir_.path() / "pipe.glb").error(), "Selected path is not a file");
+  std::filesystem::create_symlink("/dev/zero", dir_.path() / "zero.glb");
+  EXPECT_EQ(inspect_glb(dir_.path() / "zero.glb").error(), "Selected path is not a file");
   EXPECT_EQ(inspect_glb(dir_.path() / "missing.glb").error(),
             std::make_error_code(std::errc::no_such_file_or_directory).message());
   // A link is followed to its target.

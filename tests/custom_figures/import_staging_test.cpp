@@ -2,8 +2,14 @@
 // store and the cancel.
 #include "commands/custom_figures/import_staging.hpp"
 
+#include <poll.h>
+#include <sys/inotify.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cstdio>
 #include <regex>
+#include <thread>
 
 #include <gtest/gtest.h>
 
@@ -17,6 +23,7 @@ namespace {
 using testing::CommandHarness;
 using testing::FailsStartingWith;
 using testing::FailsWith;
+using testing::file_names;
 using testing::HoldsJson;
 using testing::read_file;
 using testing::write_file;
@@ -30,13 +37,39 @@ std::string sha256sum(const std::filesystem::path& path) {
   return digest;
 }
 
-std::vector<std::string> names_in(const std::filesystem::path& dir) {
-  std::vector<std::string> names;
-  if (!std::filesystem::exists(dir)) return names;
-  for (const auto& entry : std::filesystem::directory_iterator(dir)) names.push_back(entry.path().filename());
-  std::ranges::sort(names);
-  return names;
-}
+// Puts `replacement` in place of `path` as soon as anything opens `path`: what another program can do
+// to a file between a check and a second opening by name.
+class SwapOnOpen {
+ public:
+  SwapOnOpen(std::filesystem::path path, std::filesystem::path replacement)
+      : inotify_(::inotify_init1(IN_CLOEXEC)),
+        watch_(::inotify_add_watch(inotify_, path.c_str(), IN_OPEN | IN_ONESHOT)),
+        thread_([this, path = std::move(path), replacement = std::move(replacement)] {
+          pollfd wanted{.fd = inotify_, .events = POLLIN, .revents = 0};
+          if (::poll(&wanted, 1, 30000) == 1) {
+            std::filesystem::rename(replacement, path);
+            swapped_ = true;
+          }
+        }) {}
+  SwapOnOpen(const SwapOnOpen&) = delete;
+  SwapOnOpen& operator=(const SwapOnOpen&) = delete;
+  ~SwapOnOpen() {
+    if (thread_.joinable()) thread_.join();
+    ::close(inotify_);
+  }
+  [[nodiscard]] bool ready() const { return inotify_ >= 0 && watch_ >= 0; }
+  // Waits until the swap was made (or 30 s passed without an opening); whether it was.
+  [[nodiscard]] bool swapped() {
+    thread_.join();
+    return swapped_;
+  }
+
+ private:
+  int inotify_;
+  int watch_;
+  bool swapped_ = false;
+  std::thread thread_;
+};
 
 class ImportStagingTest : public ::testing::Test {
  protected:
@@ -98,7 +131,7 @@ TEST_F(ImportStagingTest, ImportStagesACheckedCopyAndDescribesIt) {
   const std::regex uuid_v4("[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}");
   EXPECT_TRUE(std::regex_match(operation_id, uuid_v4)) << operation_id;
   EXPECT_TRUE(std::regex_match(preview["proposedId"].get<std::string>().substr(5), uuid_v4));
-  EXPECT_EQ(names_in(staging), (std::vector<std::string>{"model.glb", "prepared.json"}));
+  EXPECT_EQ(file_names(staging), (std::vector<std::string>{"model.glb", "prepared.json"}));
   EXPECT_EQ(read_file(staging / "model.glb"), read_file(path));
 
   const Json expected_preview = {
@@ -143,7 +176,41 @@ TEST_F(ImportStagingTest, UnimportableSourceLeavesNothing) {
   EXPECT_THAT(harness_.call("import_custom_model", {{"sourcePath", broken.string()}}),
               FailsWith("The selected GLB cannot be imported: Expected asset.version 2.0, received missing; "
                         "GLB contains no scenes; GLB contains no meshes"));
-  EXPECT_EQ(names_in(root() / ".staging"), std::vector<std::string>{});
+  EXPECT_EQ(file_names(root() / ".staging"), std::vector<std::string>{});
+}
+
+// The source is opened once: swapped for another figure the moment it is opened, the import still
+// stores what it opened. (Opened again by name for the copy, it used to store the other file.)
+TEST_F(ImportStagingTest, WhatIsStoredIsTheFileThatWasOpened) {
+  // A document that takes a while to read, so that a second opening by name would come after the swap.
+  std::string extras = "[0";
+  for (int i = 0; i < 200000; ++i) extras += ",0";
+  const auto path = source("otter.glb", R"({"asset":{"version":"2.0"},"scenes":[{}],"meshes":[{}],"extras":)" +
+                                            extras + "]}");
+  const std::string opened = read_file(path);
+  const auto other = source("other.glb", testing::minimal_document());
+  SwapOnOpen swap(path, other);
+  ASSERT_TRUE(swap.ready());
+  const Json preview = import(path);
+  ASSERT_TRUE(swap.swapped());
+  const std::filesystem::path staged = preview["stagingModelPath"].get<std::string>();
+  EXPECT_EQ(read_file(staged), opened);
+  EXPECT_EQ(preview["sha256"], sha256sum(staged));
+}
+
+TEST_F(ImportStagingTest, SourcesThatAreNotFilesAreRefusedWithoutBlocking) {
+  const auto pipe = harness_.resource_dir() / "pipe.glb";
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+  const auto device = harness_.resource_dir() / "zero.glb";
+  std::filesystem::create_symlink("/dev/zero", device);
+  for (const auto& path : {pipe, device}) {
+    SCOPED_TRACE(path.filename());
+    EXPECT_THAT(harness_.call("inspect_custom_model_source", {{"sourcePath", path.string()}}),
+                FailsWith("Selected path is not a file"));
+    EXPECT_THAT(harness_.call("import_custom_model", {{"sourcePath", path.string()}}),
+                FailsWith("Selected path is not a file"));
+  }
+  EXPECT_EQ(file_names(root() / ".staging"), std::vector<std::string>{});
 }
 
 TEST_F(ImportStagingTest, CommitMovesTheStagedFolderIntoTheStore) {
@@ -158,8 +225,8 @@ TEST_F(ImportStagingTest, CommitMovesTheStagedFolderIntoTheStore) {
   EXPECT_EQ((*result)["sha256"], preview["sha256"]);
   EXPECT_EQ((*result)["displayConfig"], Json({{"scale", 1.1}}));
   EXPECT_EQ((*result)["thumbnailFile"], nullptr);
-  EXPECT_EQ(names_in(root() / id), (std::vector<std::string>{"figure.json", "model.glb"}));
-  EXPECT_EQ(names_in(root() / ".staging"), std::vector<std::string>{});
+  EXPECT_EQ(file_names(root() / id), (std::vector<std::string>{"figure.json", "model.glb"}));
+  EXPECT_EQ(file_names(root() / ".staging"), std::vector<std::string>{});
   EXPECT_EQ(change_events(), 1u);
   EXPECT_THAT(harness_.call("list_custom_figures"), HoldsJson(Json::array({*result})));
 
@@ -191,7 +258,7 @@ TEST_F(ImportStagingTest, CommitRefusals) {
   std::filesystem::create_directories(root() / original["proposedId"].get<std::string>());
   EXPECT_THAT(commit(operation_id), FailsWith("A custom figure with this ID already exists"));
 
-  EXPECT_EQ(names_in(staging), (std::vector<std::string>{"model.glb", "prepared.json"}));
+  EXPECT_EQ(file_names(staging), (std::vector<std::string>{"model.glb", "prepared.json"}));
   EXPECT_EQ(change_events(), 0u);
 }
 
@@ -204,7 +271,7 @@ TEST_F(ImportStagingTest, Cancel) {
       HoldsJson(nullptr));
   EXPECT_THAT(harness_.call("cancel_custom_model_import", {{"operationId", preview["operationId"]}}),
               HoldsJson(nullptr));
-  EXPECT_EQ(names_in(root() / ".staging"), std::vector<std::string>{});
+  EXPECT_EQ(file_names(root() / ".staging"), std::vector<std::string>{});
   EXPECT_EQ(change_events(), 0u);
 }
 

@@ -1,6 +1,8 @@
 // Whole-file reads and the write-then-rename that keeps the old content until the new one is complete.
 #include "support/files.hpp"
 
+#include <sys/stat.h>
+
 #include <atomic>
 #include <thread>
 
@@ -20,9 +22,11 @@ TEST(FilesTest, ReadDistinguishesMissingFromUnreadable) {
   EXPECT_EQ(read_file_if_present(dir.path() / "missing").value(), std::nullopt);
   write_file(dir.path() / "present", std::string("a\0b", 3));
   EXPECT_EQ(read_file_if_present(dir.path() / "present").value(), std::string("a\0b", 3));
-  // A folder can be queried but not read.
-  EXPECT_EQ(read_file_if_present(dir.path()).error(),
-            std::make_error_code(std::errc::is_a_directory).message());
+  // A folder, a pipe or a device can be queried but is not read (a pipe without a writer would block).
+  EXPECT_EQ(read_file_if_present(dir.path()).error(), "Not a regular file");
+  ASSERT_EQ(::mkfifo((dir.path() / "pipe").c_str(), 0600), 0);
+  EXPECT_EQ(read_file_if_present(dir.path() / "pipe").error(), "Not a regular file");
+  EXPECT_EQ(read_file_if_present("/dev/zero").error(), "Not a regular file");
 }
 
 TEST(FilesTest, AtomicWriteReplacesTheTargetWhole) {

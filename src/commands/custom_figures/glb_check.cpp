@@ -1,6 +1,5 @@
 #include "commands/custom_figures/glb_check.hpp"
 
-#include <fcntl.h>
 #include <sys/stat.h>
 
 #include <algorithm>
@@ -8,6 +7,7 @@
 #include <string_view>
 
 #include "support/file_descriptor.hpp"
+#include "support/files.hpp"
 #include "support/join.hpp"
 #include "support/json_file.hpp"
 
@@ -16,6 +16,9 @@ namespace {
 
 constexpr uint32_t kGlbMagic = 0x46546C67;       // "glTF"
 constexpr uint32_t kJsonChunkType = 0x4E4F534A;  // "JSON"
+// Values of the JSON document built for the findings. A figure's document has tens of thousands; a
+// chunk of millions of tiny values would cost gigabytes and a minute as a document.
+constexpr uint64_t kMaxGlbJsonValues = 1000000;
 
 constexpr std::array<std::string_view, 14> kSupportedRequiredExtensions = {
     "EXT_mesh_gpu_instancing",
@@ -33,6 +36,87 @@ constexpr std::array<std::string_view, 14> kSupportedRequiredExtensions = {
     "KHR_mesh_quantization",
     "KHR_texture_transform",
 };
+
+// Reads a file front to back through one buffer, so the many small chunk headers of a hostile file cost
+// memory copies rather than a system call each; skips within the buffer are free, longer ones seek.
+class BufferedReader {
+ public:
+  explicit BufferedReader(const FileDescriptor& file) : file_(file) {}
+
+  Result<void> read_exact(char* out, size_t size) {
+    const size_t buffered = std::min(size, available());
+    std::copy_n(buffer_.data() + begin_, buffered, out);
+    begin_ += buffered;
+    out += buffered;
+    size -= buffered;
+    if (size == 0) return {};
+    if (size >= buffer_.size()) return file_.read_exact(out, size);  // a large read goes straight through
+    if (auto filled = fill(size); !filled) return filled;
+    std::copy_n(buffer_.data(), size, out);
+    begin_ = size;
+    return {};
+  }
+
+  Result<void> skip(uint64_t size) {
+    if (size <= available()) {
+      begin_ += static_cast<size_t>(size);
+      return {};
+    }
+    const uint64_t beyond = size - available();
+    begin_ = end_ = 0;
+    return file_.skip(static_cast<off_t>(beyond));
+  }
+
+ private:
+  size_t available() const { return end_ - begin_; }
+
+  // Refills the empty buffer with at least `wanted` bytes; "unexpected end of file" when the file ends first.
+  Result<void> fill(size_t wanted) {
+    begin_ = end_ = 0;
+    while (end_ < wanted) {
+      const ssize_t count = ::read(file_.get(), buffer_.data() + end_, buffer_.size() - end_);
+      if (count == 0) return fail("unexpected end of file");
+      if (count < 0) {
+        if (errno == EINTR) continue;
+        return fail(last_system_error());
+      }
+      end_ += static_cast<size_t>(count);
+    }
+    return {};
+  }
+
+  const FileDescriptor& file_;
+  std::array<char, 65536> buffer_{};
+  size_t begin_ = 0;
+  size_t end_ = 0;
+};
+
+// Whether `text` holds more than `limit` values (objects, arrays and scalars; keys excluded), found by
+// reading it once without building anything. Text that is not JSON counts as not too large: the parse
+// that follows says what is wrong with it.
+bool has_more_values_than(std::string_view text, uint64_t limit) {
+  struct Counter final : nlohmann::json_sax<SortedJson> {
+    explicit Counter(uint64_t limit) : limit(limit) {}
+    bool value() { return ++count <= limit; }
+    bool null() override { return value(); }
+    bool boolean(bool) override { return value(); }
+    bool number_integer(number_integer_t) override { return value(); }
+    bool number_unsigned(number_unsigned_t) override { return value(); }
+    bool number_float(number_float_t, const string_t&) override { return value(); }
+    bool string(string_t&) override { return value(); }
+    bool binary(binary_t&) override { return value(); }
+    bool start_object(std::size_t) override { return value(); }
+    bool key(string_t&) override { return true; }
+    bool end_object() override { return true; }
+    bool start_array(std::size_t) override { return value(); }
+    bool end_array() override { return true; }
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override { return false; }
+    uint64_t limit;
+    uint64_t count = 0;
+  } counter(limit);
+  SortedJson::sax_parse(text, &counter);
+  return counter.count > limit;
+}
 
 uint32_t little_endian_u32(const char* bytes) {
   const auto* b = reinterpret_cast<const unsigned char*>(bytes);
@@ -176,7 +260,7 @@ bool examine_document(const SortedJson& document, CustomGlbInspection& inspectio
 }
 
 // Walks the chunks after the header; returns the first JSON chunk's document when one was taken.
-Result<std::optional<SortedJson>> walk_chunks(const FileDescriptor& file, uint64_t bytes,
+Result<std::optional<SortedJson>> walk_chunks(BufferedReader& file, uint64_t bytes,
                                               std::vector<std::string>& errors) {
   std::optional<SortedJson> document;
   for (uint64_t offset = 12; offset < bytes;) {
@@ -205,13 +289,17 @@ Result<std::optional<SortedJson>> walk_chunks(const FileDescriptor& file, uint64
       if (auto read = file.read_exact(text.data(), text.size()); !read) return fail(read.error());
       // glTF pads the JSON chunk with spaces; NUL padding and other trailing white space are tolerated.
       text.erase(text.find_last_not_of(std::string_view("\0\t\n\r ", 5)) + 1);
+      if (has_more_values_than(text, kMaxGlbJsonValues)) {
+        errors.push_back("GLB JSON chunk has more than " + std::to_string(kMaxGlbJsonValues) + " values");
+        break;
+      }
       auto parsed = parse_json<SortedJson>(text, "GLB JSON chunk is invalid: ");
       if (!parsed) {
         errors.push_back(parsed.error());
         break;
       }
       document = std::move(*parsed);
-    } else if (auto skipped = file.skip(static_cast<off_t>(length)); !skipped) {
+    } else if (auto skipped = file.skip(length); !skipped) {
       return fail(skipped.error());
     }
     offset = next;
@@ -261,11 +349,15 @@ Json CustomGlbInspection::to_json() const {
 }
 
 Result<CustomGlbInspection> inspect_glb(const std::filesystem::path& path) {
-  struct stat info {};
-  if (::stat(path.c_str(), &info) != 0) return fail(last_system_error());
-  // Directories, and also devices and pipes: opening or reading those could block or never end.
-  if (!S_ISREG(info.st_mode)) return fail("Selected path is not a file");
+  // Directories, and also devices and pipes: reading those could block or never end.
+  auto file = open_regular_file(path, "Selected path is not a file");
+  if (!file) return fail(file.error());
+  return inspect_glb(*file);
+}
 
+Result<CustomGlbInspection> inspect_glb(const FileDescriptor& file) {
+  struct stat info {};
+  if (::fstat(file.get(), &info) != 0) return fail(last_system_error());
   CustomGlbInspection inspection;
   inspection.bytes = static_cast<uint64_t>(info.st_size);
   if (inspection.bytes > kMaxCustomModelBytes) {
@@ -277,11 +369,9 @@ Result<CustomGlbInspection> inspect_glb(const std::filesystem::path& path) {
     inspection.warnings.emplace_back("File is above the recommended 80 MiB range");
   }
 
-  const FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
-  if (!file.valid()) return fail(last_system_error());
-
+  BufferedReader reader(file);
   std::array<char, 12> header{};
-  if (auto read = file.read_exact(header.data(), header.size()); !read) {
+  if (auto read = reader.read_exact(header.data(), header.size()); !read) {
     inspection.errors.push_back("GLB header is shorter than 12 bytes: " + read.error());
     return inspection;
   }
@@ -298,7 +388,7 @@ Result<CustomGlbInspection> inspect_glb(const std::filesystem::path& path) {
   // A file above the import limit, or with a broken header, is never parsed.
   if (!inspection.errors.empty()) return inspection;
 
-  auto document = walk_chunks(file, inspection.bytes, inspection.errors);
+  auto document = walk_chunks(reader, inspection.bytes, inspection.errors);
   if (!document) return fail(document.error());
   if (!*document) {
     if (inspection.errors.empty()) inspection.errors.emplace_back("GLB has no JSON chunk");

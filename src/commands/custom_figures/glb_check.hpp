@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "support/file_descriptor.hpp"
 #include "support/json.hpp"
 #include "support/result.hpp"
 
@@ -51,8 +52,10 @@ struct CustomGlbInspection {
   [[nodiscard]] Json to_json() const;
 };
 
-// Fails only when the path cannot be queried, is not a regular file, cannot be opened, or a read inside
-// the JSON chunk or a seek fails; every problem of the content is a finding in the record.
+// Fails only when the path cannot be opened, is not a regular file, or a read inside the JSON chunk or a
+// seek fails; every problem of the content is a finding in the record.
 [[nodiscard]] Result<CustomGlbInspection> inspect_glb(const std::filesystem::path& path);
+// The same for a file already open for reading, from its current position (its start).
+[[nodiscard]] Result<CustomGlbInspection> inspect_glb(const FileDescriptor& file);
 
 }  // namespace lumora::custom_figures

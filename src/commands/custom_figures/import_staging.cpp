@@ -20,11 +20,14 @@ namespace lumora::custom_figures {
 namespace fs = std::filesystem;
 namespace {
 
-// The source check: the extension first, without touching the path, then the inspection.
-Result<CustomGlbInspection> inspect_source(const fs::path& source_path) {
+// The source: the extension first, without touching the path, then the file, opened once (what is
+// checked is what was opened, whatever happens to the path meanwhile).
+Result<FileDescriptor> open_source(const fs::path& source_path) {
   if (lower_case_extension(source_path) != "glb") return fail("Select a .glb file");
-  return inspect_glb(source_path);
+  return open_regular_file(source_path, "Selected path is not a file");
 }
+
+const std::string kNotImportable = "The selected GLB cannot be imported: ";
 
 bool importable(const CustomGlbInspection& inspection) {
   return inspection.classification != Classification::Unsupported &&
@@ -141,7 +144,9 @@ std::string file_name_or(const fs::path& path, std::string fallback) {
 Result<Json> inspect_custom_model_source(const runtime::ArgReader& args, runtime::CommandContext&) {
   auto source = args.required<fs::path>("sourcePath");
   if (!source) return fail(source.error());
-  auto inspection = inspect_source(*source);
+  auto file = open_source(*source);
+  if (!file) return fail(file.error());
+  auto inspection = inspect_glb(*file);
   if (!inspection) return fail(inspection.error());
   return inspection->to_json();
 }
@@ -149,20 +154,19 @@ Result<Json> inspect_custom_model_source(const runtime::ArgReader& args, runtime
 Result<Json> import_custom_model(const runtime::ArgReader& args, runtime::CommandContext& context) {
   auto source = args.required<fs::path>("sourcePath");
   if (!source) return fail(source.error());
-  auto checked = inspect_source(*source);
-  if (!checked) return fail(checked.error());
-  if (!importable(*checked))
-    return fail("The selected GLB cannot be imported: " + join(checked->errors, "; "));
+  // Copied from its one opening, and cut off at the limit should it grow meanwhile.
+  auto file = open_source(*source);
+  if (!file) return fail(file.error());
 
   auto staging = StagingArea::create(context);
   if (!staging) return fail(staging.error());
   const fs::path staged_model = staging->dir() / "model.glb";
-  auto sha256 = copy_and_hash(*source, staged_model);
-  if (!sha256) return fail(sha256.error());
-  // The copy is what will be stored, so it is what must pass.
+  auto sha256 = copy_and_hash(*file, staged_model, kMaxCustomModelBytes);
+  if (!sha256) return fail(kNotImportable + sha256.error());
+  // The copy is what will be stored, so it is what is checked.
   auto staged = inspect_glb(staged_model);
   if (!staged) return fail(staged.error());
-  if (!importable(*staged)) return fail("Staged GLB failed verification");
+  if (!importable(*staged)) return fail(kNotImportable + join(staged->errors, "; "));
 
   const PreparedImport prepared{.operation_id = staging->operation_id(),
                                 .proposed_id = staging->proposed_id(),
