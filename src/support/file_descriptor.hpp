@@ -34,6 +34,8 @@ class FileDescriptor {
 
   [[nodiscard]] int get() const { return fd_; }
   [[nodiscard]] bool valid() const { return fd_ >= 0; }
+  // Hands the descriptor to a new owner, which closes it.
+  [[nodiscard]] int release() { return std::exchange(fd_, -1); }
 
   // Writes every byte, retrying short and interrupted writes.
   [[nodiscard]] Result<void> write_all(std::string_view bytes) const {

@@ -2,6 +2,8 @@
 // in their order, and a figure travelling export -> import -> commit intact.
 #include "commands/custom_figures/figure_package.hpp"
 
+#include <sys/resource.h>
+
 #include <cstdio>
 
 #include <gtest/gtest.h>
@@ -268,6 +270,9 @@ TEST_F(FigurePackageTest, ImportRefusalsLeaveNothingBehind) {
        "Package entry is not allowed: Model.glb"},
       {"two models", with_entry({.name = "model.glb", .data = "x"}),
        "Package contains a duplicate entry: model.glb"},
+      {"an entry compressed with bzip2",
+       with_entry({.name = "thumbnail.png", .data = kPng, .method = 12}),
+       "Package entry uses an unsupported compression method: thumbnail.png"},
       {"symbolic link",
        with_entry({.name = "reference.png", .data = "/etc/passwd", .external_attributes = 0120777u << 16}),
        "Package links are not allowed"},
@@ -336,6 +341,30 @@ TEST_F(FigurePackageTest, ImportRefusalsLeaveNothingBehind) {
       EXPECT_EQ(staging_entries(), std::vector<std::string>{});
     }
   }
+}
+
+// Peak memory of this process so far, in KiB.
+long peak_memory_kib() {
+  rusage usage{};
+  ::getrusage(RUSAGE_SELF, &usage);
+  return usage.ru_maxrss;
+}
+
+// Three hundred thousand entries (ZIP64), well under the size cap: reading that directory took hundreds
+// of megabytes before its count was checked.
+TEST_F(FigurePackageTest, AHugeDirectoryIsRefusedByItsDeclaredCountBeforeItIsRead) {
+  const auto path = out("many.tessofigure");
+  write_file(path, testing::zip_archive(std::vector<ZipEntry>(300000, ZipEntry{.name = "x"})));
+  const long before = peak_memory_kib();
+  EXPECT_THAT(import_from(path), FailsWith("Package entry count is outside the allowed range"));
+  EXPECT_LT(peak_memory_kib() - before, 64 * 1024);
+}
+
+TEST_F(FigurePackageTest, APackageEndingInTheZip64RecordsImports) {
+  write_file(out("zip64.tessofigure"), testing::zip_archive(entries(manifest_json()), /*zip64_end=*/true));
+  const auto preview = import_from(out("zip64.tessofigure"));
+  ASSERT_TRUE(preview.has_value()) << preview.error();
+  EXPECT_EQ(read_file((*preview)["stagingModelPath"].get<std::string>()), model_);
 }
 
 TEST_F(FigurePackageTest, UnimportableModelInsideIsRefused) {

@@ -19,6 +19,7 @@ struct ZipEntry {
   std::optional<uint32_t> declared_size = std::nullopt;  // the uncompressed size the headers claim
   uint8_t creator_system = 3;                            // Unix
   uint32_t external_attributes = 0100644u << 16;         // a regular file
+  std::optional<uint16_t> method = std::nullopt;         // the method the headers claim; data as given
 };
 
 inline void put16(std::string& out, uint32_t value) {
@@ -46,7 +47,8 @@ inline std::string raw_deflate(const std::string& data) {
   return out;
 }
 
-inline std::string zip_archive(const std::vector<ZipEntry>& entries) {
+// More than 65535 entries, or `zip64_end`, end in the ZIP64 end record and its locator as well.
+inline std::string zip_archive(const std::vector<ZipEntry>& entries, bool zip64_end = false) {
   std::string archive;
   std::string directory;
   for (const auto& entry : entries) {
@@ -54,7 +56,7 @@ inline std::string zip_archive(const std::vector<ZipEntry>& entries) {
     const auto crc = static_cast<uint32_t>(
         crc32(0, reinterpret_cast<const Bytef*>(entry.data.data()), static_cast<uInt>(entry.data.size())));
     const uint32_t size = entry.declared_size.value_or(static_cast<uint32_t>(entry.data.size()));
-    const uint32_t method = entry.deflate ? 8 : 0;
+    const uint32_t method = entry.method.value_or(entry.deflate ? 8 : 0);
     const auto offset = static_cast<uint32_t>(archive.size());
     // Local header: version 2.0, no flags, the 1980-01-01 date.
     put32(archive, 0x04034b50);
@@ -74,10 +76,22 @@ inline std::string zip_archive(const std::vector<ZipEntry>& entries) {
   }
   const auto directory_offset = static_cast<uint32_t>(archive.size());
   archive += directory;
+  uint32_t count = static_cast<uint32_t>(entries.size());
+  if (zip64_end || count > 0xFFFF) {
+    const auto zip64_offset = static_cast<uint32_t>(archive.size());
+    put32(archive, 0x06064b50);
+    put32(archive, 44), put32(archive, 0);  // size of the rest of this record
+    put16(archive, 45), put16(archive, 45), put32(archive, 0), put32(archive, 0);
+    put32(archive, count), put32(archive, 0), put32(archive, count), put32(archive, 0);
+    put32(archive, static_cast<uint32_t>(directory.size())), put32(archive, 0);
+    put32(archive, directory_offset), put32(archive, 0);
+    put32(archive, 0x07064b50);
+    put32(archive, 0), put32(archive, zip64_offset), put32(archive, 0), put32(archive, 1);
+    count = 0xFFFF;
+  }
   put32(archive, 0x06054b50);
   put16(archive, 0), put16(archive, 0);
-  put16(archive, static_cast<uint32_t>(entries.size())),
-      put16(archive, static_cast<uint32_t>(entries.size()));
+  put16(archive, count), put16(archive, count);
   put32(archive, static_cast<uint32_t>(directory.size())), put32(archive, directory_offset),
       put16(archive, 0);
   return archive;

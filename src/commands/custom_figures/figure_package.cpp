@@ -12,8 +12,10 @@
 #include "commands/custom_figures/figure_store.hpp"
 #include "commands/custom_figures/glb_check.hpp"
 #include "commands/custom_figures/import_staging.hpp"
+#include "commands/custom_figures/zip_entry_count.hpp"
 #include "support/file_descriptor.hpp"
 #include "support/file_hashing.hpp"
+#include "support/files.hpp"
 #include "support/join.hpp"
 #include "support/pending_file.hpp"
 #include "support/json_file.hpp"
@@ -53,16 +55,29 @@ std::string archive_error(zip_t* archive) {
   return zip_error_strerror(zip_get_error(archive));
 }
 
-// Opens an archive with libzip's `flags`; libzip's description of the failure otherwise.
-Result<ZipArchive> open_archive(const fs::path& path, int flags) {
-  int error_code = 0;
-  ZipArchive archive(zip_open(path.c_str(), flags, &error_code));
-  if (archive) return archive;
+std::string zip_error_text(int error_code) {
   zip_error_t error;
   zip_error_init_with_code(&error, error_code);
   std::string text = zip_error_strerror(&error);
   zip_error_fini(&error);
-  return fail(text);
+  return text;
+}
+
+// Creates an archive at `path` (emptied if present); libzip's description of the failure otherwise.
+Result<ZipArchive> create_archive(const fs::path& path) {
+  int error_code = 0;
+  ZipArchive archive(zip_open(path.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &error_code));
+  if (archive) return archive;
+  return fail(zip_error_text(error_code));
+}
+
+// Opens an archive for reading from an open file, which it then owns.
+Result<ZipArchive> open_archive(FileDescriptor file) {
+  int error_code = 0;
+  ZipArchive archive(zip_fdopen(file.get(), ZIP_RDONLY, &error_code));
+  if (!archive) return fail(zip_error_text(error_code));
+  (void)file.release();  // closed with the archive
+  return archive;
 }
 
 // ---- export -------------------------------------------------------------------------------------------
@@ -98,7 +113,7 @@ Result<void> add_file(zip_t* archive, const char* name, const fs::path& path, in
 // Writes the package to `temporary` (synced by its committer): manifest, model (stored), PNG cover, provenance.
 Result<void> write_package(const fs::path& temporary, const fs::path& figure_dir, const std::string& manifest,
                            bool with_thumbnail, const std::string& provenance) {
-  auto archive = open_archive(temporary, ZIP_CREATE | ZIP_TRUNCATE);
+  auto archive = create_archive(temporary);
   if (!archive) return fail(archive.error());
   if (auto added = add_text(archive->get(), "manifest.json", manifest); !added) return added;
   if (auto added = add_file(archive->get(), "model.glb", figure_dir / "model.glb", ZIP_CM_STORE); !added) {
@@ -146,10 +161,17 @@ Result<void> read_bounded(zip_t* archive, zip_uint64_t index, uint64_t limit, Wr
   }
 }
 
-// The name, count, duplicate, link and declared-size checks, from the central directory alone.
+constexpr const char* kEntryCountRefused = "Package entry count is outside the allowed range";
+
+bool entry_count_allowed(uint64_t count) {
+  return count >= 1 && count <= kEntryNames.size();
+}
+
+// The name, count, duplicate, link, compression method and declared-size checks, from the central
+// directory alone.
 Result<std::map<std::string, zip_uint64_t>> check_directory(zip_t* archive) {
   const zip_int64_t count = zip_get_num_entries(archive, 0);
-  if (count < 1 || count > 5) return fail("Package entry count is outside the allowed range");
+  if (count < 0 || !entry_count_allowed(static_cast<uint64_t>(count))) return fail(kEntryCountRefused);
   std::map<std::string, zip_uint64_t> entries;
   uint64_t expanded = 0;
   for (zip_uint64_t index = 0; index < static_cast<zip_uint64_t>(count); ++index) {
@@ -161,6 +183,11 @@ Result<std::map<std::string, zip_uint64_t>> check_directory(zip_t* archive) {
       return fail("Package entry is not allowed: " + to_utf8_lossy(name));
     }
     if (!entries.emplace(name, index).second) return fail("Package contains a duplicate entry: " + name);
+    // Stored and deflated entries only: other methods are rarely written and can be slow to expand.
+    if (!(stat.valid & ZIP_STAT_COMP_METHOD) ||
+        (stat.comp_method != ZIP_CM_STORE && stat.comp_method != ZIP_CM_DEFLATE)) {
+      return fail("Package entry uses an unsupported compression method: " + name);
+    }
     zip_uint8_t system = 0;
     zip_uint32_t attributes = 0;
     if (zip_file_get_external_attributes(archive, index, 0, &system, &attributes) != 0) {
@@ -325,13 +352,18 @@ Result<Json> import_custom_figure_package(const runtime::ArgReader& args, runtim
   if (!package_arg) return fail(package_arg.error());
   const fs::path package = *package_arg;
   if (lower_case_extension(package) != "tessofigure") return fail("Select a .tessofigure file");
+  // Checked and read through one opening, so the path cannot be swapped between the checks and the reading.
+  constexpr const char* kMissingOrTooLarge = "Package is missing or exceeds the 230 MiB package limit";
+  auto file = open_regular_file(package, kMissingOrTooLarge);
+  if (!file) return fail(file.error());
   struct stat info {};
-  if (::stat(package.c_str(), &info) != 0) return fail(last_system_error());
-  if (!S_ISREG(info.st_mode) || static_cast<uint64_t>(info.st_size) > kMaxPackageBytes) {
-    return fail("Package is missing or exceeds the 230 MiB package limit");
-  }
+  if (::fstat(file->get(), &info) != 0) return fail(last_system_error());
+  if (static_cast<uint64_t>(info.st_size) > kMaxPackageBytes) return fail(kMissingOrTooLarge);
+  auto declared = declared_zip_entry_count(*file, static_cast<uint64_t>(info.st_size));
+  if (!declared) return fail(declared.error());
+  if (*declared && !entry_count_allowed(**declared)) return fail(kEntryCountRefused);
 
-  auto archive = open_archive(package, ZIP_RDONLY);
+  auto archive = open_archive(std::move(*file));
   if (!archive) return fail(archive.error());
   auto entries = check_directory(archive->get());
   if (!entries) return fail(entries.error());
