@@ -5,6 +5,8 @@
 import { after, before, test } from "node:test";
 import assert from "node:assert/strict";
 import { execFileSync } from "node:child_process";
+import http from "node:http";
+import net from "node:net";
 import { mkdirSync, mkdtempSync, readFileSync, rmSync, symlinkSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
@@ -255,6 +257,66 @@ test("calls without the token, from another origin or another host are refused",
   assert.equal(rebound, "403");
   const state = await fetch(`${origin}/control/windows`, { headers: { "X-Lumora-Token": token } }).then((r) => r.json());
   assert.equal(state.exitCode, null);
+});
+
+// The shell's peak resident memory so far, in MiB.
+function peakMemoryMiB() {
+  const status = readFileSync(`/proc/${shell.pid}/status`, "utf8");
+  return Number(status.match(/^VmHWM:\s+(\d+) kB/m)[1]) / 1024;
+}
+
+// Sends `bytes` of body in 1 MiB pieces as fast as the shell takes them; the answer's status, or the
+// error that ended the request (the shell may close the connection without reading the rest).
+function postLarge(path, headers, bytes) {
+  return new Promise((resolve) => {
+    const request = http.request(`${origin}${path}`, { method: "POST", headers: { ...headers, "Content-Length": bytes } });
+    request.on("response", (response) => {
+      response.resume();
+      resolve(response.statusCode);
+    });
+    request.on("error", (error) => resolve(error.code));
+    const piece = Buffer.alloc(1 << 20, 0x20);
+    let sent = 0;
+    const pump = () => {
+      while (sent < bytes) {
+        sent += piece.length;
+        if (!request.write(piece)) return request.once("drain", pump);
+      }
+      request.end();
+    };
+    pump();
+  });
+}
+
+test("a 512 MiB body is refused without the token, and with it beyond 32 MiB, before the shell holds it", async () => {
+  const before = peakMemoryMiB();
+  const withoutToken = await postLarge("/ipc/invoke", { Origin: origin }, 512 << 20);
+  assert.ok([403, "EPIPE", "ECONNRESET"].includes(withoutToken), `answered ${withoutToken}`);
+  const withToken = await postLarge("/ipc/invoke", { Origin: origin, "X-Lumora-Token": token }, 512 << 20);
+  assert.ok([413, "EPIPE", "ECONNRESET"].includes(withToken), `answered ${withToken}`);
+  assert.ok(peakMemoryMiB() - before < 64, `the shell's peak grew from ${before} to ${peakMemoryMiB()} MiB`);
+  assert.equal((await invokeIn(pages.main, "load_app_settings")).status, 200);
+});
+
+// Locked out, the calls would wait for good: the time limit ends the test as a failure instead.
+test("slow clients holding connections open do not lock the pages out", { timeout: 60000 }, async (t) => {
+  // Twelve connections that send a request's first bytes and then a byte now and then, never finishing.
+  const sockets = [];
+  const timers = [];
+  t.after(() => {
+    for (const timer of timers) clearInterval(timer);
+    for (const socket of sockets) socket.destroy();
+  });
+  for (let i = 0; i < 12; i += 1) {
+    const socket = net.connect(Number(new URL(origin).port), "127.0.0.1");
+    socket.on("error", () => {});
+    socket.write("GET /main HTTP/1.1\r\nHost: 127.0.0.1\r\nX-Slow: ");
+    timers.push(setInterval(() => socket.write("a"), 2000));
+    sockets.push(socket);
+  }
+  await new Promise((resolve) => setTimeout(resolve, 500)); // let the shell accept them all
+  assert.equal((await invokeIn(pages.main, "load_app_settings")).status, 200);
+  assert.equal((await invokeIn(pages.pet, "load_app_settings")).status, 200);
 });
 
 test("exit_app ends the program with code 0", async () => {

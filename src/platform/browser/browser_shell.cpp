@@ -30,6 +30,15 @@ std::string random_token() {
   return token;
 }
 
+// The largest request body read: a thumbnail sent as a JSON array of byte values is about 20 MB.
+constexpr size_t kMaxBodyBytes = 32 * 1024 * 1024;
+// Connections served at once. Each page keeps an event stream open and a call waits for its reply
+// (a download for minutes), so a handful of workers could be held by them, or by slow clients, and
+// lock the pages out; idle workers cost little.
+constexpr size_t kWorkers = 64;
+// The longest wait for the next bytes of a request.
+constexpr time_t kReadTimeoutSeconds = 5;
+
 bool same_secret(std::string_view a, std::string_view b) {
   return a.size() == b.size() && CRYPTO_memcmp(a.data(), b.data(), a.size()) == 0;
 }
@@ -144,6 +153,8 @@ struct BrowserShell::State : runtime::EventSink {
 
   static void refuse(httplib::Response& response, int status) {
     response.status = status;
+    // An unread body may follow: the connection ends with this answer rather than read it.
+    response.set_header("Connection", "close");
     response.set_content(status == 403 ? "Forbidden" : "Not Found", "text/plain");
   }
 
@@ -209,15 +220,34 @@ struct BrowserShell::State : runtime::EventSink {
                                   });
   }
 
+  // A request's body, read only once the request has been trusted and only up to the limit; otherwise
+  // the complaint has been answered and the connection is closed rather than read any further.
+  static std::optional<std::string> read_body(const httplib::ContentReader& read, httplib::Response& response) {
+    std::string body;
+    const bool whole = read([&](const char* data, size_t length) {
+      if (body.size() + length > kMaxBodyBytes) return false;
+      body.append(data, length);
+      return true;
+    });
+    if (whole) return body;
+    response.status = 413;
+    response.set_header("Connection", "close");
+    response.set_content("The request is larger than " + std::to_string(kMaxBodyBytes) + " bytes", "text/plain");
+    return std::nullopt;
+  }
+
   // The body of a call from one of the pages, naming its `key` ("command" or "op") and perhaps its
-  // window; otherwise the refusal or the complaint has been answered already.
+  // window; otherwise the refusal or the complaint has been answered already. Refused before its body
+  // is read, so an untrusted sender cannot make the shell hold a large one.
   std::optional<Json> accept_call(const httplib::Request& request, httplib::Response& response,
-                                  const char* key) {
+                                  const httplib::ContentReader& read, const char* key) {
     if (!is_trusted_call(request) || !request.has_header("Origin")) {
       refuse(response, 403);
       return std::nullopt;
     }
-    auto body = parse_json(request.body, "The call is not JSON: ");
+    auto text = read_body(read, response);
+    if (!text) return std::nullopt;
+    auto body = parse_json(*text, "The call is not JSON: ");
     std::string complaint;
     if (!body) {
       complaint = body.error();
@@ -236,9 +266,9 @@ struct BrowserShell::State : runtime::EventSink {
 
   // A command or a framework operation, served by `dispatcher`; the page waits for the reply.
   template <typename Context>
-  void serve_call(const httplib::Request& request, httplib::Response& response, const char* key,
-                  runtime::BasicDispatcher<Context>& dispatcher) {
-    auto body = accept_call(request, response, key);
+  void serve_call(const httplib::Request& request, httplib::Response& response, const httplib::ContentReader& read,
+                  const char* key, runtime::BasicDispatcher<Context>& dispatcher) {
+    auto body = accept_call(request, response, read, key);
     if (!body) return;
     const std::string window = body->value("window", std::string("main"));
     std::promise<Result<runtime::JsonReply>> reply;
@@ -284,13 +314,20 @@ struct BrowserShell::State : runtime::EventSink {
         });
   }
 
-  void serve_control(const httplib::Request& request, httplib::Response& response) {
+  void serve_control(const httplib::Request& request, httplib::Response& response,
+                     const httplib::ContentReader* read = nullptr) {
     if (!options.test_control || !is_trusted_call(request)) return refuse(response, 403);
+    std::string body;
+    if (read) {
+      auto text = read_body(*read, response);
+      if (!text) return;
+      body = std::move(*text);
+    }
     if (request.path == "/control/monitors" && request.method == "POST") {
       // Each {x, y, width, height, scaleFactor, workArea: {x, y, width, height}}, physical pixels; without
       // a work area the whole monitor is one.
       std::vector<Monitor> monitors;
-      for (const auto& m : Json::parse(request.body)) {
+      for (const auto& m : Json::parse(body)) {
         const PhysicalPosition position{m.value("x", 0), m.value("y", 0)};
         const PhysicalSize size{m.value("width", 1920u), m.value("height", 1080u)};
         const Json area = m.value("workArea", Json::object());
@@ -308,7 +345,7 @@ struct BrowserShell::State : runtime::EventSink {
       windows.set_minimized(request.get_param_value("label"), true);
     } else if (request.path == "/control/dialog-answers" && request.method == "POST") {
       std::lock_guard lock(services.mutex);
-      for (auto& answer : Json::parse(request.body)) services.dialog_answers.push_back(std::move(answer));
+      for (auto& answer : Json::parse(body)) services.dialog_answers.push_back(std::move(answer));
     } else if (request.path != "/control/windows") {
       return refuse(response, 404);
     }
@@ -371,12 +408,19 @@ int BrowserShell::run(runtime::Dispatcher& dispatcher, const AssetScope& scope) 
     if (request.path.starts_with("/control/")) return s.serve_control(request, response);
     s.serve_document_file(request, response);
   });
-  s.server.Post(".*", [&s, &dispatcher](const httplib::Request& request, httplib::Response& response) {
-    if (request.path == "/ipc/invoke") return s.serve_call(request, response, "command", dispatcher);
-    if (request.path == "/ipc/framework") return s.serve_call(request, response, "op", s.framework);
-    if (request.path.starts_with("/control/")) return s.serve_control(request, response);
+  // Bodies are read by the handlers themselves, after the checks.
+  s.server.Post(".*", [&s, &dispatcher](const httplib::Request& request, httplib::Response& response,
+                                        const httplib::ContentReader& read) {
+    if (request.path == "/ipc/invoke") return s.serve_call(request, response, read, "command", dispatcher);
+    if (request.path == "/ipc/framework") return s.serve_call(request, response, read, "op", s.framework);
+    if (request.path.starts_with("/control/")) return s.serve_control(request, response, &read);
     State::refuse(response, 404);
+    response.set_header("Connection", "close");
   });
+  // A body on any other request is read before routing: bounded too.
+  s.server.set_payload_max_length(kMaxBodyBytes);
+  s.server.set_read_timeout(kReadTimeoutSeconds, 0);
+  s.server.new_task_queue = [] { return new httplib::ThreadPool(kWorkers); };
   s.server.listen_after_bind();
   return s.exit_code;
 }
