@@ -6,6 +6,8 @@
 #include <cmath>
 #include <limits>
 
+#include "support/ascii_text.hpp"
+
 namespace lumora::platform {
 namespace {
 
@@ -42,7 +44,7 @@ std::string scheme_of(std::string_view url) {
   std::string scheme(url.substr(0, colon));
   for (char& c : scheme) {
     if (!std::isalnum(static_cast<unsigned char>(c)) && c != '+' && c != '-' && c != '.') return {};
-    c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    c = ascii_lower(c);
   }
   return scheme;
 }

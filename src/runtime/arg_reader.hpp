@@ -33,9 +33,10 @@ class ArgReader {
         channels_(invocation.channels),
         window_(invocation.window) {}
 
-  // T is one of: std::string, std::filesystem::path (an absolute one), bool, int32_t, uint64_t, double, Json (any value but null), ProgressChannel,
-  // std::vector<uint8_t> (an array of byte values), std::vector<std::string>,
-  // std::vector<platform::FileFilter> (an array of {"name": string, "extensions": [string]}).
+  // T is one of: std::string, std::filesystem::path (an absolute one), bool, int32_t, uint64_t, double, Json
+  // (any value but null), ProgressChannel, std::vector<uint8_t> (an array of byte values),
+  // std::vector<std::string>, std::vector<platform::FileFilter> (an array of {"name": string, "extensions":
+  // [string]}).
   template <typename T>
   [[nodiscard]] Result<T> required(std::string_view key) const;
 

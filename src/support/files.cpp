@@ -38,7 +38,8 @@ Result<std::optional<std::string>> read_file_if_present(const fs::path& path) {
   if (!file) return fail(file.error());
   std::string content;
   struct stat info {};
-  if (::fstat(file->get(), &info) == 0 && info.st_size > 0) content.reserve(static_cast<size_t>(info.st_size));
+  if (::fstat(file->get(), &info) == 0 && info.st_size > 0)
+    content.reserve(static_cast<size_t>(info.st_size));
   char buffer[64 * 1024];
   for (;;) {
     const ssize_t count = ::read(file->get(), buffer, sizeof buffer);

@@ -10,7 +10,8 @@ namespace lumora {
 namespace fs = std::filesystem;
 namespace {
 
-// Makes a rename in `directory` durable; a file system that cannot sync directories loses nothing by skipping it.
+// Makes a rename in `directory` durable; a file system that cannot sync directories loses nothing by skipping
+// it.
 void sync_directory(const fs::path& directory) {
   FileDescriptor dir(::open(directory.empty() ? "." : directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   if (dir.valid()) ::fsync(dir.get());

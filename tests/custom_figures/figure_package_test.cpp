@@ -178,9 +178,10 @@ TEST_F(FigurePackageTest, ExportRefusals) {
                             {{"id", "user-x"}, {"destinationPath", "/a.tessofigure"}}),
               FailsWith("Custom figure ID is malformed"));
   // A relative destination would land in whatever folder the program runs in.
-  EXPECT_THAT(export_to("relative-otter.tessofigure"),
-              FailsWith("invalid args `destinationPath` for command `export_custom_figure_package`: expected an "
-                        "absolute path, found a relative one"));
+  EXPECT_THAT(
+      export_to("relative-otter.tessofigure"),
+      FailsWith("invalid args `destinationPath` for command `export_custom_figure_package`: expected an "
+                "absolute path, found a relative one"));
   EXPECT_FALSE(std::filesystem::exists("relative-otter.tessofigure"));
   // A destination folder that does not exist: nothing is left behind.
   EXPECT_FALSE(export_to(out("missing/otter.tessofigure")).has_value());
@@ -270,8 +271,7 @@ TEST_F(FigurePackageTest, ImportRefusalsLeaveNothingBehind) {
        "Package entry is not allowed: Model.glb"},
       {"two models", with_entry({.name = "model.glb", .data = "x"}),
        "Package contains a duplicate entry: model.glb"},
-      {"an entry compressed with bzip2",
-       with_entry({.name = "thumbnail.png", .data = kPng, .method = 12}),
+      {"an entry compressed with bzip2", with_entry({.name = "thumbnail.png", .data = kPng, .method = 12}),
        "Package entry uses an unsupported compression method: thumbnail.png"},
       {"symbolic link",
        with_entry({.name = "reference.png", .data = "/etc/passwd", .external_attributes = 0120777u << 16}),

@@ -306,7 +306,8 @@ TEST_F(GlbInspectionTest, AJsonChunkOfTooManyValuesIsRefusedBeforeItIsBuilt) {
   std::string values = "[0";
   for (int i = 0; i < 1000000; ++i) values += ",0";
   values += "]";
-  const std::string document = R"({"asset":{"version":"2.0"},"scenes":[{}],"meshes":[{}],"extras":)" + values + "}";
+  const std::string document =
+      R"({"asset":{"version":"2.0"},"scenes":[{}],"meshes":[{}],"extras":)" + values + "}";
   EXPECT_EQ(inspect(glb({json_chunk(document)})).errors,
             std::vector<std::string>{"GLB JSON chunk has more than 1000000 values"});
   // A document just under the count is read as usual.
@@ -346,7 +347,8 @@ TEST_F(GlbInspectionTest, ManySmallChunksAreReadThroughABuffer) {
 TEST_F(GlbInspectionTest, ChunksAcrossBufferEdgesAreReadWhole) {
   for (size_t before : {65536u - 20u, 65536u - 12u, 65536u + 4u, 3u * 65536u}) {
     SCOPED_TRACE(before);
-    const std::string file = glb({bin_chunk(before), bin_chunk(4), json_chunk(minimal_document()), bin_chunk(36)});
+    const std::string file =
+        glb({bin_chunk(before), bin_chunk(4), json_chunk(minimal_document()), bin_chunk(36)});
     EXPECT_EQ(inspect(file).classification, Classification::Ready);
   }
 }

@@ -185,8 +185,8 @@ TEST_F(ImportStagingTest, WhatIsStoredIsTheFileThatWasOpened) {
   // A document that takes a while to read, so that a second opening by name would come after the swap.
   std::string extras = "[0";
   for (int i = 0; i < 200000; ++i) extras += ",0";
-  const auto path = source("otter.glb", R"({"asset":{"version":"2.0"},"scenes":[{}],"meshes":[{}],"extras":)" +
-                                            extras + "]}");
+  const auto path = source(
+      "otter.glb", R"({"asset":{"version":"2.0"},"scenes":[{}],"meshes":[{}],"extras":)" + extras + "]}");
   const std::string opened = read_file(path);
   const auto other = source("other.glb", testing::minimal_document());
   SwapOnOpen swap(path, other);

@@ -46,8 +46,8 @@ inline std::string read_file(const std::filesystem::path& path) {
 inline std::vector<std::string> file_names(const std::filesystem::path& dir) {
   std::vector<std::string> names;
   std::error_code error;
-  for (std::filesystem::directory_iterator it(dir, error); !error && it != std::filesystem::directory_iterator();
-       it.increment(error)) {
+  for (std::filesystem::directory_iterator it(dir, error);
+       !error && it != std::filesystem::directory_iterator(); it.increment(error)) {
     names.push_back(it->path().filename().string());
   }
   std::ranges::sort(names);

@@ -390,8 +390,10 @@ TEST(AssetBaseUrl, TakesThePortOnlyFromAnEntryForTheOfficialHost) {
     const char* expected;
   } cases[] = {
       {"assets.lumora3d.example", "", "https://assets.lumora3d.example"},
-      {"assets.lumora3d.example", "assets.lumora3d.example:8443:127.0.0.1", "https://assets.lumora3d.example:8443"},
-      {"assets.lumora3d.example", "ASSETS.lumora3d.example:8443:127.0.0.1", "https://assets.lumora3d.example:8443"},
+      {"assets.lumora3d.example", "assets.lumora3d.example:8443:127.0.0.1",
+       "https://assets.lumora3d.example:8443"},
+      {"assets.lumora3d.example", "ASSETS.lumora3d.example:8443:127.0.0.1",
+       "https://assets.lumora3d.example:8443"},
       {"assets.lumora3d.example", "assets.lumora3d.example:443:127.0.0.1", "https://assets.lumora3d.example"},
       {"assets.lumora3d.example", "other.example:8443:127.0.0.1", "https://assets.lumora3d.example"},
       {"assets.lumora3d.example", "assets.lumora3d.example", "https://assets.lumora3d.example"},
@@ -399,7 +401,8 @@ TEST(AssetBaseUrl, TakesThePortOnlyFromAnEntryForTheOfficialHost) {
   };
   for (const auto& row : cases) {
     SCOPED_TRACE(row.resolve);
-    EXPECT_EQ(asset_base_url({.official_host = row.official_host, .resolve = row.resolve, .ca_file = ""}), row.expected);
+    EXPECT_EQ(asset_base_url({.official_host = row.official_host, .resolve = row.resolve, .ca_file = ""}),
+              row.expected);
   }
 }
 

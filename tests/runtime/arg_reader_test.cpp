@@ -74,10 +74,12 @@ TEST(ArgReaderTest, PathsMustBeAbsolute) {
   for (const auto& row : cases) {
     SCOPED_TRACE(row.description);
     const Json args = {{"destinationPath", row.value}};
-    auto path = ArgReader("export_custom_figure_package", args).required<std::filesystem::path>("destinationPath");
+    auto path =
+        ArgReader("export_custom_figure_package", args).required<std::filesystem::path>("destinationPath");
     if (row.error) {
       EXPECT_EQ(path.error(),
-                std::string("invalid args `destinationPath` for command `export_custom_figure_package`: ") + row.error);
+                std::string("invalid args `destinationPath` for command `export_custom_figure_package`: ") +
+                    row.error);
     } else {
       EXPECT_EQ(path.value(), std::filesystem::path(row.value.get<std::string>()));
     }

@@ -77,7 +77,8 @@ TEST_F(SettingsStoreTest, EverySaveKeepsStartingAtLoginInStepWithAutoStart) {
   for (const auto& [settings, enabled] : cases) {
     SCOPED_TRACE(settings);
     autostart.asked.clear();
-    ASSERT_THAT(harness_.call("save_app_settings", {{"settings", Json::parse(settings)}}), HoldsJson(nullptr));
+    ASSERT_THAT(harness_.call("save_app_settings", {{"settings", Json::parse(settings)}}),
+                HoldsJson(nullptr));
     EXPECT_EQ(autostart.asked, std::vector<bool>{enabled});
   }
 }
@@ -86,7 +87,8 @@ TEST_F(SettingsStoreTest, SettingsStaySavedWhenStartingAtLoginCannotFollow) {
   FakeAutostart autostart;
   autostart.failing = true;
   harness_.context().login_autostart = &autostart;
-  ASSERT_THAT(harness_.call("save_app_settings", {{"settings", Json{{"autoStart", true}}}}), HoldsJson(nullptr));
+  ASSERT_THAT(harness_.call("save_app_settings", {{"settings", Json{{"autoStart", true}}}}),
+              HoldsJson(nullptr));
   EXPECT_EQ(read_file(settings_file()), R"({"autoStart":true})");
 }
 

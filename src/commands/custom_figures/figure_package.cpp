@@ -13,12 +13,13 @@
 #include "commands/custom_figures/glb_check.hpp"
 #include "commands/custom_figures/import_staging.hpp"
 #include "commands/custom_figures/zip_entry_count.hpp"
+#include "support/ascii_text.hpp"
 #include "support/file_descriptor.hpp"
 #include "support/file_hashing.hpp"
 #include "support/files.hpp"
 #include "support/join.hpp"
-#include "support/pending_file.hpp"
 #include "support/json_file.hpp"
+#include "support/pending_file.hpp"
 #include "support/sha256.hpp"
 #include "support/unicode_text.hpp"
 
@@ -29,7 +30,6 @@ namespace {
 constexpr uint64_t kMaxPackageBytes = 241172480;          // 230 MiB
 constexpr uint64_t kMaxPackageExpandedBytes = 230686720;  // 220 MiB
 constexpr uint64_t kMaxPackageJsonBytes = 1048576;
-constexpr uint64_t kMaxPackageImageBytes = 5242880;
 constexpr uint16_t kDosDate1980January1 = 0x0021;
 // zlib's default level; libzip's own default (0) means its best compression instead.
 constexpr zip_uint32_t kDeflateDefaultLevel = 6;
@@ -37,7 +37,7 @@ constexpr zip_uint32_t kDeflateDefaultLevel = 6;
 // The only entries a package may hold, with their expanded-size limits.
 uint64_t entry_limit(std::string_view name) {
   if (name == "model.glb") return kMaxCustomModelBytes;
-  if (name == "thumbnail.png" || name == "reference.png") return kMaxPackageImageBytes;
+  if (name == "thumbnail.png" || name == "reference.png") return kMaxThumbnailBytes;
   return kMaxPackageJsonBytes;
 }
 constexpr std::array<std::string_view, 5> kEntryNames = {"manifest.json", "model.glb", "thumbnail.png",
@@ -110,7 +110,8 @@ Result<void> add_file(zip_t* archive, const char* name, const fs::path& path, in
   return add_entry(archive, name, zip_source_file(archive, path.c_str(), 0, -1), method);
 }
 
-// Writes the package to `temporary` (synced by its committer): manifest, model (stored), PNG cover, provenance.
+// Writes the package to `temporary` (synced by its committer): manifest, model (stored), PNG cover,
+// provenance.
 Result<void> write_package(const fs::path& temporary, const fs::path& figure_dir, const std::string& manifest,
                            bool with_thumbnail, const std::string& provenance) {
   auto archive = create_archive(temporary);
@@ -277,8 +278,7 @@ bool digest_matches(const std::string& expected, const std::string& actual) {
       !std::ranges::all_of(expected, [](unsigned char c) { return std::isxdigit(c); })) {
     return false;
   }
-  return std::ranges::equal(expected, actual,
-                            [](unsigned char a, unsigned char b) { return std::tolower(a) == b; });
+  return equals_ignoring_ascii_case(expected, actual);
 }
 
 // Extracts every entry into the staging folder, each bounded by its limit; the model's digest.
@@ -341,7 +341,8 @@ Result<Json> export_custom_figure_package(const runtime::ArgReader& args, runtim
 
   auto pending = PendingFile::create(destination);
   if (!pending) return fail(pending.error());
-  auto written = write_package(pending->path(), figure_dir, manifest.dump(2), with_thumbnail, provenance.dump(2));
+  auto written =
+      write_package(pending->path(), figure_dir, manifest.dump(2), with_thumbnail, provenance.dump(2));
   if (!written) return fail(written.error());
   if (auto committed = pending->commit(); !committed) return fail(committed.error());
   return path_to_text(destination);
@@ -388,27 +389,13 @@ Result<Json> import_custom_figure_package(const runtime::ArgReader& args, runtim
   const fs::path staged_model = staging->dir() / "model.glb";
   auto inspection = inspect_glb(staged_model);
   if (!inspection) return fail(inspection.error());
-  if (inspection->classification == Classification::Unsupported ||
-      inspection->classification == Classification::Invalid) {
+  if (!is_importable(*inspection))
     return fail("Packaged GLB is not importable: " + join(inspection->errors, "; "));
-  }
-
-  const PreparedImport prepared{.operation_id = staging->operation_id(),
-                                .proposed_id = staging->proposed_id(),
-                                .source_file_name = file_name_or(package, "figure.tessofigure"),
-                                .bytes = inspection->bytes,
-                                .sha256 = *digest,
-                                .imported_at = now_timestamp(context),
-                                .inspection = inspection->to_json(),
-                                .package_thumbnail_file = manifest->thumbnail};
-  if (auto written = write_json_atomically(staging->dir() / "prepared.json", prepared.to_json()); !written) {
-    return fail(written.error());
-  }
-  staging->keep();
-  return import_preview(prepared, staged_model,
-                        {.name = manifest->name,
-                         .description = manifest->description,
-                         .display_config = manifest->display_config});
+  return finish_staged_import(*staging, *inspection, file_name_or(package, "figure.tessofigure"),
+                              std::move(*digest), manifest->thumbnail, context,
+                              {.name = manifest->name,
+                               .description = manifest->description,
+                               .display_config = manifest->display_config});
 }
 
 }  // namespace lumora::custom_figures

@@ -110,7 +110,9 @@ bool has_more_values_than(std::string_view text, uint64_t limit) {
     bool end_object() override { return true; }
     bool start_array(std::size_t) override { return value(); }
     bool end_array() override { return true; }
-    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override { return false; }
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override {
+      return false;
+    }
     uint64_t limit;
     uint64_t count = 0;
   } counter(limit);
@@ -207,7 +209,8 @@ GlbCounts count_document(const SortedJson& document) {
       counts.primitives += primitives->size();
       // Declared counts are the file's word: a hostile one must not wrap the total round to a small number.
       for (const auto& primitive : *primitives) {
-        if (__builtin_add_overflow(counts.triangles, primitive_triangles(primitive, accessors), &counts.triangles)) {
+        if (__builtin_add_overflow(counts.triangles, primitive_triangles(primitive, accessors),
+                                   &counts.triangles)) {
           counts.triangles = UINT64_MAX;
         }
       }

@@ -52,6 +52,12 @@ struct CustomGlbInspection {
   [[nodiscard]] Json to_json() const;
 };
 
+// Whether a model so classified may become a figure: ready, or ready with warnings.
+[[nodiscard]] inline bool is_importable(const CustomGlbInspection& inspection) {
+  return inspection.classification == Classification::Ready ||
+         inspection.classification == Classification::Warning;
+}
+
 // Fails only when the path cannot be opened, is not a regular file, or a read inside the JSON chunk or a
 // seek fails; every problem of the content is a finding in the record.
 [[nodiscard]] Result<CustomGlbInspection> inspect_glb(const std::filesystem::path& path);

@@ -9,6 +9,7 @@
 #include "commands/custom_figures/figure_commands.hpp"
 #include "commands/custom_figures/figure_store.hpp"
 #include "commands/custom_figures/glb_check.hpp"
+#include "support/ascii_text.hpp"
 #include "support/file_hashing.hpp"
 #include "support/files.hpp"
 #include "support/join.hpp"
@@ -28,11 +29,6 @@ Result<FileDescriptor> open_source(const fs::path& source_path) {
 }
 
 const std::string kNotImportable = "The selected GLB cannot be imported: ";
-
-bool importable(const CustomGlbInspection& inspection) {
-  return inspection.classification != Classification::Unsupported &&
-         inspection.classification != Classification::Invalid;
-}
 
 Result<std::string> required_text(const Json& json, const char* key) {
   auto found = json.find(key);
@@ -112,28 +108,40 @@ Result<PreparedImport> PreparedImport::from_json(const Json& json) {
   return prepared;
 }
 
-Json import_preview(const PreparedImport& prepared, const fs::path& staged_model,
-                    const ImportSuggestions& suggestions) {
-  return {{"operationId", prepared.operation_id},
-          {"proposedId", prepared.proposed_id},
-          {"sourceFileName", prepared.source_file_name},
-          {"stagingModelPath", path_to_text(staged_model)},
-          {"sha256", prepared.sha256},
-          {"inspection", prepared.inspection},
-          {"suggestedName", suggestions.name},
-          {"suggestedDescription", suggestions.description},
-          {"suggestedDisplayConfig", suggestions.display_config}};
+Result<Json> finish_staged_import(StagingArea& staging, const CustomGlbInspection& inspection,
+                                  std::string source_file_name, std::string sha256,
+                                  std::optional<std::string> package_thumbnail_file,
+                                  const runtime::CommandContext& context,
+                                  const ImportSuggestions& suggestions) {
+  const PreparedImport prepared{.operation_id = staging.operation_id(),
+                                .proposed_id = staging.proposed_id(),
+                                .source_file_name = std::move(source_file_name),
+                                .bytes = inspection.bytes,
+                                .sha256 = std::move(sha256),
+                                .imported_at = now_timestamp(context),
+                                .inspection = inspection.to_json(),
+                                .package_thumbnail_file = std::move(package_thumbnail_file)};
+  if (auto written = write_json_atomically(staging.dir() / "prepared.json", prepared.to_json()); !written) {
+    return fail(written.error());
+  }
+  staging.keep();
+  const fs::path staged_model = staging.dir() / "model.glb";
+  return Json{{"operationId", prepared.operation_id},
+              {"proposedId", prepared.proposed_id},
+              {"sourceFileName", prepared.source_file_name},
+              {"stagingModelPath", path_to_text(staged_model)},
+              {"sha256", prepared.sha256},
+              {"inspection", prepared.inspection},
+              {"suggestedName", suggestions.name},
+              {"suggestedDescription", suggestions.description},
+              {"suggestedDisplayConfig", suggestions.display_config}};
 }
 
 std::optional<std::string> lower_case_extension(const fs::path& path) {
   const std::string name = path.filename().native();
   const auto dot = name.rfind('.');
   if (dot == std::string::npos || dot == 0 || !is_valid_utf8(name)) return std::nullopt;
-  std::string extension = name.substr(dot + 1);
-  for (char& c : extension) {
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c + 32);
-  }
-  return extension;
+  return ascii_lower(name.substr(dot + 1));
 }
 
 std::string file_name_or(const fs::path& path, std::string fallback) {
@@ -166,21 +174,9 @@ Result<Json> import_custom_model(const runtime::ArgReader& args, runtime::Comman
   // The copy is what will be stored, so it is what is checked.
   auto staged = inspect_glb(staged_model);
   if (!staged) return fail(staged.error());
-  if (!importable(*staged)) return fail(kNotImportable + join(staged->errors, "; "));
-
-  const PreparedImport prepared{.operation_id = staging->operation_id(),
-                                .proposed_id = staging->proposed_id(),
-                                .source_file_name = file_name_or(*source, "model.glb"),
-                                .bytes = staged->bytes,
-                                .sha256 = *sha256,
-                                .imported_at = now_timestamp(context),
-                                .inspection = staged->to_json(),
-                                .package_thumbnail_file = std::nullopt};
-  if (auto written = write_json_atomically(staging->dir() / "prepared.json", prepared.to_json()); !written) {
-    return fail(written.error());
-  }
-  staging->keep();
-  return import_preview(prepared, staged_model);
+  if (!is_importable(*staged)) return fail(kNotImportable + join(staged->errors, "; "));
+  return finish_staged_import(*staging, *staged, file_name_or(*source, "model.glb"), std::move(*sha256),
+                              std::nullopt, context);
 }
 
 Result<Json> save_custom_figure_metadata(const runtime::ArgReader& args, runtime::CommandContext& context) {

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "commands/custom_figures/glb_check.hpp"
 #include "runtime/arg_reader.hpp"
 #include "runtime/command_context.hpp"
 #include "support/json.hpp"
@@ -55,14 +56,21 @@ struct PreparedImport {
   [[nodiscard]] static Result<PreparedImport> from_json(const Json& json);
 };
 
-// What the control panel previews: the staged model's path, its facts and, for packages, suggestions.
+// What a package suggests for the figure it holds; null where it suggests nothing.
 struct ImportSuggestions {
   Json name = nullptr;
   Json description = nullptr;
   Json display_config = nullptr;
 };
-[[nodiscard]] Json import_preview(const PreparedImport& prepared, const std::filesystem::path& staged_model,
-                                  const ImportSuggestions& suggestions = {});
+
+// The end of every import, once `model.glb` in the staging folder has passed `inspection`: its facts
+// written to `prepared.json` and the folder kept for the commit or the cancel. What the control panel
+// previews: the staged model's path, its facts and the suggestions.
+[[nodiscard]] Result<Json> finish_staged_import(StagingArea& staging, const CustomGlbInspection& inspection,
+                                                std::string source_file_name, std::string sha256,
+                                                std::optional<std::string> package_thumbnail_file,
+                                                const runtime::CommandContext& context,
+                                                const ImportSuggestions& suggestions = {});
 
 // The extension of the final path component, ASCII-lower-cased; none for names like ".glb" or non-UTF-8.
 [[nodiscard]] std::optional<std::string> lower_case_extension(const std::filesystem::path& path);

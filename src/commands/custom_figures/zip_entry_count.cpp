@@ -26,7 +26,8 @@ Result<std::string> read_at(const FileDescriptor& file, uint64_t offset, uint64_
   std::string bytes(size, '\0');
   size_t done = 0;
   while (done < size) {
-    const ssize_t count = ::pread(file.get(), bytes.data() + done, size - done, static_cast<off_t>(offset + done));
+    const ssize_t count =
+        ::pread(file.get(), bytes.data() + done, size - done, static_cast<off_t>(offset + done));
     if (count == 0) return fail("unexpected end of file");
     if (count < 0) {
       if (errno == EINTR) continue;
@@ -48,7 +49,8 @@ Result<std::optional<uint64_t>> declared_zip_entry_count(const FileDescriptor& f
   // The last signature whose comment length reaches exactly to the end of the file.
   for (uint64_t at = tail->size() - kEndBytes + 1; at-- > 0;) {
     const char* end = tail->data() + at;
-    if (little_endian(end, 4) != kEndSignature || at + kEndBytes + little_endian(end + 20, 2) != tail->size()) {
+    if (little_endian(end, 4) != kEndSignature ||
+        at + kEndBytes + little_endian(end + 20, 2) != tail->size()) {
       continue;
     }
     const uint64_t count = little_endian(end + 10, 2);

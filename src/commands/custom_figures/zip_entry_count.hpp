@@ -13,6 +13,7 @@ namespace lumora::custom_figures {
 
 // nullopt when no end record is found (the archive library then says what is wrong); fails only when
 // reading the file fails. Reads with pread, so the file position is left alone.
-[[nodiscard]] Result<std::optional<uint64_t>> declared_zip_entry_count(const FileDescriptor& file, uint64_t bytes);
+[[nodiscard]] Result<std::optional<uint64_t>> declared_zip_entry_count(const FileDescriptor& file,
+                                                                       uint64_t bytes);
 
 }  // namespace lumora::custom_figures

@@ -8,6 +8,7 @@
 #include "commands/models/http_status.hpp"
 #include "commands/models/model_locations.hpp"
 #include "commands/models/pet_id.hpp"
+#include "support/ascii_text.hpp"
 #include "support/files.hpp"
 #include "support/pending_file.hpp"
 #include "support/sha256.hpp"
@@ -36,19 +37,6 @@ struct DownloadRequest {
   std::optional<uint64_t> expected_bytes;
   runtime::ProgressChannel progress;
 };
-
-bool equals_ignoring_ascii_case(std::string_view a, std::string_view b) {
-  return std::ranges::equal(a, b, [](unsigned char x, unsigned char y) {
-    return (x >= 'A' && x <= 'Z' ? x + 32 : x) == (y >= 'A' && y <= 'Z' ? y + 32 : y);
-  });
-}
-
-std::string ascii_lower(std::string text) {
-  for (char& c : text) {
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c + 32);
-  }
-  return text;
-}
 
 // Parses the address with curl's own parser, so the host checked here is the host curl connects to.
 Result<CurlUrl> checked_url(const std::string& url, const std::string& official_host) {
@@ -254,7 +242,8 @@ std::string asset_base_url(const runtime::AssetHostConfig& host) {
   const std::string_view resolve = host.resolve;
   const auto host_end = resolve.find(':');
   const auto port_end = host_end == std::string_view::npos ? host_end : resolve.find(':', host_end + 1);
-  if (port_end == std::string_view::npos || !equals_ignoring_ascii_case(resolve.substr(0, host_end), host.official_host)) {
+  if (port_end == std::string_view::npos ||
+      !equals_ignoring_ascii_case(resolve.substr(0, host_end), host.official_host)) {
     return base;
   }
   const auto port = resolve.substr(host_end + 1, port_end - host_end - 1);

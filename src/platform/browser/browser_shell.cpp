@@ -188,7 +188,8 @@ struct BrowserShell::State : runtime::EventSink {
     const std::string_view bytes = file->bytes;
     response.set_content_provider(bytes.size(), content_type_for(request.path),
                                   [bytes](size_t offset, size_t length, httplib::DataSink& sink) {
-                                    return sink.write(bytes.data() + offset, std::min(length, bytes.size() - offset));
+                                    return sink.write(bytes.data() + offset,
+                                                      std::min(length, bytes.size() - offset));
                                   });
   }
 
@@ -222,7 +223,8 @@ struct BrowserShell::State : runtime::EventSink {
 
   // A request's body, read only once the request has been trusted and only up to the limit; otherwise
   // the complaint has been answered and the connection is closed rather than read any further.
-  static std::optional<std::string> read_body(const httplib::ContentReader& read, httplib::Response& response) {
+  static std::optional<std::string> read_body(const httplib::ContentReader& read,
+                                              httplib::Response& response) {
     std::string body;
     const bool whole = read([&](const char* data, size_t length) {
       if (body.size() + length > kMaxBodyBytes) return false;
@@ -232,7 +234,8 @@ struct BrowserShell::State : runtime::EventSink {
     if (whole) return body;
     response.status = 413;
     response.set_header("Connection", "close");
-    response.set_content("The request is larger than " + std::to_string(kMaxBodyBytes) + " bytes", "text/plain");
+    response.set_content("The request is larger than " + std::to_string(kMaxBodyBytes) + " bytes",
+                         "text/plain");
     return std::nullopt;
   }
 
@@ -266,8 +269,9 @@ struct BrowserShell::State : runtime::EventSink {
 
   // A command or a framework operation, served by `dispatcher`; the page waits for the reply.
   template <typename Context>
-  void serve_call(const httplib::Request& request, httplib::Response& response, const httplib::ContentReader& read,
-                  const char* key, runtime::BasicDispatcher<Context>& dispatcher) {
+  void serve_call(const httplib::Request& request, httplib::Response& response,
+                  const httplib::ContentReader& read, const char* key,
+                  runtime::BasicDispatcher<Context>& dispatcher) {
     auto body = accept_call(request, response, read, key);
     if (!body) return;
     const std::string window = body->value("window", std::string("main"));
