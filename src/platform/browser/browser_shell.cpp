@@ -419,7 +419,6 @@ int BrowserShell::run(runtime::Dispatcher& dispatcher, const AssetScope& scope) 
     if (request.path == "/ipc/framework") return s.serve_call(request, response, read, "op", s.framework);
     if (request.path.starts_with("/control/")) return s.serve_control(request, response, &read);
     State::refuse(response, 404);
-    response.set_header("Connection", "close");
   });
   // A body on any other request is read before routing: bounded too.
   s.server.set_payload_max_length(kMaxBodyBytes);
