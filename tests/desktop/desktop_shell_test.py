@@ -7,6 +7,7 @@ import queue
 import re
 import subprocess
 import sys
+import time
 import unittest
 
 from x_session import (DESKTOP_COLOUR, SCREEN_HEIGHT, SCREEN_WIDTH, WAIT_FOR_RECEIVER, Program, XSession, pixel,
@@ -30,13 +31,17 @@ def near(colour, expected, tolerance=6):
 
 
 def choose_file(program, request_id, path, attempts=3):
-    """Types `path` into the open file dialog as a user would (a leading "/" opens its location field)
-    and confirms; a dialog that took the keys before it was ready is still open, and is answered again."""
+    """Answers the open file dialog as a user would: opens its location field, types `path` and confirms.
+    GTK shows the field a moment after the keys that open it, so each step gets a moment before the
+    next; a dialog that took the keys too early is still open, and is answered again."""
     for attempt in range(attempts):
         dialog = session.dialog()
-        if attempt > 0:
-            session.answer(dialog, "ctrl+l", "ctrl+a")  # the location field, emptied of what the last try left
+        session.answer(dialog, "ctrl+l")
+        time.sleep(0.5)
+        if attempt:
+            session.answer(dialog, "ctrl+a")  # what the last try left in the field
         session.answer(dialog, text=path)
+        time.sleep(0.3)
         session.answer(dialog, "Return")
         try:
             return program.receive(request_id, timeout=10)
