@@ -96,10 +96,12 @@ test("on Windows a manifest offering its installer over http ends in the error l
   assert.deepEqual((await shellControl(shell)).openedUrls, []);
 });
 
-test("on Linux the update button is disabled with 当前平台暂不支持", async (t) => {
+test("on Linux the page names Linux and the update button is disabled with 当前平台暂不支持", async (t) => {
   const { main } = await openAbout(t);
   assert.equal(await updateButton(main).innerText(), "当前平台暂不支持");
   assert.equal(await updateButton(main).isDisabled(), true);
   assert.equal(await statusLine(main).innerText(), "当前平台暂未接入应用更新。");
-  assert.equal(await main.getByText("把 3D 电子手办摆进 Windows 桌面。本体免费，内置手办可离线陈列。", { exact: true }).count(), 1);
+  // The desktop named is this one, not Windows.
+  assert.equal(await main.getByText("把 3D 电子手办摆进 Linux 桌面。本体免费，内置手办可离线陈列。", { exact: true }).count(), 1);
+  assert.equal(await main.locator(".about-hero__badges .badge").first().innerText(), "Linux");
 });
