@@ -71,9 +71,15 @@ class FileDescriptor {
     return {};
   }
 
+  // Flushes the content to stable storage.
+  [[nodiscard]] Result<void> sync() const {
+    if (::fsync(fd_) != 0) return fail(last_system_error());
+    return {};
+  }
+
   // Flushes the content to stable storage and closes, reporting a late write-back error too.
   [[nodiscard]] Result<void> sync_and_close() {
-    if (::fsync(fd_) != 0) return fail(last_system_error());
+    if (auto synced = sync(); !synced) return synced;
     if (::close(std::exchange(fd_, -1)) != 0) return fail(last_system_error());
     return {};
   }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <filesystem>
+#include <string_view>
 
 #include "support/file_descriptor.hpp"
 #include "support/result.hpp"
@@ -12,8 +13,11 @@ namespace lumora {
 
 class PendingFile {
  public:
-  // Creates "<destination's name>.<random>.tmp", empty and open for writing, in the destination's folder.
+  // Creates "<destination's name>.<8 hex digits>.tmp", empty and open for writing, in the destination's
+  // folder, and owns it (see owner_lock.hpp) until it is committed or removed.
   [[nodiscard]] static Result<PendingFile> create(const std::filesystem::path& destination);
+  // Whether a file name has the form of a pending file's.
+  [[nodiscard]] static bool is_pending_name(std::string_view file_name);
 
   PendingFile(PendingFile&& other) noexcept;
   PendingFile(const PendingFile&) = delete;
