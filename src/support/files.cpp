@@ -56,7 +56,7 @@ Result<std::optional<std::string>> read_file_if_present(const fs::path& path) {
 Result<void> write_file_atomically(const fs::path& path, std::string_view bytes) {
   auto pending = PendingFile::create(path);
   if (!pending) return fail(pending.error());
-  if (auto written = pending->file().write_all(bytes); !written) return written;
+  if (auto written = pending->append(bytes); !written) return written;
   return pending->commit();
 }
 

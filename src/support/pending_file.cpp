@@ -13,6 +13,9 @@ namespace lumora {
 namespace fs = std::filesystem;
 namespace {
 
+constexpr size_t kWriteBlockBytes = 1024 * 1024;
+constexpr uint64_t kWritebackWindowBytes = 8 * 1024 * 1024;
+
 constexpr size_t kRandomDigits = 8;
 constexpr std::string_view kSuffix = ".tmp";
 
@@ -39,6 +42,9 @@ PendingFile::PendingFile(PendingFile&& other) noexcept
     : path_(std::move(other.path_)),
       destination_(std::move(other.destination_)),
       file_(std::move(other.file_)),
+      unwritten_(std::move(other.unwritten_)),
+      written_bytes_(other.written_bytes_),
+      handed_to_disk_bytes_(other.handed_to_disk_bytes_),
       settled_(std::exchange(other.settled_, true)) {}
 
 PendingFile::~PendingFile() {
@@ -68,7 +74,28 @@ bool PendingFile::is_pending_name(std::string_view file_name) {
          std::ranges::all_of(digits, [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
 }
 
+Result<void> PendingFile::append(std::string_view bytes) {
+  unwritten_.append(bytes);
+  return unwritten_.size() >= kWriteBlockBytes ? write_unwritten() : Result<void>{};
+}
+
+Result<void> PendingFile::write_unwritten() {
+  if (auto written = file_.write_all(unwritten_); !written) return written;
+  written_bytes_ += unwritten_.size();
+  unwritten_.clear();
+  // Only starts the write-back: the data is durable after the sync at commit, not before.
+  while (written_bytes_ - handed_to_disk_bytes_ >= kWritebackWindowBytes) {
+    ::sync_file_range(file_.get(), static_cast<off_t>(handed_to_disk_bytes_), kWritebackWindowBytes,
+                      SYNC_FILE_RANGE_WRITE);
+    handed_to_disk_bytes_ += kWritebackWindowBytes;
+  }
+  return {};
+}
+
 Result<void> PendingFile::commit() {
+  if (!unwritten_.empty()) {
+    if (auto written = write_unwritten(); !written) return written;
+  }
   // A writer that opened the file by name may have put its own in its place: sync whichever is there.
   if (!same_file(file_.get(), path_)) file_ = FileDescriptor(::open(path_.c_str(), O_RDONLY | O_CLOEXEC));
   if (!file_.valid()) return fail(last_system_error());

@@ -3,7 +3,9 @@
 // or abandoned write leaves nothing behind.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
+#include <string>
 #include <string_view>
 
 #include "support/file_descriptor.hpp"
@@ -25,7 +27,9 @@ class PendingFile {
   PendingFile& operator=(PendingFile&&) = delete;
   ~PendingFile();
 
-  [[nodiscard]] const FileDescriptor& file() const { return file_; }
+  // Appends `bytes`, gathered into 1 MiB writes (a download hands over 16 KiB at a time). Each completed
+  // 8 MiB is handed to the disk at once, so that the sync at commit waits only for the tail.
+  [[nodiscard]] Result<void> append(std::string_view bytes);
   // For writers that open the file by name themselves (and may replace it with one of their own).
   [[nodiscard]] const std::filesystem::path& path() const { return path_; }
 
@@ -35,10 +39,14 @@ class PendingFile {
 
  private:
   PendingFile(std::filesystem::path path, std::filesystem::path destination, FileDescriptor file);
+  [[nodiscard]] Result<void> write_unwritten();
 
   std::filesystem::path path_;
   std::filesystem::path destination_;
   FileDescriptor file_;
+  std::string unwritten_;
+  uint64_t written_bytes_ = 0;
+  uint64_t handed_to_disk_bytes_ = 0;
   bool settled_ = false;  // committed, or moved from: nothing to remove
 };
 

@@ -93,7 +93,7 @@ class Transfer {
                  std::to_string(*request_.expected_bytes) + " bytes";
       return false;
     }
-    if (auto written = pending_->file().write_all(chunk); !written) {
+    if (auto written = pending_->append(chunk); !written) {
       failure_ = written.error();
       return false;
     }
