@@ -5,11 +5,16 @@ set -euo pipefail
 
 repo_root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 
-# Debian packages that building and running the program need.
-build_packages=(
-  g++ cmake ninja-build pkg-config
+# Debian packages that configuring the core needs: the build tools and the core's libraries.
+core_packages=(
+  cmake ninja-build pkg-config
   nlohmann-json3-dev libsimdjson-dev libicu-dev libcurl4-openssl-dev libssl-dev
   libglib2.0-dev libzip-dev zlib1g-dev libcpp-httplib-dev
+)
+
+# Debian packages that building and running the program need.
+build_packages=(
+  g++ "${core_packages[@]}"
   # the desktop program: GTK windows, WebKitGTK web views, the tray
   libgtk-3-dev libwebkit2gtk-4.1-dev libayatana-appindicator3-dev
   # Chinese text and emoji in both shells: a minimal system has neither font
@@ -37,6 +42,11 @@ test_packages=(
 
 # What the benchmarks add to testing.
 bench_packages=(libbenchmark-dev hyperfine time)
+
+# What the fuzzers (scripts/fuzz) add to the core's packages: Debian 12's clang 14 cannot compile the
+# core's std::expected from GCC 12's library, so clang 16 with its libFuzzer and sanitizer runtimes (and
+# GCC 12's C++ library, which it compiles against); Python for the seed generator.
+fuzz_packages=(clang-16 libclang-rt-16-dev libstdc++-12-dev python3)
 
 as_root() {
   if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
@@ -92,7 +102,7 @@ ensure_npm_packages() {
   fi
 }
 
-# Configures (first time only) and builds one CMake preset: debug, release or bench.
+# Configures (first time only) and builds one CMake preset: debug, release, bench or fuzz.
 build_preset() {
   local preset="$1"
   cd "$repo_root"

@@ -1,0 +1,45 @@
+// Reading the stored settings records of arbitrary bytes: the input is the application data directory's
+// `app_settings.json` (load_app_settings, which both windows poll) and its `window_position.json`
+// (load_window_position, also read at start-up).
+#include <cstdint>
+
+#include "commands/window/settings_store.hpp"
+#include "fuzz_support.hpp"
+
+using namespace lumora;
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  static fuzz::Scratch scratch;
+  const Json no_args = Json::object();
+  const runtime::ArgReader reader("fuzz", no_args);
+
+  fuzz::write_file(scratch.data_dir() / "app_settings.json", data, size);
+  if (auto settings = window::load_app_settings(reader, scratch.context())) {
+    // The reply is passed on as text, promised to be one valid compact document; the value it stands for
+    // is what the full parser makes of the stored text.
+    const std::string text = settings->text();
+    Json value;
+    try {
+      value = Json::parse(text);
+    } catch (const nlohmann::json::exception&) {
+      fuzz::check(false, "the settings reply is valid JSON");
+    }
+    fuzz::check(text.find_first_of(" \n\r\t") == std::string::npos || value.dump().size() <= text.size(),
+                "the settings reply is compact");
+    try {
+      const auto stored = Json::parse(std::string_view(reinterpret_cast<const char*>(data), size));
+      fuzz::check(SortedJson(stored) == SortedJson(value), "the settings reply holds the stored value");
+    } catch (const nlohmann::json::exception&) {
+      // The full parser refuses what the fast one accepted (such as a number beyond a double): nothing to
+      // compare with.
+    }
+  }
+
+  fuzz::write_file(scratch.data_dir() / "window_position.json", data, size);
+  if (auto position = window::load_window_position(reader, scratch.context())) {
+    fuzz::check(position->is_null() || (position->is_array() && position->size() == 2),
+                "a position is null or a pair");
+  }
+  scratch.clean();
+  return 0;
+}
