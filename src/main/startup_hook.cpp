@@ -4,6 +4,7 @@
 
 #include "commands/window/settings_store.hpp"
 #include "commands/window/window_commands.hpp"
+#include "main/leftover_cleanup.hpp"
 #include "support/unicode_text.hpp"
 
 namespace lumora::app {
@@ -37,6 +38,7 @@ bool is_pet_mode(const char* start_mode) {
 
 void run_startup_hook(platform::WindowSystem& windows, const runtime::CommandContext& context, bool pet_mode,
                       const std::function<void()>& build_tray) {
+  remove_leftovers(context);
   if (build_tray) build_tray();
   if (auto pet = windows.window("pet")) {
     (void)pet->set_logical_size(kPetSize, kPetSize);

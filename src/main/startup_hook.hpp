@@ -1,5 +1,6 @@
-// What runs once after both windows exist and before the user can act: the start mode, the tray, the
-// display case's size and place, and which window shows and takes the focus.
+// What runs once after both windows exist and before the user can act: the clean-up of what a killed
+// run left behind, the start mode, the tray, the display case's size and place, and which window shows
+// and takes the focus.
 #pragma once
 
 #include <functional>

@@ -17,6 +17,7 @@
 #include "commands/custom_figures/glb_check.hpp"
 #include "harness/command_harness.hpp"
 #include "harness/glb_writer.hpp"
+#include "harness/owner_process.hpp"
 
 namespace lumora::custom_figures {
 namespace {
@@ -260,6 +261,30 @@ TEST_F(ImportStagingTest, CommitRefusals) {
 
   EXPECT_EQ(file_names(staging), (std::vector<std::string>{"model.glb", "prepared.json"}));
   EXPECT_EQ(change_events(), 0u);
+}
+
+// An import kept by a running process (another copy of the program) is that process's: this one can
+// neither save nor cancel it. Once that process is gone, the next one finishes it, as lumora3d-cmd does.
+TEST_F(ImportStagingTest, AnImportKeptByARunningProcessIsLeftToIt) {
+  const auto path = source("otter.glb");
+  testing::OwnerProcess other([&](const std::function<void()>& wait_to_be_killed) {
+    const Json args = {{"sourcePath", path.string()}};
+    if (import_custom_model(runtime::ArgReader("import_custom_model", args), harness_.context()))
+      wait_to_be_killed();
+  });
+  const auto staged = file_names(root() / ".staging");
+  ASSERT_EQ(staged.size(), 1u);
+  const std::string operation_id = staged.front();
+  constexpr const char* kInUse = "The import is in use by another running Lumora3D";
+  EXPECT_THAT(commit(operation_id), FailsWith(kInUse));
+  EXPECT_THAT(harness_.call("cancel_custom_model_import", {{"operationId", operation_id}}),
+              FailsWith(kInUse));
+
+  other.kill();
+  const auto saved = commit(operation_id);
+  ASSERT_TRUE(saved.has_value()) << saved.error();
+  EXPECT_EQ(file_names(root() / ".staging"), std::vector<std::string>{});
+  EXPECT_THAT(harness_.call("list_custom_figures"), HoldsJson(Json::array({*saved})));
 }
 
 TEST_F(ImportStagingTest, Cancel) {

@@ -1,4 +1,4 @@
-// The start-up hook: start mode, tray, the display case's size and place, visibility and focus.
+// The start-up hook: the clean-up, start mode, tray, the display case's size and place, visibility and focus.
 #include "main/startup_hook.hpp"
 
 #include <gtest/gtest.h>
@@ -108,6 +108,13 @@ TEST_F(StartupHookWindowsTest, FailingWindowOperationsDoNotStopStartUp) {
   start(false);
   EXPECT_TRUE(main_->visible);
   EXPECT_TRUE(main_->focused);
+}
+
+TEST_F(StartupHookWindowsTest, WhatAKilledRunLeftIsRemovedFirst) {
+  const auto leftover = harness_.app_data_dir() / "app_settings.json.0123abcd.tmp";
+  testing::write_file(leftover, "{\"theme\":");
+  start(false);
+  EXPECT_FALSE(std::filesystem::exists(leftover));
 }
 
 }  // namespace

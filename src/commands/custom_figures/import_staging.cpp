@@ -5,6 +5,8 @@
 #include <sys/stat.h>
 
 #include <cerrno>
+#include <map>
+#include <mutex>
 
 #include "commands/custom_figures/figure_commands.hpp"
 #include "commands/custom_figures/figure_store.hpp"
@@ -14,6 +16,7 @@
 #include "support/files.hpp"
 #include "support/join.hpp"
 #include "support/json_file.hpp"
+#include "support/owner_lock.hpp"
 #include "support/unicode_text.hpp"
 #include "support/uuid.hpp"
 
@@ -29,6 +32,36 @@ Result<FileDescriptor> open_source(const fs::path& source_path) {
 }
 
 const std::string kNotImportable = "The selected GLB cannot be imported: ";
+
+// The staging folders this process owns (see owner_lock.hpp), each locked from its import until it is
+// saved or cancelled or the process ends. A kept import waits for its save across commands, and another
+// copy of the program starting meanwhile must leave it alone; a one-shot process that imports and ends
+// leaves it to the next process, which owns it for the save or the cancel.
+class OwnedStagingFolders {
+ public:
+  // Owns `dir` unless this process already does.
+  Result<void> own(const fs::path& dir) {
+    std::lock_guard lock(mutex_);
+    if (locks_.contains(dir)) return {};
+    auto locked = open_and_claim(dir, "The import is in use by another running Lumora3D");
+    if (!locked) return fail(locked.error());
+    locks_.emplace(dir, std::move(*locked));
+    return {};
+  }
+  void release(const fs::path& dir) {
+    std::lock_guard lock(mutex_);
+    locks_.erase(dir);
+  }
+
+ private:
+  std::mutex mutex_;
+  std::map<fs::path, FileDescriptor> locks_;
+};
+
+OwnedStagingFolders& owned_staging_folders() {
+  static OwnedStagingFolders folders;
+  return folders;
+}
 
 Result<std::string> required_text(const Json& json, const char* key) {
   auto found = json.find(key);
@@ -53,6 +86,7 @@ StagingArea::~StagingArea() {
   if (kept_) return;
   std::error_code ignored;
   fs::remove_all(dir_, ignored);
+  owned_staging_folders().release(dir_);
 }
 
 Result<StagingArea> StagingArea::create(const runtime::CommandContext& context) {
@@ -64,7 +98,9 @@ Result<StagingArea> StagingArea::create(const runtime::CommandContext& context) 
   std::error_code error;
   fs::create_directories(dir, error);
   if (error) return fail(error);
-  return StagingArea(std::move(operation_id), std::move(proposed_id), dir);
+  StagingArea staging(std::move(operation_id), std::move(proposed_id), dir);
+  if (auto owned = owned_staging_folders().own(dir); !owned) return fail(owned.error());
+  return staging;
 }
 
 Json PreparedImport::to_json() const {
@@ -191,6 +227,7 @@ Result<Json> save_custom_figure_metadata(const runtime::ArgReader& args, runtime
   auto root = custom_models_root(context);
   if (!root) return fail(root.error());
   const fs::path staging_dir = *root / ".staging" / *operation_id;
+  if (auto owned = owned_staging_folders().own(staging_dir); !owned) return fail(owned.error());
   auto text = read_utf8_file_if_present(staging_dir / "prepared.json");
   if (!text) return fail(text.error());
   if (!*text) return fail(std::make_error_code(std::errc::no_such_file_or_directory));
@@ -226,6 +263,7 @@ Result<Json> save_custom_figure_metadata(const runtime::ArgReader& args, runtime
   if (::renameat2(AT_FDCWD, staging_dir.c_str(), AT_FDCWD, figure_dir.c_str(), RENAME_NOREPLACE) != 0) {
     return fail(std::error_code(errno, std::generic_category()));
   }
+  owned_staging_folders().release(staging_dir);
   context.emit(kCustomFiguresChanged);
   return json_record;
 }
@@ -238,8 +276,10 @@ Result<Json> cancel_custom_model_import(const runtime::ArgReader& args, runtime:
   if (!root) return fail(root.error());
   const fs::path staging_dir = *root / ".staging" / *operation_id;
   if (!path_exists(staging_dir)) return nullptr;
+  if (auto owned = owned_staging_folders().own(staging_dir); !owned) return fail(owned.error());
   std::error_code error;
   fs::remove_all(staging_dir, error);
+  owned_staging_folders().release(staging_dir);
   if (error) return fail(error);
   return nullptr;
 }

@@ -14,7 +14,8 @@
 
 namespace lumora::custom_figures {
 
-// A staging folder being filled by one import; removed with its content unless the import keeps it.
+// A staging folder being filled by one import; removed with its content unless the import keeps it. This
+// process owns the folder (see owner_lock.hpp) until the import is saved or cancelled, or the process ends.
 class StagingArea {
  public:
   // Resolves the store root, draws the operation and proposed figure identifiers, creates the folder.
