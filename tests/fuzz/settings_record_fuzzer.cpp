@@ -1,10 +1,12 @@
 // Reading the stored settings records of arbitrary bytes: the input is the application data directory's
 // `app_settings.json` (load_app_settings, which both windows poll) and its `window_position.json`
-// (load_window_position, also read at start-up).
+// (load_window_position, also read at start-up). When the input is a call's JSON, it is also saved as the
+// settings (save_app_settings, as the control panel saves them) and must load back as the same value.
 #include <cstdint>
 
 #include "commands/window/settings_store.hpp"
 #include "fuzz_support.hpp"
+#include "support/json_file.hpp"
 
 using namespace lumora;
 
@@ -41,5 +43,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                 "a position is null or a pair");
   }
   scratch.clean();
+
+  auto settings = parse_json(std::string_view(reinterpret_cast<const char*>(data), size), "");
+  if (settings && !settings->is_null()) {
+    const Json save_args = {{"settings", *settings}};
+    const runtime::ArgReader save_reader("save_app_settings", save_args);
+    fuzz::check(bool(window::save_app_settings(save_reader, scratch.context())), "settings can be saved");
+    auto loaded = window::load_app_settings(reader, scratch.context());
+    fuzz::check(loaded.has_value(), "saved settings load");
+    fuzz::check(SortedJson(loaded->value()) == SortedJson(*settings), "saved settings load unchanged");
+    scratch.clean();
+  }
   return 0;
 }
