@@ -486,7 +486,7 @@ class CrashSafetyTest : public ::testing::Test {
   testing::CommandHarness harness_;
   testing::TempDir work_;
   const std::string figure_model_ =
-      testing::glb({testing::json_chunk(testing::minimal_document()), testing::bin_chunk(1024 * 1024)});
+      testing::glb({testing::json_chunk(testing::minimal_document()), testing::bin_chunk(512 * 1024)});
   const std::string models_[2] = {downloaded_model_of(0), downloaded_model_of(1)};
   std::string figure_id_;
   std::map<std::string, uint64_t> known_;

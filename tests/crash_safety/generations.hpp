@@ -59,11 +59,11 @@ inline Json figure_metadata_of(uint64_t generation) {
       {"displayConfig", {{"generation", generation}, {"scale", 1.0 + static_cast<double>(generation % 7)}}}};
 }
 
-// A PNG signature, the generation in eight bytes, then 48 KiB of the generation's bytes.
+// A PNG signature, the generation in eight bytes, then 16 KiB of the generation's bytes.
 inline std::string thumbnail_of(uint64_t generation) {
   std::string png = "\x89PNG\r\n\x1a\n";
   for (int shift = 0; shift < 64; shift += 8) png += static_cast<char>((generation >> shift) & 0xff);
-  return png + varied_bytes(generation, 48 * 1024);
+  return png + varied_bytes(generation, 16 * 1024);
 }
 
 inline uint64_t thumbnail_generation(std::string_view png) {
@@ -76,7 +76,7 @@ inline uint64_t thumbnail_generation(std::string_view png) {
 // The asset host serves one of two models, by the generation's parity, so each download replaces the
 // cached model with a different one.
 inline std::string downloaded_model_of(uint64_t generation) {
-  return varied_bytes(generation % 2, 1024 * 1024);
+  return varied_bytes(generation % 2, 512 * 1024);
 }
 
 }  // namespace lumora::crash_safety
