@@ -10,6 +10,32 @@
 
 using namespace lumora;
 
+namespace {
+
+// No white space between the tokens of JSON text (inside strings it is content).
+bool is_compact(std::string_view text) {
+  bool in_string = false;
+  bool escaped = false;
+  for (const char c : text) {
+    if (in_string) {
+      if (escaped) {
+        escaped = false;
+      } else if (c == '\\') {
+        escaped = true;
+      } else if (c == '"') {
+        in_string = false;
+      }
+    } else if (c == '"') {
+      in_string = true;
+    } else if (c == ' ' || c == '\n' || c == '\r' || c == '\t') {
+      return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static fuzz::Scratch scratch;
   const Json no_args = Json::object();
@@ -26,8 +52,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     } catch (const nlohmann::json::exception&) {
       fuzz::check(false, "the settings reply is valid JSON");
     }
-    fuzz::check(text.find_first_of(" \n\r\t") == std::string::npos || value.dump().size() <= text.size(),
-                "the settings reply is compact");
+    fuzz::check(is_compact(text), "the settings reply is compact");
     try {
       const auto stored = Json::parse(std::string_view(reinterpret_cast<const char*>(data), size));
       fuzz::check(SortedJson(stored) == SortedJson(value), "the settings reply holds the stored value");
