@@ -45,8 +45,9 @@ bench_packages=(libbenchmark-dev hyperfine time)
 
 # What the fuzzers (scripts/fuzz) add to the core's packages: Debian 12's clang 14 cannot compile the
 # core's std::expected from GCC 12's library, so clang 16 with its libFuzzer and sanitizer runtimes (and
-# GCC 12's C++ library, which it compiles against); Python for the seed generator.
-fuzz_packages=(clang-16 libclang-rt-16-dev libstdc++-12-dev python3)
+# GCC 12's C++ library, which it compiles against, and llvm-16 for its symbolizer, which puts file and
+# line into sanitizer reports); Python for the seed generator.
+fuzz_packages=(clang-16 libclang-rt-16-dev llvm-16 libstdc++-12-dev python3)
 
 as_root() {
   if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
