@@ -9,6 +9,7 @@
 import { mkdtempSync, rmSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
+import { heapAfterCollection } from "../e2e/heap.mjs";
 import { drawnBounds, pictureWhen } from "../e2e/pixels.mjs";
 import { launchBrowser, startShell } from "../e2e/shell.mjs";
 
@@ -41,15 +42,6 @@ function watchStartup({ figures }) {
     });
     observer.observe(document, { childList: true, subtree: true });
   });
-}
-
-// The page's JavaScript heap in bytes, after a full collection.
-async function heapAfterCollection(page) {
-  const cdp = await page.context().newCDPSession(page);
-  await cdp.send("HeapProfiler.collectGarbage");
-  const { usedSize } = await cdp.send("Runtime.getHeapUsage");
-  await cdp.detach();
-  return usedSize;
 }
 
 // A page in a browser context of its own (an empty cache).

@@ -2,7 +2,7 @@
 // display case stay open and poll as they always do while the stored settings change once a second
 // (auto-rotation on and off, the display's size back and forth, saved as the panel saves them), and the
 // resident memory and open descriptors of the shell and of Chromium's processes are read from /proc
-// every minute. Ends with a table per minute and the growth after the first five minutes (the start's
+// every minute, after a full collection of both pages' JavaScript heaps, whose sizes are shown beside. Ends with a table per minute and the growth after the first five minutes (the start's
 // caches and pools filled); exits with 1 when the shell's resident memory grew by 5 % or more after
 // them or its descriptors grew, so the run can serve as a check. It takes as long as asked: 30 minutes
 // unless told.
@@ -10,8 +10,9 @@
 import { mkdtempSync, rmSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
+import { heapAfterCollection } from "../e2e/heap.mjs";
 import { launchBrowser, startShell, storeSettings } from "../e2e/shell.mjs";
-import { chromiumRole, commandLine, cpuTicks, openDescriptors, processTree, residentKiB } from "./processes.mjs";
+import { chromiumRole, commandLine, cpuTicks, descriptorTargets, openDescriptors, processTree, residentKiB } from "./processes.mjs";
 
 const minutes = Number(process.argv[2] ?? 30);
 if (!Number.isInteger(minutes) || minutes < 1) {
@@ -65,6 +66,27 @@ function chromiumBrowserPid() {
   return pid;
 }
 
+// The shell's descriptors over one minute: the fewest and most of the counts made once a second, and how
+// many stayed open on the same thing from the minute's start to its end. The requests' connections come
+// and go within a second (the server closes each after a few requests), so the counts move with the
+// moment they are taken; a leaked descriptor stays and raises the held number.
+function watchDescriptors(pid) {
+  const first = descriptorTargets(pid);
+  let low = first.size;
+  let high = first.size;
+  return {
+    count() {
+      const open = openDescriptors(pid);
+      low = Math.min(low, open);
+      high = Math.max(high, open);
+    },
+    result() {
+      const last = descriptorTargets(pid);
+      return { low, high, held: [...first].filter((target) => last.has(target)).length };
+    },
+  };
+}
+
 // One row of the table: resident memory in KiB per process or group, and descriptor counts.
 function sample(minute, processes, shellDescriptors) {
   const chromium = processTree(processes.browser);
@@ -82,6 +104,7 @@ function sample(minute, processes, shellDescriptors) {
     otherCount: others.length,
     shellFdsLow: shellDescriptors.low,
     shellFdsHigh: shellDescriptors.high,
+    shellFdsHeld: shellDescriptors.held,
     chromiumFds: chromium.reduce((sum, pid) => sum + openDescriptors(pid), 0),
   };
 }
@@ -94,9 +117,12 @@ function printTable(rows) {
   const columns = [
     ["min", (row) => String(row.minute)],
     ["shell MiB", (row) => mib(row.shell)],
-    ["shell fds", (row) => (row.shellFdsLow === row.shellFdsHigh ? String(row.shellFdsLow) : `${row.shellFdsLow}-${row.shellFdsHigh}`)],
+    ["shell fds", (row) => `${row.shellFdsLow}-${row.shellFdsHigh}`],
+    ["held", (row) => String(row.shellFdsHeld)],
     ["panel MiB", (row) => mib(row.panel)],
     ["display MiB", (row) => mib(row.display)],
+    ["panel heap", (row) => mib(row.panelHeap)],
+    ["display heap", (row) => mib(row.displayHeap)],
     ["browser MiB", (row) => mib(row.browser)],
     ["GPU MiB", (row) => mib(row.gpu)],
     ["others MiB (n)", (row) => `${mib(row.others)} (${row.otherCount})`],
@@ -109,25 +135,41 @@ function printTable(rows) {
   for (const line of cells) console.log(line.map((cell, index) => cell.padStart(widths[index])).join("  "));
 }
 
-// The summary, and whether the shell stayed flat after the settled minute.
-function summarise(rows) {
+// The summary, and whether the shell stayed flat after the settled minute and the run went the whole way
+// (`stopped` says why it did not).
+function summarise(rows, stopped) {
+  const failures = stopped === undefined ? [] : [`the run stopped after ${rows.length} min: ${stopped}`];
+  if (rows.length === 0) {
+    console.log(`FAIL: ${failures.join("; ")}`);
+    return false;
+  }
   // A run too short to reach it compares with its first minute.
   const settled = rows.length > SETTLED_MINUTE ? rows[SETTLED_MINUTE - 1] : rows[0];
   const last = rows[rows.length - 1];
   console.log(`\nFrom minute ${settled.minute} to minute ${last.minute}:`);
-  for (const [what, key] of [["shell", "shell"], ["control panel's renderer", "panel"], ["display case's renderer", "display"],
-    ["Chromium's browser process", "browser"], ["Chromium's GPU process", "gpu"]]) {
+  const measures = [
+    ["shell", "shell"],
+    ["control panel's renderer", "panel"],
+    ["display case's renderer", "display"],
+    ["control panel's JS heap", "panelHeap"],
+    ["display case's JS heap", "displayHeap"],
+    ["Chromium's browser process", "browser"],
+    ["Chromium's GPU process", "gpu"],
+  ];
+  for (const [what, key] of measures) {
     console.log(`  ${what.padEnd(28)} ${mib(settled[key]).padStart(7)} -> ${mib(last[key]).padStart(7)} MiB  `
       + `${growth(settled[key], last[key]).toFixed(1).padStart(6)} %`);
   }
-  const fdsAt = (minute) => rows.find((row) => row.minute === minute)?.shellFdsLow ?? "-";
-  console.log(`  shell's descriptors (fewest in the minute): minute 1 ${fdsAt(1)}, minute ${SETTLED_MINUTE} `
-    + `${fdsAt(SETTLED_MINUTE)}, minute ${last.minute} ${last.shellFdsLow}`);
-  const failures = [];
+  const fdsAt = (minute) => {
+    const row = rows.find((candidate) => candidate.minute === minute);
+    return row === undefined ? "-" : `${row.shellFdsHeld} (${row.shellFdsLow}-${row.shellFdsHigh})`;
+  };
+  console.log(`  shell's descriptors held through the minute (counted once a second): minute 1 ${fdsAt(1)}, `
+    + `minute ${SETTLED_MINUTE} ${fdsAt(SETTLED_MINUTE)}, minute ${last.minute} ${fdsAt(last.minute)}`);
   const shellGrowth = growth(settled.shell, last.shell);
   if (shellGrowth >= RSS_GROWTH_LIMIT) failures.push(`the shell's resident memory grew by ${shellGrowth.toFixed(1)} %`);
-  if (last.shellFdsLow > settled.shellFdsLow) {
-    failures.push(`the shell's descriptors grew from ${settled.shellFdsLow} to ${last.shellFdsLow}`);
+  if (last.shellFdsHeld > settled.shellFdsHeld) {
+    failures.push(`the shell's held descriptors grew from ${settled.shellFdsHeld} to ${last.shellFdsHeld}`);
   }
   if (rows.some((row) => row.panelFollowed === 0 || row.displayFollowed === 0)) {
     failures.push("a document stopped following the settings for a whole minute");
@@ -136,45 +178,71 @@ function summarise(rows) {
   return failures.length === 0;
 }
 
-const home = mkdtempSync(join(tmpdir(), "lumora-long-run-"));
-const shell = await startShell(home);
-const browser = await launchBrowser();
-let passed = false;
-try {
-  const panel = await openDocument(browser, shell.main);
-  const display = await openDocument(browser, shell.pet, DISPLAY_VIEWPORT);
-  const processes = { shell: shell.child.pid, browser: chromiumBrowserPid() };
-  processes.panel = await rendererOf(panel, processes.browser);
-  processes.display = await rendererOf(display, processes.browser);
-  if (processes.panel === processes.display) console.log("Both documents share one renderer process.");
-  console.log(`Running ${minutes} min: shell ${processes.shell}, Chromium ${processes.browser}, `
-    + `panel's renderer ${processes.panel}, display's renderer ${processes.display}`);
-
-  const rows = [];
+// Changes the settings once a second for `minutes` and adds a row to `rows` at the end of each minute.
+async function measure(pages, processes, rows) {
   const start = Date.now();
-  let descriptors = { low: Infinity, high: 0 };
+  let descriptors = watchDescriptors(processes.shell);
   let saves = 0;
   let followedBefore = { panel: 0, display: 0 };
   for (let second = 1; second <= minutes * 60; second += 1) {
     await sleepUntil(start + second * 1000);
-    await storeSettings(panel, ALTERNATING_SETTINGS[second % 2]);
+    await storeSettings(pages.panel, ALTERNATING_SETTINGS[second % 2]);
     saves += 1;
-    const count = openDescriptors(processes.shell);
-    descriptors = { low: Math.min(descriptors.low, count), high: Math.max(descriptors.high, count) };
+    descriptors.count();
     if (second % 60 !== 0) continue;
-    const followed = { panel: await panel.evaluate(() => window.__followed), display: await display.evaluate(() => window.__followed) };
-    const row = { ...sample(second / 60, processes, descriptors), saves, panelFollowed: followed.panel - followedBefore.panel,
-      displayFollowed: followed.display - followedBefore.display };
+    const followed = {
+      panel: await pages.panel.evaluate(() => window.__followed),
+      display: await pages.display.evaluate(() => window.__followed),
+    };
+    const heaps = { panel: await heapAfterCollection(pages.panel), display: await heapAfterCollection(pages.display) };
+    const row = {
+      ...sample(second / 60, processes, descriptors.result()),
+      panelHeap: heaps.panel / 1024,
+      displayHeap: heaps.display / 1024,
+      saves,
+      panelFollowed: followed.panel - followedBefore.panel,
+      displayFollowed: followed.display - followedBefore.display,
+    };
     rows.push(row);
-    console.log(`minute ${row.minute}: shell ${mib(row.shell)} MiB, ${row.shellFdsLow}-${row.shellFdsHigh} fds; `
-      + `panel ${mib(row.panel)} MiB, display ${mib(row.display)} MiB`);
-    descriptors = { low: Infinity, high: 0 };
+    console.log(`minute ${row.minute}: shell ${mib(row.shell)} MiB, ${row.shellFdsLow}-${row.shellFdsHigh} fds `
+      + `(${row.shellFdsHeld} held); panel ${mib(row.panel)} MiB, display ${mib(row.display)} MiB`);
+    descriptors = watchDescriptors(processes.shell);
     saves = 0;
     followedBefore = followed;
   }
+}
+
+const home = mkdtempSync(join(tmpdir(), "lumora-long-run-"));
+const shell = await startShell(home);
+let shellEnd;
+shell.child.on("exit", (code, signal) => {
+  shellEnd = `the shell ended (${signal ?? `exit code ${code}`})`;
+});
+const browser = await launchBrowser();
+let passed = false;
+try {
+  const pages = {
+    panel: await openDocument(browser, shell.main),
+    display: await openDocument(browser, shell.pet, DISPLAY_VIEWPORT),
+  };
+  const processes = { shell: shell.child.pid, browser: chromiumBrowserPid() };
+  processes.panel = await rendererOf(pages.panel, processes.browser);
+  processes.display = await rendererOf(pages.display, processes.browser);
+  if (processes.panel === processes.display) console.log("Both documents share one renderer process.");
+  console.log(`Running ${minutes} min: shell ${processes.shell}, Chromium ${processes.browser}, `
+    + `panel's renderer ${processes.panel}, display's renderer ${processes.display}`);
+
+  // A failure part way still shows the minutes measured before it.
+  const rows = [];
+  let stopped;
+  try {
+    await measure(pages, processes, rows);
+  } catch (error) {
+    stopped = [shellEnd, error.message.split("\n")[0]].filter(Boolean).join("; ");
+  }
   console.log();
-  printTable(rows);
-  passed = summarise(rows);
+  if (rows.length > 0) printTable(rows);
+  passed = summarise(rows, stopped);
 } finally {
   await browser.close();
   shell.child.kill();

@@ -1,6 +1,6 @@
 // What the long run reads from /proc about the shell and Chromium: the process tree, each process's
 // resident memory and open descriptors, and which kind of Chromium process it is.
-import { readFileSync, readdirSync } from "node:fs";
+import { readFileSync, readdirSync, readlinkSync } from "node:fs";
 
 // The fields of /proc/<pid>/stat from the third (the state) on, or undefined once the process has ended.
 function statFields(pid) {
@@ -69,6 +69,24 @@ export function openDescriptors(pid) {
   } catch {
     return 0;
   }
+}
+
+// Each open descriptor as "<number> <what it refers to>" (a file's path, "socket:[<inode>]"), so one that
+// was closed and whose number was reused reads differently; empty once the process has ended.
+export function descriptorTargets(pid) {
+  const targets = new Set();
+  try {
+    for (const fd of readdirSync(`/proc/${pid}/fd`)) {
+      try {
+        targets.add(`${fd} ${readlinkSync(`/proc/${pid}/fd/${fd}`)}`);
+      } catch {
+        // Closed while being read.
+      }
+    }
+  } catch {
+    // Ended.
+  }
+  return targets;
 }
 
 // What a Chromium process does, from its --type switch: "renderer", "gpu-process", "utility", "zygote"
