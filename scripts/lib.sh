@@ -43,11 +43,11 @@ test_packages=(
 # What the benchmarks add to testing.
 bench_packages=(libbenchmark-dev hyperfine time)
 
-# What the fuzzers (scripts/fuzz) add to the core's packages: Debian 12's clang 14 cannot compile the
-# core's std::expected from GCC 12's library, so clang 16 with its libFuzzer and sanitizer runtimes (and
-# GCC 12's C++ library, which it compiles against, and llvm-16 for its symbolizer, which puts file and
+# What the fuzzers (scripts/fuzz) add to the core's packages: GCC 12's std::expected is hidden from clang
+# before 19, so Debian 12's clang 19 with its libFuzzer and sanitizer runtimes (and
+# GCC 12's C++ library, which it compiles against, and llvm-19 for its symbolizer, which puts file and
 # line into sanitizer reports); Python for the seed generator.
-fuzz_packages=(clang-16 libclang-rt-16-dev llvm-16 libstdc++-12-dev python3)
+fuzz_packages=(clang-19 libclang-rt-19-dev llvm-19 libstdc++-12-dev python3)
 
 as_root() {
   if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
