@@ -173,14 +173,18 @@ export async function settledPicture(page, minPixels = 2000, timeout = 15000) {
   }, timeout);
 }
 
-// Waits until the display case in `mode` shows all its figures and stands still (nothing new around the
-// previous picture, where a figure still growing in would show); returns that picture of the bare stage.
+// How long the picture must stay the same to count as still: on a loaded machine the page may draw only
+// a few frames between two pictures, so two alike pictures in a row can still belong to a figure growing in.
+const STILL_SPAN_MS = 2000;
+
+// Waits until the display case in `mode` shows all its figures and stands still (nothing new around a
+// picture taken at least STILL_SPAN_MS earlier, nor missing from it); returns that picture of the bare stage.
 export async function stillStage(page, mode, timeout = 15000) {
   await pictureWhen(page, (shot) => figuresShown(shot, mode) === (mode === "single" ? 1 : 6), timeout);
-  let bare = null;
+  let reference = null;
   return pictureWhen(page, (shot) => {
-    const still = bare !== null && drawnAround(shot, bare) === 0;
-    bare = shot;
-    return still;
+    const alike = reference !== null && drawnAround(shot, reference.shot) === 0 && drawnAround(reference.shot, shot) === 0;
+    if (!alike) reference = { shot, at: Date.now() };
+    return alike && Date.now() - reference.at >= STILL_SPAN_MS;
   }, timeout);
 }
