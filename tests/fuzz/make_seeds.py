@@ -239,7 +239,7 @@ def main():
     seeds = {}
     models = {figure: shrink_glb(MODELS / figure / "model.glb", primitives) for figure, primitives
               in zip(FIGURES, [2, 1, 3])}
-    seeds["glb_inspection"] = {f"{figure}.glb": model for figure, model in models.items()}
+    seeds["glb_check"] = {f"{figure}.glb": model for figure, model in models.items()}
     seeds["package_import"] = {
         "star-signal.tessofigure": package(FIGURES[0], models[FIGURES[0]], tiny_png()),
         "moon-napper.tessofigure": package(FIGURES[1], models[FIGURES[1]], None),
