@@ -1,6 +1,8 @@
 // lumora3d-browser: the program with its windows as pages in any browser, served on loopback. Prints the
 // two page addresses, then serves until the program is ended. The port comes from LUMORA_BROWSER_PORT
 // (unset or 0: any free port); LUMORA_BROWSER_TEST_CONTROL=1 adds the control endpoint for tests.
+#include <malloc.h>
+
 #include <cstdlib>
 #include <iostream>
 #include <string>
@@ -30,6 +32,10 @@ std::optional<uint16_t> port_from_env() {
 }  // namespace
 
 int main() {
+  // glibc gives each thread that allocates under contention an arena of its own, and every arena keeps
+  // what it once held; with dozens of workers taking calls in turn the shell's memory creeps up for
+  // hours. Two arenas serve a few calls a second without contention.
+  mallopt(M_ARENA_MAX, 2);
   const auto port = port_from_env();
   if (!port) {
     std::cerr << "lumora3d-browser: LUMORA_BROWSER_PORT must be a port number from 0 to 65535\n";

@@ -49,7 +49,16 @@ const setEffects = (page, effects) => page.evaluate(({ enabled, mode, intensity 
 // Switches the effects off and waits until the picture is the bare stage again.
 async function effectsOff(pet, bare) {
   await setEffects(pet, { enabled: false });
-  await pictureWhen(pet, (shot) => drawnAround(shot, bare) === 0, PICTURE_WAIT);
+  await pictureWhen(pet, (shot) => drawnAround(shot, bare) === 0, PICTURE_WAIT, (shot) => describeAround(shot, bare));
+}
+
+// Where `shot` draws away from the bare stage, for a failure's message.
+function describeAround(shot, bare) {
+  const near = nearStage(bare, 24);
+  const away = { ...shot, rgba: shot.rgba.map((value, i) => (i % 4 === 3 && near[i >> 2] ? 0 : value)) };
+  const box = drawnBounds(away);
+  return `${box?.count} pixels drawn away from the bare stage, in x ${box?.left}-${box?.right}, y ${box?.top}-${box?.bottom} ` +
+    `(the stage: ${drawnBounds(bare)?.count} pixels then, ${drawnBounds(shot)?.count} now)`;
 }
 
 // Switches the effects on as given and waits until they show (after being off, any light around the

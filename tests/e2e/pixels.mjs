@@ -134,13 +134,17 @@ export function drawnAround(shot, bare, minAlpha = 24) {
 // A screenshot of the page with its transparent areas kept, decoded.
 export const picture = async (page) => decodePng(await page.screenshot({ omitBackground: true }));
 
-// Waits until the page draws something that `accept` likes; returns that picture.
-export async function pictureWhen(page, accept, timeout = 15000) {
+// Waits until the page draws something that `accept` likes; returns that picture. On timeout the error
+// carries `describe(last picture)`, so a failure says what the page showed instead.
+export async function pictureWhen(page, accept, timeout = 15000, describe = () => "") {
   const deadline = Date.now() + timeout;
   for (;;) {
     const shot = await picture(page);
     if (accept(shot)) return shot;
-    if (Date.now() > deadline) throw new Error("the picture never became what was expected");
+    if (Date.now() > deadline) {
+      const seen = describe(shot);
+      throw new Error(`the picture never became what was expected${seen ? `: ${seen}` : ""}`);
+    }
     await page.waitForTimeout(250);
   }
 }
