@@ -10,7 +10,7 @@ import net from "node:net";
 import { mkdirSync, mkdtempSync, readFileSync, rmSync, symlinkSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
-import { launchBrowser, repoRoot, startShell } from "./shell.mjs";
+import { framework, launchBrowser, repoRoot, startShell } from "./shell.mjs";
 
 const work = mkdtempSync(join(tmpdir(), "lumora-e2e-"));
 const dataDir = join(work, "data", "com.tesso.desktop-display");
@@ -33,22 +33,6 @@ function invokeIn(page, command, args = {}, headers = {}) {
       return { status: response.status, body: response.status === 200 ? await response.json() : await response.text() };
     },
     { command, args, headers },
-  );
-}
-
-// Calls a framework operation from inside a page, as the document's bridge does; the reply's body.
-function framework(page, op, args = {}) {
-  return page.evaluate(
-    async ({ op, args }) => {
-      const config = JSON.parse(document.getElementById("lumora-bridge").textContent);
-      const response = await fetch("/ipc/framework", {
-        method: "POST",
-        headers: { "Content-Type": "application/json", "X-Lumora-Token": config.token },
-        body: JSON.stringify({ op, window: config.label, args }),
-      });
-      return response.json();
-    },
-    { op, args },
   );
 }
 

@@ -55,6 +55,22 @@ export function callCore(page, command, args = {}) {
   }, { command, args });
 }
 
+// Calls a framework operation from inside `page`, as the document's bridge does; the reply's body.
+export function framework(page, op, args = {}) {
+  return page.evaluate(
+    async ({ op, args }) => {
+      const config = JSON.parse(document.getElementById("lumora-bridge").textContent);
+      const response = await fetch("/ipc/framework", {
+        method: "POST",
+        headers: { "Content-Type": "application/json", "X-Lumora-Token": config.token },
+        body: JSON.stringify({ op, window: config.label, args }),
+      });
+      return response.json();
+    },
+    { op, args },
+  );
+}
+
 // Changes the stored settings record through the page's own bridge, as the control panel's save does,
 // so the page under test learns of it only through its settings poll.
 export async function storeSettings(page, changes) {

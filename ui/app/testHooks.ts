@@ -2,12 +2,18 @@
 // (window.__lumoraTest), so that end-to-end tests can act as a screen would and read what each window
 // holds. Nothing is exposed otherwise.
 
+import { sceneFrames } from "../display/frames/sceneFrames";
 import { BRIDGE_CONFIG_ELEMENT_ID } from "../platform/bridgeConfig";
 import { useCustomFigureStore, useSettingsStore } from "../state";
 
 declare global {
   interface Window {
-    __lumoraTest?: { settings: typeof useSettingsStore; customFigures: typeof useCustomFigureStore };
+    __lumoraTest?: {
+      settings: typeof useSettingsStore;
+      customFigures: typeof useCustomFigureStore;
+      /** Frames the display scene has drawn. */
+      sceneFramesDrawn(): number;
+    };
   }
 }
 
@@ -19,5 +25,9 @@ export function offerStoresToTests(): void {
   } catch {
     return;
   }
-  window.__lumoraTest = { settings: useSettingsStore, customFigures: useCustomFigureStore };
+  window.__lumoraTest = {
+    settings: useSettingsStore,
+    customFigures: useCustomFigureStore,
+    sceneFramesDrawn: () => sceneFrames.drawn,
+  };
 }

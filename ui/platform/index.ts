@@ -35,3 +35,4 @@ export function currentWindowLabel(): string {
 export function convertFileSrc(path: string): string {
   return bridge().convertFileSrc(path);
 }
+export { followWindowSight, windowInSight } from "./windowSight";

@@ -75,6 +75,15 @@ describe("reading a stored settings record", () => {
   });
 
   it.each([
+    ["saver", "saver"],
+    ["smooth", "smooth"],
+    ["turbo", undefined],
+    [30, undefined],
+  ])("reads displayFrameBudget %j as %j", (stored, expected) => {
+    expect(read({ displayFrameBudget: stored }).displayFrameBudget).toBe(expected);
+  });
+
+  it.each([
     ["a negative track index", -1],
     ["a fractional track index", 1.5],
   ])("ignores %s", (_case, index) => {

@@ -8,6 +8,7 @@ import {
   DEFAULT_ORIGINAL_MATERIAL_SETTINGS,
   DEFAULT_TONE,
   DISPLAY_EFFECT_INTENSITIES,
+  DISPLAY_FRAME_BUDGETS,
   DISPLAY_EFFECT_MODES,
   DISPLAY_MODES,
   DISPLAY_TONE_SETTINGS_VERSION,
@@ -207,6 +208,7 @@ export function normalizeStoredSettings(stored: unknown, catalogue: Catalogue): 
   if (typeof r.displayEffectEnabled === "boolean") patch.displayEffectEnabled = r.displayEffectEnabled;
   if (isOneOf(DISPLAY_EFFECT_MODES, r.displayEffectMode)) patch.displayEffectMode = r.displayEffectMode;
   if (isOneOf(DISPLAY_EFFECT_INTENSITIES, r.displayEffectIntensity)) patch.displayEffectIntensity = r.displayEffectIntensity;
+  if (isOneOf(DISPLAY_FRAME_BUDGETS, r.displayFrameBudget)) patch.displayFrameBudget = r.displayFrameBudget;
 
   // Early versions played quietly and in sequence by default; today's default is full volume on repeat.
   if (r.backgroundMusicVolume === LEGACY_MUSIC.volume && r.backgroundMusicPlayMode === LEGACY_MUSIC.playMode) {

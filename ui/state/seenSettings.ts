@@ -40,6 +40,7 @@ const FINGERPRINT_FIELDS = [
   "displayEffectEnabled",
   "displayEffectMode",
   "displayEffectIntensity",
+  "displayFrameBudget",
   "themeId",
   "backgroundMode",
   "backgroundColor",

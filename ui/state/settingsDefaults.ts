@@ -4,6 +4,7 @@ import type { NumberRange } from "./numbers";
 import type {
   DisplayEffectIntensity,
   DisplayEffectMode,
+  DisplayFrameBudget,
   DisplayMode,
   DisplayTone,
   MaterialStyle,
@@ -61,6 +62,7 @@ export const DISPLAY_EFFECT_MODES: readonly DisplayEffectMode[] = [
   "display-glow",
 ];
 export const DISPLAY_EFFECT_INTENSITIES: readonly DisplayEffectIntensity[] = ["subtle", "standard", "prominent"];
+export const DISPLAY_FRAME_BUDGETS: readonly DisplayFrameBudget[] = ["smooth", "balanced", "saver"];
 export const DISPLAY_MODES: readonly DisplayMode[] = ["single", "showcase"];
 export const SHOWCASE_LAYOUTS: readonly ShowcaseLayoutId[] = ["hero-steps", "single-row", "tiered-rows"];
 export const MATERIAL_STYLES: readonly MaterialStyle[] = ["original", "soft_matte"];
@@ -110,6 +112,7 @@ export function defaultSettings(catalogue: Catalogue): SettingsFields {
     displayEffectEnabled: true,
     displayEffectMode: "stardust",
     displayEffectIntensity: "prominent",
+    displayFrameBudget: "balanced",
     currentPetId: currentPet.id,
     currentPet,
     displayMode: "single",

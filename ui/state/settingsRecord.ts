@@ -24,6 +24,7 @@ export function buildSettingsRecord(state: SettingsFields, autoStart: boolean | 
     displayEffectEnabled: state.displayEffectEnabled,
     displayEffectMode: state.displayEffectMode,
     displayEffectIntensity: state.displayEffectIntensity,
+    displayFrameBudget: state.displayFrameBudget,
     currentPetId: state.currentPet.id,
     currentPet: state.currentPet,
     displayMode: state.displayMode,

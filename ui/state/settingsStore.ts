@@ -44,6 +44,7 @@ import {
 } from "./showcaseEdits";
 import type {
   DisplayEffectIntensity,
+  DisplayFrameBudget,
   DisplayEffectMode,
   DisplayMode,
   DisplayTone,
@@ -99,6 +100,7 @@ export interface SettingsOperations {
   toggleDisplayEffectEnabled(): void;
   setDisplayEffectMode(mode: DisplayEffectMode): void;
   setDisplayEffectIntensity(intensity: DisplayEffectIntensity): void;
+  setDisplayFrameBudget(budget: DisplayFrameBudget): void;
   toggleAutoRotate(): void;
   setMaterialStyle(style: MaterialStyle): void;
   setDisplayBrightness(value: number): void;
@@ -252,6 +254,7 @@ export const useSettingsStore = create<SettingsState>()((set, get) => {
     toggleDisplayEffectEnabled: () => change({ displayEffectEnabled: !get().displayEffectEnabled }),
     setDisplayEffectMode: (mode) => change({ displayEffectMode: mode }),
     setDisplayEffectIntensity: (intensity) => change({ displayEffectIntensity: intensity }),
+    setDisplayFrameBudget: (budget) => change({ displayFrameBudget: budget }),
     toggleAutoRotate: () => change({ autoRotate: !get().autoRotate, autoRotatePreferenceSet: true }),
 
     setMaterialStyle: (style) => change({ materialStyle: style, ...toneFields(get().displayToneByMaterial[style] ?? DEFAULT_TONE) }),

@@ -8,6 +8,8 @@ export type WindowPosition = "bottom-right" | "bottom-left" | "top-right" | "top
 export type MusicPlayMode = "repeat-one" | "sequential" | "shuffle";
 export type DisplayEffectMode = "auto" | "stardust" | "soft-halo" | "floating-motes" | "moon-trail" | "display-glow";
 export type DisplayEffectIntensity = "subtle" | "standard" | "prominent";
+/** How often the display case may draw while only auto-rotation, the bob and the effects move. */
+export type DisplayFrameBudget = "smooth" | "balanced" | "saver";
 export type DisplayMode = "single" | "showcase";
 export type ShowcaseLayoutId = "hero-steps" | "single-row" | "tiered-rows";
 export type BackgroundMode = "transparent" | "solid" | "gradient";
@@ -66,6 +68,7 @@ export interface SettingsFields {
   displayEffectEnabled: boolean;
   displayEffectMode: DisplayEffectMode;
   displayEffectIntensity: DisplayEffectIntensity;
+  displayFrameBudget: DisplayFrameBudget;
   /** Always the id of `currentPet`. */
   currentPetId: string | null;
   currentPet: DisplayFigure;

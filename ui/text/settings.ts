@@ -78,6 +78,13 @@ export const settingsZh = {
     originalMaterialDescription: "调节反射相关参数",
     envIntensity: "环境反射",
     ior: "折射率",
+    frameBudgetTitle: "帧率",
+    frameBudgetDescription: "手办静止时不重绘；旋转、特效和底座光效按这里的帧率绘制",
+    frameBudgets: {
+      smooth: "流畅",
+      balanced: "均衡",
+      saver: "省电",
+    },
   },
 } as const;
 
@@ -139,5 +146,12 @@ export const settingsEn: TextsOf<typeof settingsZh> = {
     originalMaterialDescription: "Tune reflection-related parameters",
     envIntensity: "Environment Reflection",
     ior: "IOR",
+    frameBudgetTitle: "Frame Rate",
+    frameBudgetDescription: "A figure at rest is not redrawn; rotation, effects and base lights are drawn at this rate",
+    frameBudgets: {
+      smooth: "Smooth",
+      balanced: "Balanced",
+      saver: "Power Saver",
+    },
   },
 };

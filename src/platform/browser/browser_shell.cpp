@@ -95,7 +95,12 @@ struct BrowserShell::State : runtime::EventSink {
 
   State(BrowserShellOptions options, std::string version)
       : options(options),
-        framework_context{.windows = windows, .services = services, .version = std::move(version)} {}
+        framework_context{.windows = windows, .services = services, .version = std::move(version)} {
+    windows.on_sight_changed([this](const std::string& label, bool in_sight) {
+      push(label, "lumora-event",
+           Json{{"event", "window-visibility-changed"}, {"payload", {{"visible", in_sight}}}});
+    });
+  }
 
   // Messages for one window's channels, as the dispatcher hands them to this shell.
   struct WindowChannels final : runtime::ChannelSink {

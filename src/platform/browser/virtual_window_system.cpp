@@ -125,11 +125,26 @@ VirtualWindowState* VirtualWindowSystem::open_locked(const std::string& label) {
 
 Result<void> VirtualWindowSystem::update(const std::string& label,
                                          const std::function<void(VirtualWindowState&)>& change) {
-  std::lock_guard lock(mutex_);
-  auto* state = open_locked(label);
-  if (!state) return fail(kClosed);
-  change(*state);
+  const auto in_sight = [](const VirtualWindowState& s) { return s.visible && !s.minimized; };
+  std::function<void(const std::string&, bool)> handler;
+  bool now_in_sight = false;
+  {
+    std::lock_guard lock(mutex_);
+    auto* state = open_locked(label);
+    if (!state) return fail(kClosed);
+    const bool was_in_sight = in_sight(*state);
+    change(*state);
+    now_in_sight = in_sight(*state);
+    if (now_in_sight != was_in_sight) handler = sight_handler_;
+  }
+  if (handler) handler(label, now_in_sight);
   return {};
+}
+
+void VirtualWindowSystem::on_sight_changed(
+    std::function<void(const std::string& label, bool in_sight)> handler) {
+  std::lock_guard lock(mutex_);
+  sight_handler_ = std::move(handler);
 }
 
 Result<VirtualWindowState> VirtualWindowSystem::read(const std::string& label) {

@@ -81,6 +81,9 @@ class VirtualWindowSystem final : public WindowSystem {
   [[nodiscard]] std::optional<int> exit_code();
   // Called (once) when the program is to end.
   void on_exit(std::function<void(int)> handler);
+  // Called, outside the lock, whenever a window comes into sight (shown and not minimized) or goes
+  // out of it, so its page can stop drawing what nobody sees.
+  void on_sight_changed(std::function<void(const std::string& label, bool in_sight)> handler);
 
  private:
   friend class VirtualWindow;
@@ -98,6 +101,7 @@ class VirtualWindowSystem final : public WindowSystem {
   std::map<std::string, std::function<bool()>> close_handlers_;
   std::optional<int> exit_code_;
   std::function<void(int)> exit_handler_;
+  std::function<void(const std::string&, bool)> sight_handler_;
 };
 
 }  // namespace lumora::platform::browser

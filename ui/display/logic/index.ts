@@ -15,6 +15,8 @@ export * from "./fitBounds";
 export * from "./fitKey";
 export * from "./fitScale";
 export * from "./fitSchedule";
+export * from "./framePlan";
+export * from "./idleBob";
 export * from "./materialFinish";
 export * from "./modelSource";
 export * from "./modelUrl";

@@ -11,6 +11,7 @@ import { EffectRing } from "./EffectRing";
 import { FloorGlow } from "./FloorGlow";
 import { PointField } from "./PointField";
 import { useEffectFloor } from "./useEffectFloor";
+import { useMotionDemand } from "../frames/sceneMotion";
 import type { DisplayEffectIntensity, DisplayEffectMode, DisplayMode } from "../../state";
 import { effectIntensityPresets, pointFieldStyle, resolveEffectKind, ringBobAt } from "../logic";
 
@@ -34,6 +35,7 @@ export function AmbientEffects({ mode, intensity, displayMode, currentPetId, sho
   const preset = effectIntensityPresets[intensity];
   const height = displayMode === "showcase" ? 0.08 : 0.1;
   const floor = useEffectFloor(displayMode);
+  useMotionDemand("ambient");
 
   useFrame(({ clock }) => {
     const effects = group.current;

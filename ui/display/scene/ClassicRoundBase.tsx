@@ -6,6 +6,7 @@ import { useFrame } from "@react-three/fiber";
 import { useMemo, useRef } from "react";
 import type { Mesh, MeshStandardMaterial } from "three";
 import { Sparkles } from "./Sparkles";
+import { useMotionDemand } from "../frames/sceneMotion";
 import {
   classicBaseBodyColor,
   classicRoundBaseSize,
@@ -27,6 +28,7 @@ const SPARKLE_COUNT = 18;
 
 function GlowRing({ size, glowColor, cyclesHue }: { size: ClassicRoundBaseSize; glowColor: string; cyclesHue: boolean }) {
   const material = useRef<MeshStandardMaterial>(null);
+  useMotionDemand(cyclesHue ? "ambient" : null);
   useFrame(({ clock }) => {
     if (cyclesHue) material.current?.emissive.setHSL(ultraRareRingHue(clock.elapsedTime), 0.8, 0.3);
   });
@@ -40,6 +42,7 @@ function GlowRing({ size, glowColor, cyclesHue }: { size: ClassicRoundBaseSize; 
 
 function Halo({ size }: { size: ClassicRoundBaseSize }) {
   const halo = useRef<Mesh>(null);
+  useMotionDemand("ambient");
   useFrame(({ clock }) => {
     if (halo.current === null) return;
     const t = clock.elapsedTime;

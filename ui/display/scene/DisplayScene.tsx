@@ -1,17 +1,21 @@
 // The canvas of the display case: transparent renderer, the camera of the effective mode, the
 // lights of the material style, the backdrop and the stage. A change of the effective mode
-// builds a new canvas (and rendering context), so the camera kind follows the mode.
+// builds a new canvas (and rendering context), so the camera kind follows the mode. The canvas draws
+// on demand (FrameDriver) and not at all while the window is out of sight.
 
 import { Canvas } from "@react-three/fiber";
 import { LinearToneMapping, SRGBColorSpace } from "three";
 import { DisplayBackdrop } from "./DisplayBackdrop";
 import { DisplayStage } from "./DisplayStage";
+import { FrameDriver } from "./FrameDriver";
 import { DEFAULT_CAMERA_DISTANCE, SceneCamera } from "./SceneCamera";
 import { SceneLights } from "./SceneLights";
 import { catalogue } from "../../catalogue";
 import { useSettingsStore, type DisplayMode } from "../../state";
 import { DisplayPointerControls } from "../interaction/DisplayPointerControls";
 import { FigureViewReset } from "../interaction/FigureViewReset";
+import { usePictureBobStyle } from "../frames/usePictureBobStyle";
+import { useWindowInSight } from "../frames/useWindowInSight";
 import { useDisplayView } from "../interaction/viewStore";
 import { ContextLossWarning } from "../lifecycle/ContextLossWarning";
 
@@ -52,6 +56,8 @@ export function DisplayScene({ mode }: { mode: DisplayMode }) {
   const brightness = useSettingsStore((state) => state.displayBrightness);
   const saturation = useSettingsStore((state) => state.displaySaturation);
   const contrast = useSettingsStore((state) => state.displayContrast);
+  const inSight = useWindowInSight();
+  const pictureBob = usePictureBobStyle();
 
   return (
     <div
@@ -64,13 +70,15 @@ export function DisplayScene({ mode }: { mode: DisplayMode }) {
     >
       <Canvas
         key={mode}
+        frameloop={inSight ? "demand" : "never"}
         orthographic={mode === "showcase"}
         camera={mode === "showcase" ? ORTHOGRAPHIC_CAMERA : PERSPECTIVE_CAMERA}
         gl={RENDERER_OPTIONS}
         dpr={PIXEL_RATIO_RANGE}
         shadows={false}
-        style={{ background: "transparent" }}
+        style={{ background: "transparent", ...pictureBob }}
       >
+        <FrameDriver inSight={inSight} />
         <ViewCamera mode={mode} />
         <FigureViewReset />
         <DisplayPointerControls />

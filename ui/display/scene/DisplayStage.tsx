@@ -11,6 +11,7 @@ import { DisplayFit } from "./DisplayFit";
 import { ModelLoadingIndicator } from "./ModelLoadingIndicator";
 import { ShowcaseArrangement } from "./ShowcaseArrangement";
 import { SingleView } from "./SingleView";
+import { useMotionDemand } from "../frames/sceneMotion";
 import { useSettingsStore, type DisplayMode, type SettingsState } from "../../state";
 import { autoRotationStep, singleFitKey } from "../logic";
 
@@ -58,6 +59,7 @@ export function DisplayStage({ mode }: { mode: DisplayMode }) {
   );
   const stage = useRef<Group>(null);
   const single = mode === "single";
+  useMotionDemand(single && autoRotate ? "ambient" : null);
 
   useLayoutEffect(() => {
     if (stage.current !== null) stage.current.rotation.y = 0;

@@ -2,9 +2,9 @@
 // meanwhile), prepares a copy with the effective configuration and stands it on its base with
 // a gentle idle bob. It plays its animation clips and answers a click on it.
 
-import { useFrame } from "@react-three/fiber";
+import { useFrame, useThree } from "@react-three/fiber";
 import { useEffect, useMemo, useRef } from "react";
-import type { Group } from "three";
+import { Vector3, type Camera, type Group } from "three";
 // A plain clone would leave skinned meshes bound to the cached file's skeleton.
 import { clone as deepCopy } from "three/addons/utils/SkeletonUtils.js";
 import { pickFigure } from "./figurePick";
@@ -13,12 +13,32 @@ import { cancelMaterialDisposal, scheduleMaterialDisposal } from "./materialDisp
 import { useFigureModelUrl } from "./modelUrls";
 import { prepareFigureModel } from "./prepareFigureModel";
 import { useFigureClips } from "./useFigureClips";
+import { setPictureBob, SETTLE_FRAMES, useSceneMotion } from "../frames/sceneMotion";
 import type { DisplayConfig, DisplayFigure } from "../../catalogue";
 import { useSettingsStore } from "../../state";
-import { BASE_TOP_Y, displayConfigValues, FIT_BOUNDS_KEY, preparationKey, STANDING_CLEARANCE, withLoadNonce } from "../logic";
+import {
+  BASE_TOP_Y,
+  displayConfigValues,
+  FIT_BOUNDS_KEY,
+  IDLE_BOB_HEIGHT,
+  idleBobAt,
+  preparationKey,
+  STANDING_CLEARANCE,
+  withLoadNonce,
+} from "../logic";
 
-const IDLE_BOB_HEIGHT = 0.01;
-const IDLE_BOB_RATE = 1.5;
+const bobLow = new Vector3();
+const bobHigh = new Vector3();
+
+/** How many CSS pixels the bob lifts a figure standing at `standing` in `group`'s parent. */
+function bobHeightPixels(group: Group, standing: Vector3, camera: Camera, canvasHeight: number): number {
+  const parent = group.parent;
+  if (parent === null) return 0;
+  parent.updateWorldMatrix(true, false);
+  bobLow.copy(standing).applyMatrix4(parent.matrixWorld).project(camera);
+  bobHigh.copy(standing).setY(standing.y + IDLE_BOB_HEIGHT).applyMatrix4(parent.matrixWorld).project(camera);
+  return ((bobHigh.y - bobLow.y) * canvasHeight) / 2;
+}
 
 export interface FigureModelProps {
   figure: Pick<DisplayFigure, "id" | "modelPath" | "sourceKind" | "animations">;
@@ -53,6 +73,7 @@ interface LoadedFigureProps extends FigureModelProps {
 function LoadedFigure({ url, loadNonce, figure, figureScale, modelOffsetY, config }: LoadedFigureProps) {
   const gltf = useGltf(url, loadNonce);
   const group = useRef<Group>(null);
+  const invalidate = useThree((state) => state.invalidate);
 
   // Only the size and the material fields change the prepared copy (config counts through
   // materialKey); offsets are applied while placing.
@@ -64,17 +85,23 @@ function LoadedFigure({ url, loadNonce, figure, figureScale, modelOffsetY, confi
 
   useEffect(() => {
     cancelMaterialDisposal(prepared.object);
+    invalidate(SETTLE_FRAMES);
     return () => scheduleMaterialDisposal(prepared.object);
-  }, [prepared]);
+  }, [prepared, invalidate]);
 
   const { horizontalOffsetX, verticalOffset, depthOffsetZ } = displayConfigValues(config);
   const standingY = modelOffsetY + verticalOffset + BASE_TOP_Y + STANDING_CLEARANCE;
 
-  // While an interaction runs the figure keeps the position of its last update.
-  useFrame(({ clock }) => {
+  // While an interaction runs the figure keeps the position of its last update. While the bob moves
+  // the drawn picture, the figure stands at the bottom of its bob and says how far the picture lifts.
+  useFrame(({ clock, camera, size }) => {
     if (group.current === null || useSettingsStore.getState().isInteracting) return;
-    const bob = ((Math.sin(IDLE_BOB_RATE * clock.elapsedTime) + 1) / 2) * IDLE_BOB_HEIGHT;
-    group.current.position.set(horizontalOffsetX, standingY + bob, depthOffsetZ);
+    const onPicture = useSceneMotion.getState().bobOnPicture;
+    group.current.position.set(horizontalOffsetX, standingY + (onPicture ? 0 : idleBobAt(clock.elapsedTime)), depthOffsetZ);
+    if (onPicture) {
+      const heightPixels = bobHeightPixels(group.current, group.current.position, camera, size.height);
+      setPictureBob({ heightPixels, clockStartMs: clock.startTime });
+    }
   });
 
   return (

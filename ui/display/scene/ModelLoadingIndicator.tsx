@@ -4,10 +4,12 @@
 import { useFrame } from "@react-three/fiber";
 import { useRef } from "react";
 import type { Mesh } from "three";
+import { useMotionDemand } from "../frames/sceneMotion";
 
 export function ModelLoadingIndicator() {
   const ring = useRef<Mesh>(null);
   const dot = useRef<Mesh>(null);
+  useMotionDemand("ambient");
 
   useFrame(({ clock }) => {
     const t = clock.elapsedTime;

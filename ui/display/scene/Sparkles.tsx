@@ -5,6 +5,7 @@
 import { useFrame, useThree } from "@react-three/fiber";
 import { useMemo } from "react";
 import { Color } from "three";
+import { useMotionDemand } from "../frames/sceneMotion";
 import { seededRandom } from "../../shared/seededRandom";
 
 export interface SparklesProps {
@@ -49,6 +50,7 @@ void main() {
 
 export function Sparkles({ count, side, size, speed, color, position }: SparklesProps) {
   const pixelRatio = useThree((state) => state.viewport.dpr);
+  useMotionDemand("ambient");
 
   const { positions, phases } = useMemo(() => {
     const random = seededRandom(0x5eed + count);

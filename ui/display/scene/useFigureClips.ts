@@ -7,6 +7,7 @@ import { useEffect, useRef } from "react";
 import type { AnimationClip, Object3D } from "three";
 import { FigureClipPlayer } from "./figureClipPlayer";
 import { followInteractions, reactionPlayed } from "./figureReactions";
+import { useMotionDemand } from "../frames/sceneMotion";
 import type { DisplayFigure } from "../../catalogue";
 import { chooseFigureClips } from "../logic";
 
@@ -17,6 +18,8 @@ export function useFigureClips(
 ): void {
   const player = useRef<FigureClipPlayer | null>(null);
   const { idle, react } = chooseFigureClips(figure, clips.map((clip) => clip.name));
+  // A figure's own idle clip moves it all the time; a reaction runs within the interaction.
+  useMotionDemand(clips.some((clip) => clip.name === idle) ? "ambient" : null);
 
   useEffect(() => {
     const clipPlayer = new FigureClipPlayer(object, clips, { idle, react }, reactionPlayed);

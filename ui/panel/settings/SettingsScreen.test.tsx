@@ -38,6 +38,7 @@ describe("the settings screen", () => {
       "Display Effects",
       "Material Mode",
       "Display Tuning",
+      "Frame Rate",
       "Single figure window: 1.1x",
       "Showcase window: 1.2x",
       "About",

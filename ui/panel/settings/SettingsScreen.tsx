@@ -1,9 +1,11 @@
 // The local settings screen, top to bottom: the view reset and the three switches, the music, the
-// display effects, material and tuning, the two display windows' sizes, and the way to the about page.
+// display effects, material, tuning and frame rate, the two display windows' sizes, and the way to the
+// about page.
 // Everything but launch at startup is a settings store operation, which the display window follows.
 
 import { AutoStartRow } from "./AutoStartRow";
 import { EffectsBlock } from "./EffectsBlock";
+import { FrameBudgetRow } from "./FrameBudgetRow";
 import { MaterialStyleRow } from "./MaterialStyleRow";
 import { SettingRow } from "./SettingRow";
 import { SwitchRow } from "./SwitchRow";
@@ -46,6 +48,7 @@ export function SettingsScreen() {
       <section className="settings-card">
         <MaterialStyleRow />
         <ToneBlock />
+        <FrameBudgetRow />
       </section>
 
       <section className="settings-card">

@@ -1,0 +1,96 @@
+// What the display case costs at rest, in Debian's Chromium against the browser shell, read from the
+// scene's frame counter: out of sight it draws nothing and draws again as soon as it is shown; with
+// auto-rotation and the effects off it hardly draws while the figure's bob still moves the picture; and
+// the frame budget caps what auto-rotation draws.
+// Usage: LUMORA3D_BROWSER=<path to lumora3d-browser> node --test
+import { test } from "node:test";
+import assert from "node:assert/strict";
+import { figuresShown, pictureWhen } from "./pixels.mjs";
+import { browserSession } from "./session.mjs";
+import { callCore, framework, storeSettings } from "./shell.mjs";
+
+const session = browserSession("lumora-frames-");
+// Software rendering on a busy machine takes seconds for a first picture.
+const PICTURE_WAIT = 30000;
+
+const framesDrawn = (page) => page.evaluate(() => window.__lumoraTest.sceneFramesDrawn());
+
+// /pet with `settings` stored, once the figure shows: the page.
+async function openDisplay(t, settings) {
+  const { shell } = await session.startShellFor(t);
+  const pet = await session.browser.newPage({ viewport: { width: 264, height: 330 } });
+  t.after(() => pet.close());
+  await pet.goto(shell.pet);
+  await pet.waitForFunction(() => window.__lumoraTest !== undefined);
+  await storeSettings(pet, settings);
+  await pet.waitForFunction((settings) => {
+    const state = window.__lumoraTest.settings.getState();
+    return Object.entries(settings).every(([key, value]) => state[key] === value);
+  }, settings);
+  await pictureWhen(pet, (shot) => figuresShown(shot, "single") === 1, PICTURE_WAIT);
+  return pet;
+}
+
+// Waits until the page has drawn no frame for `quietMs`; returns the count then.
+async function quietFrames(page, quietMs) {
+  let last = await framesDrawn(page);
+  let since = Date.now();
+  for (;;) {
+    await page.waitForTimeout(100);
+    const now = await framesDrawn(page);
+    if (now !== last) [last, since] = [now, Date.now()];
+    else if (Date.now() - since >= quietMs) return now;
+  }
+}
+
+// Frames the page draws in `seconds`.
+async function framesIn(page, seconds) {
+  const before = await framesDrawn(page);
+  await page.waitForTimeout(seconds * 1000);
+  return (await framesDrawn(page)) - before;
+}
+
+// How far the canvas is lifted now, in CSS pixels (0 when it is not moved).
+const pictureLift = (page) =>
+  page.evaluate(() => {
+    const holder = document.querySelector("canvas").parentElement.parentElement;
+    const transform = getComputedStyle(holder).transform;
+    return transform === "none" ? 0 : -new DOMMatrixReadOnly(transform).m42;
+  });
+
+test("out of sight the display case draws nothing, and it draws again as soon as it is shown", async (t) => {
+  // Auto-rotation would have it draw all the time.
+  const pet = await openDisplay(t, { autoRotate: true, autoRotatePreferenceSet: true });
+  assert.ok((await framesIn(pet, 1)) > 0, "auto-rotation draws");
+
+  assert.equal((await framework(pet, "window.hide")).ok, true);
+  await quietFrames(pet, 500);
+  assert.equal(await framesIn(pet, 3), 0, "a hidden display case draws no frame for 3 s");
+
+  const hidden = await framesDrawn(pet);
+  await callCore(pet, "show_pet_window", {});
+  await pet.waitForFunction((hidden) => window.__lumoraTest.sceneFramesDrawn() > hidden, hidden, { timeout: 5000 });
+});
+
+test("at rest with auto-rotation and the effects off, the scene is hardly drawn while the bob still lifts the picture", async (t) => {
+  const pet = await openDisplay(t, { autoRotate: false, autoRotatePreferenceSet: true, displayEffectEnabled: false });
+  await quietFrames(pet, 1000);
+  const lifts = [];
+  const before = await framesDrawn(pet);
+  const started = Date.now();
+  while (Date.now() - started < 4000) {
+    lifts.push(await pictureLift(pet));
+    await pet.waitForTimeout(200);
+  }
+  const perSecond = ((await framesDrawn(pet)) - before) / ((Date.now() - started) / 1000);
+  assert.ok(perSecond < 2, `${perSecond.toFixed(1)} scene frames a second at rest`);
+  // The bob lifts the figure by a pixel or two and lets it down again.
+  const [lowest, highest] = [Math.min(...lifts), Math.max(...lifts)];
+  assert.ok(highest - lowest > 0.5, `the picture moved between ${lowest} and ${highest} pixels`);
+});
+
+test("under the power saver budget auto-rotation draws at most 15 frames a second", async (t) => {
+  const pet = await openDisplay(t, { autoRotate: true, autoRotatePreferenceSet: true, displayEffectEnabled: false, displayFrameBudget: "saver" });
+  const frames = await framesIn(pet, 3);
+  assert.ok(frames > 0 && frames <= 3 * 15 + 2, `${frames} frames in 3 s`);
+});
