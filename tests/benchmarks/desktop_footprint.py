@@ -1,15 +1,18 @@
-"""How much memory lumora3d takes with both windows open, and how soon the display case's document can
-talk to the core. Runs the program on a virtual X desktop (as its tests do) and reports the RSS and PSS
-of its whole process tree (the program, its web process and its network process), and the times from
-start to each document's load and to the display document's first answered call.
+"""What the desktop program costs while it sits on the desktop, on a virtual X desktop with a window
+manager and a compositor (as its tests run it): the time from start to each document's load and to the
+first drawn figure; the RSS and PSS of its whole process tree (the program, its web process and its
+network process) with both windows open; the processor time of the tree (percent of one core over 20 s)
+with only the display case showing, in each state a user leaves it in; and the tree's PSS with both
+windows open after 50 figure changes.
 Usage: desktop_footprint.py <path of lumora3d>"""
 
+import json
 import os
 import sys
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "desktop"))
-from x_session import Program, XSession  # noqa: E402
+from x_session import Program, XSession, wait_until  # noqa: E402
 
 
 def descendants(root):
@@ -45,21 +48,121 @@ def footprint_kib(pid):
     return values
 
 
+MEASURE_SECONDS = 20
+# Long enough for the display case to follow a stored change (it reads the settings once a second)
+# and for a fit or a new figure to finish.
+SETTLE_SECONDS = 4
+TICKS_PER_SECOND = os.sysconf("SC_CLK_TCK")
+BUNDLED_FIGURES = ["tiny-orbit-orbit-scout", "tiny-orbit-moon-napper", "tiny-orbit-rover-buddy",
+                   "tiny-orbit-star-signal", "tiny-orbit-comet-courier", "tiny-orbit-solar-gardener"]
+
+
+def cpu_ticks(pid):
+    try:
+        with open(f"/proc/{pid}/stat") as stat:
+            fields = stat.read().rsplit(")", 1)[1].split()
+        return int(fields[11]) + int(fields[12])  # utime, stime
+    except OSError:
+        return 0
+
+
+def tree_cpu_percent(root, seconds=MEASURE_SECONDS):
+    """Percent of one core the process tree under `root` used over the next `seconds`."""
+    pids = descendants(root)
+    before = {pid: cpu_ticks(pid) for pid in pids}
+    time.sleep(seconds)
+    used = sum(cpu_ticks(pid) - before.get(pid, 0) for pid in descendants(root))
+    return 100.0 * used / TICKS_PER_SECOND / seconds
+
+
+def tree_pss_mib(root):
+    return sum(row["Pss"] for row in map(footprint_kib, descendants(root)) if row and "Pss" in row) / 1024
+
+
+def change_settings(program, changes=None, figure=None):
+    """Changes the settings in the control panel's store and saves them, as its controls do (`figure`:
+    the id of a figure to show), and waits until the display case has taken the change."""
+    program.evaluate("main", """
+      const store = window.__lumoraTest.settings;
+      if (FIGURE !== null) store.getState().setCurrentPet(window.__lumoraTest.catalogue.displayFigureById(FIGURE));
+      store.setState(CHANGES);
+      await store.getState()._saveSettingsNow();
+    """.replace("FIGURE", json.dumps(figure)).replace("CHANGES", json.dumps(changes or {})))
+    wanted = dict(changes or {}, **({"currentPetId": figure} if figure else {}))
+    wait_until(lambda: program.evaluate("pet", """
+      const state = window.__lumoraTest.settings.getState();
+      return Object.entries(WANTED).every(([key, value]) => state[key] === value);
+    """.replace("WANTED", json.dumps(wanted))), what=f"the display case to take {wanted}")
+
+
+def first_figure_ms(program):
+    """Milliseconds from the program's start to the first frame that drew a figure."""
+    def mark():
+        return program.evaluate("pet", """
+          const [entry] = performance.getEntriesByName("lumora-first-figure");
+          return entry ? performance.timeOrigin + entry.startTime : null;
+        """)
+    drawn_at_epoch_ms = wait_until(mark, timeout=60, interval=0.1, what="the first figure")
+    started_epoch_ms = (time.time() - (time.monotonic() - program.started)) * 1000
+    return drawn_at_epoch_ms - started_epoch_ms
+
+
 def main():
     executable = os.path.abspath(sys.argv[1])
     session = XSession()
     try:
         program = Program(session, executable)
         program.wait_loaded("pet", "main")
+        first_figure = first_figure_ms(program)
         program.invoke("pet", "get_local_model_path", {"petId": "tiny-orbit-default"})
         time.sleep(5)  # let both documents settle
-        rows = [row for row in map(footprint_kib, descendants(program.process.pid)) if row and "Rss" in row]
+        pid = program.process.pid
+        rows = [row for row in map(footprint_kib, descendants(pid)) if row and "Rss" in row]
         for row in rows:
             print(f"  {row['name']:<24} RSS {row['Rss'] / 1024:7.1f} MiB   PSS {row['Pss'] / 1024:7.1f} MiB")
         print(f"  {'process tree':<24} RSS {sum(r['Rss'] for r in rows) / 1024:7.1f} MiB   "
               f"PSS {sum(r['Pss'] for r in rows) / 1024:7.1f} MiB")
         for milestone, window in sorted(program.milestones):
             print(f"  {window}: {milestone} after {program.milestones[(milestone, window)]} ms")
+        print(f"  pet: first figure drawn after {first_figure:.0f} ms")
+
+        def measure(label, changes=None):
+            if changes:
+                change_settings(program, changes)
+            time.sleep(SETTLE_SECONDS)
+            percent = tree_cpu_percent(pid)
+            print(f"  {label:<58} {percent:6.1f} % of one core")
+            return percent
+
+        # Both windows are open after the start; first the display case alone.
+        program.framework("main", "window.hide")
+        rest = measure("single view at rest (auto-rotation and effects off)",
+                       {"autoRotate": False, "autoRotatePreferenceSet": True, "displayEffectEnabled": False})
+        defaults = {}
+        for budget in ("smooth", "balanced", "saver"):
+            defaults[budget] = measure(f'defaults (auto-rotation and effects on) under "{budget}"',
+                                       {"autoRotate": True, "displayEffectEnabled": True, "displayFrameBudget": budget})
+        measure("showcase at rest (auto-rotation and effects off)",
+                {"autoRotate": False, "displayEffectEnabled": False, "displayFrameBudget": "balanced",
+                 "displayMode": "showcase"})
+        change_settings(program, {"displayMode": "single"})
+        program.request(tray="hide_pet")
+        hidden = measure("display case hidden")
+        print(f'  "balanced" costs {100 * defaults["balanced"] / max(defaults["smooth"], 0.01):.0f} % of "smooth"; '
+              f"at rest {rest:.1f} %, hidden {hidden:.1f} %")
+
+        program.request(tray="show_pet")
+        program.request(tray="show_main")
+        time.sleep(SETTLE_SECONDS)
+        before = tree_pss_mib(pid)
+        for change in range(50):
+            figure = BUNDLED_FIGURES[change % len(BUNDLED_FIGURES)]
+            change_settings(program, figure=figure)
+            time.sleep(1)
+        time.sleep(SETTLE_SECONDS)
+        after = tree_pss_mib(pid)
+        print(f"  PSS with both windows: {before:.1f} MiB, after 50 figure changes {after:.1f} MiB "
+              f"({100 * (after - before) / before:+.1f} %)")
         program.stop()
     finally:
         session.close()

@@ -53,8 +53,7 @@ async function framesIn(page, seconds) {
 // How far the canvas is lifted now, in CSS pixels (0 when it is not moved).
 const pictureLift = (page) =>
   page.evaluate(() => {
-    const holder = document.querySelector("canvas").parentElement.parentElement;
-    const transform = getComputedStyle(holder).transform;
+    const transform = getComputedStyle(document.querySelector("canvas")).transform;
     return transform === "none" ? 0 : -new DOMMatrixReadOnly(transform).m42;
   });
 
@@ -84,9 +83,9 @@ test("at rest with auto-rotation and the effects off, the scene is hardly drawn 
   }
   const perSecond = ((await framesDrawn(pet)) - before) / ((Date.now() - started) / 1000);
   assert.ok(perSecond < 2, `${perSecond.toFixed(1)} scene frames a second at rest`);
-  // The bob lifts the figure by a pixel or two and lets it down again.
+  // The bob lifts the figure by a pixel or two, a pixel at a time, and lets it down again.
   const [lowest, highest] = [Math.min(...lifts), Math.max(...lifts)];
-  assert.ok(highest - lowest > 0.5, `the picture moved between ${lowest} and ${highest} pixels`);
+  assert.ok(highest - lowest >= 1, `the picture moved between ${lowest} and ${highest} pixels`);
 });
 
 test("under the power saver budget auto-rotation draws at most 15 frames a second", async (t) => {

@@ -1,16 +1,21 @@
-// When the browser shell is started for tests, the document hands its stores to the test driver
+// When a shell is started for tests (the browser shell says so in the bridge configuration, the desktop
+// shell through window.__lumoraTestHooks), the document hands its stores to the test driver
 // (window.__lumoraTest), so that end-to-end tests can act as a screen would and read what each window
 // holds. Nothing is exposed otherwise.
 
+import { catalogue } from "../catalogue";
 import { sceneFrames } from "../display/frames/sceneFrames";
 import { BRIDGE_CONFIG_ELEMENT_ID } from "../platform/bridgeConfig";
 import { useCustomFigureStore, useSettingsStore } from "../state";
 
 declare global {
   interface Window {
+    /** Set by the desktop shell when it is driven by tests. */
+    __lumoraTestHooks?: unknown;
     __lumoraTest?: {
       settings: typeof useSettingsStore;
       customFigures: typeof useCustomFigureStore;
+      catalogue: typeof catalogue;
       /** Frames the display scene has drawn. */
       sceneFramesDrawn(): number;
     };
@@ -18,6 +23,7 @@ declare global {
 }
 
 export function offerStoresToTests(): void {
+  if (window.__lumoraTestHooks === true) return offerStores();
   const text = document.getElementById(BRIDGE_CONFIG_ELEMENT_ID)?.textContent;
   if (!text) return;
   try {
@@ -25,9 +31,14 @@ export function offerStoresToTests(): void {
   } catch {
     return;
   }
+  offerStores();
+}
+
+function offerStores(): void {
   window.__lumoraTest = {
     settings: useSettingsStore,
     customFigures: useCustomFigureStore,
+    catalogue,
     sceneFramesDrawn: () => sceneFrames.drawn,
   };
 }

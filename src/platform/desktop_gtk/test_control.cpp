@@ -18,6 +18,7 @@ void answer(const Json& message) {
 
 TestControl::TestControl(WebViews& views, TrayActions tray, std::chrono::steady_clock::time_point started)
     : views_(views), tray_(std::move(tray)), started_(started) {
+  views_.offer_test_hooks();
   GIOChannel* input = g_io_channel_unix_new(0);
   g_io_add_watch(
       input, static_cast<GIOCondition>(G_IO_IN | G_IO_HUP),

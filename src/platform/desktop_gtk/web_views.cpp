@@ -52,7 +52,8 @@ GtkWidget* WebViews::create(const WindowDefinition& definition) {
 
   WebKitUserContentManager* manager = webkit_user_content_manager_new();
   // The document reads its window's label before any of its own scripts run.
-  const std::string label_script = "window.__lumoraWindowLabel = " + Json(definition.label).dump() + ";";
+  std::string label_script = "window.__lumoraWindowLabel = " + Json(definition.label).dump() + ";";
+  if (test_hooks_) label_script += "window.__lumoraTestHooks = true;";
   WebKitUserScript* script =
       webkit_user_script_new(label_script.c_str(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
                              WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, nullptr, nullptr);

@@ -43,6 +43,10 @@ class WebViews {
   // empty; from any thread. Dropped when the window is gone.
   void deliver(const std::string& label, std::string message_json);
 
+  // Documents loaded from now on also offer their stores to the test driver (window.__lumoraTest). For
+  // the test control only.
+  void offer_test_hooks() { test_hooks_ = true; }
+
   // Runs `body` as the body of an async function in the document of `label` and passes the JSON text of
   // its value, or the error's text, to `done`; on GTK's thread. For the test control only.
   void evaluate(const std::string& label, const std::string& body,
@@ -59,6 +63,7 @@ class WebViews {
   const AssetScope& scope_;
   WebViewHandlers handlers_;
   WebKitWebContext* context_ = nullptr;
+  bool test_hooks_ = false;
   WebKitWebView* first_view_ = nullptr;  // the others are related to it, to share its web process
   std::map<std::string, std::unique_ptr<View>, std::less<>> views_;
 };

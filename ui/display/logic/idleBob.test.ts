@@ -1,5 +1,5 @@
 import { describe, expect, it } from "vitest";
-import { IDLE_BOB_HEIGHT, idleBobAt, pictureBobTiming, sineEase } from "./idleBob";
+import { IDLE_BOB_HEIGHT, idleBobAt, pictureBobLevels, pictureBobTiming, sineEase } from "./idleBob";
 
 // Where an alternating CSS animation of `durationS` per run, started with `delayS` at `startS`, stands
 // at `atS`: its share of the way from the first keyframe to the last.
@@ -28,5 +28,22 @@ describe("pictureBobTiming", () => {
       expect(delayS).toBeLessThanOrEqual(0);
       expect(delayS).toBeGreaterThan(-2 * durationS);
     }
+  });
+});
+
+describe("pictureBobLevels", () => {
+  it.each([1, 2.19, 3.6, 7])("steps a %s pixel bob within half a step of the smooth one", (height) => {
+    const levels = pictureBobLevels(height);
+    const step = height / Math.round(height);
+    expect(levels[0]).toEqual({ offset: 0, lift: 0 });
+    expect(levels.at(-1)!.lift).toBeCloseTo(height, 9);
+    for (let progress = 0; progress <= 1; progress += 0.001) {
+      const held = levels.filter((level) => level.offset <= progress).at(-1)!;
+      expect(Math.abs(held.lift - sineEase(progress) * height)).toBeLessThanOrEqual(step / 2 + 1e-9);
+    }
+  });
+
+  it("has nothing to show for a bob under half a pixel", () => {
+    expect(pictureBobLevels(0.4)).toEqual([]);
   });
 });

@@ -4,6 +4,7 @@
 // on demand (FrameDriver) and not at all while the window is out of sight.
 
 import { Canvas } from "@react-three/fiber";
+import { useRef } from "react";
 import { LinearToneMapping, SRGBColorSpace } from "three";
 import { DisplayBackdrop } from "./DisplayBackdrop";
 import { DisplayStage } from "./DisplayStage";
@@ -14,7 +15,7 @@ import { catalogue } from "../../catalogue";
 import { useSettingsStore, type DisplayMode } from "../../state";
 import { DisplayPointerControls } from "../interaction/DisplayPointerControls";
 import { FigureViewReset } from "../interaction/FigureViewReset";
-import { usePictureBobStyle } from "../frames/usePictureBobStyle";
+import { usePictureBob } from "../frames/usePictureBob";
 import { useWindowInSight } from "../frames/useWindowInSight";
 import { useDisplayView } from "../interaction/viewStore";
 import { ContextLossWarning } from "../lifecycle/ContextLossWarning";
@@ -57,7 +58,8 @@ export function DisplayScene({ mode }: { mode: DisplayMode }) {
   const saturation = useSettingsStore((state) => state.displaySaturation);
   const contrast = useSettingsStore((state) => state.displayContrast);
   const inSight = useWindowInSight();
-  const pictureBob = usePictureBobStyle();
+  const canvas = useRef<HTMLCanvasElement>(null);
+  usePictureBob(canvas);
 
   return (
     <div
@@ -76,7 +78,8 @@ export function DisplayScene({ mode }: { mode: DisplayMode }) {
         gl={RENDERER_OPTIONS}
         dpr={PIXEL_RATIO_RANGE}
         shadows={false}
-        style={{ background: "transparent", ...pictureBob }}
+        ref={canvas}
+        style={{ background: "transparent" }}
       >
         <FrameDriver inSight={inSight} />
         <ViewCamera mode={mode} />

@@ -27,6 +27,10 @@ import {
   withLoadNonce,
 } from "../logic";
 
+/** A performance mark at the first frame that shows a figure, which the start-up measurement reads. */
+const FIRST_FIGURE_MARK = "lumora-first-figure";
+let firstFigureMarked = false;
+
 const bobLow = new Vector3();
 const bobHigh = new Vector3();
 
@@ -95,6 +99,10 @@ function LoadedFigure({ url, loadNonce, figure, figureScale, modelOffsetY, confi
   // While an interaction runs the figure keeps the position of its last update. While the bob moves
   // the drawn picture, the figure stands at the bottom of its bob and says how far the picture lifts.
   useFrame(({ clock, camera, size }) => {
+    if (!firstFigureMarked) {
+      firstFigureMarked = true;
+      performance.mark(FIRST_FIGURE_MARK);
+    }
     if (group.current === null || useSettingsStore.getState().isInteracting) return;
     const onPicture = useSceneMotion.getState().bobOnPicture;
     group.current.position.set(horizontalOffsetX, standingY + (onPicture ? 0 : idleBobAt(clock.elapsedTime)), depthOffsetZ);

@@ -1,7 +1,7 @@
 // Draws the display scene only when it changes. Every drawn frame asks for the next while something
 // moves under the user's hand; auto-rotation, the effects and the bases' decorations are drawn at the
 // frame budget's rate; a change of the settings or of the view is drawn with a few frames after it (a
-// fit measures on those). At rest the figures' idle bob moves the drawn picture (see PictureBob), so the
+// fit measures on those). At rest the figures' idle bob moves the drawn picture (usePictureBob), so the
 // scene is not drawn at all; out of sight the canvas does not draw either (DisplayScene stops it).
 
 import { useFrame, useThree } from "@react-three/fiber";
