@@ -12,6 +12,7 @@ let shownByShell = true;
 let following = false;
 
 export function windowInSight(): boolean {
+  startFollowing();
   return shownByShell && document.visibilityState !== "hidden";
 }
 

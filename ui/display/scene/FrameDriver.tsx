@@ -51,7 +51,9 @@ export function FrameDriver({ inSight }: { inSight: boolean }) {
       stopView();
     };
   }, [invalidate]);
-  useEffect(() => invalidate(SETTLE_FRAMES), [width, height, invalidate]);
+  useEffect(() => {
+    invalidate(SETTLE_FRAMES);
+  }, [width, height, invalidate]);
 
   useFrame(() => {
     sceneFrames.drawn += 1;
