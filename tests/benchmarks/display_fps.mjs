@@ -22,6 +22,7 @@ const FIGURES = ["tiny-orbit-orbit-scout", "tiny-orbit-moon-napper", "tiny-orbit
 const SWITCHES = 3;
 const EFFECT_KINDS = ["stardust", "floating-motes", "soft-halo", "moon-trail", "display-glow"];
 
+// Animation frames a second on the plain page, which draws on every one.
 const framesPerSecond = (page) => page.evaluate((seconds) => new Promise((resolve) => {
   let frames = 0;
   const start = performance.now();
@@ -32,6 +33,19 @@ const framesPerSecond = (page) => page.evaluate((seconds) => new Promise((resolv
   };
   requestAnimationFrame(tick);
 }), SECONDS);
+
+// Frames a second the display case's scene draws while it draws every frame, as during an interaction
+// (otherwise it draws only what changes, which says nothing of what a frame costs).
+const sceneFramesPerSecond = (page) => page.evaluate(async (seconds) => {
+  const { settings, sceneFramesDrawn } = window.__lumoraTest;
+  settings.setState({ isInteracting: true });
+  const before = sceneFramesDrawn();
+  const start = performance.now();
+  await new Promise((resolve) => setTimeout(resolve, seconds * 1000));
+  const rate = (sceneFramesDrawn() - before) / ((performance.now() - start) / 1000);
+  settings.setState({ isInteracting: false });
+  return rate;
+}, SECONDS);
 
 // The plain page: three.js from the interface's packages, the models from the program's resources.
 // ?as=display draws them the way the display case does.
@@ -114,11 +128,11 @@ async function measureFrameRates(browser, shell, plain) {
     const ours = await openDisplay(browser, shell, size);
     await applySettings(ours, { displayMode: ids.length > 1 ? "showcase" : "single", displayEffectEnabled: false });
     await ours.waitForTimeout(8000); // models loaded, stage fitted
-    rows.push([view, "display case, effects off", await framesPerSecond(ours)]);
+    rows.push([view, "display case, effects off", await sceneFramesPerSecond(ours)]);
     for (const kind of EFFECT_KINDS) {
       await applySettings(ours, { displayEffectEnabled: true, displayEffectIntensity: "prominent", displayEffectMode: kind });
       await ours.waitForTimeout(1500); // the effect's materials compiled
-      rows.push([view, `display case, prominent ${kind}`, await framesPerSecond(ours)]);
+      rows.push([view, `display case, prominent ${kind}`, await sceneFramesPerSecond(ours)]);
     }
     await ours.close();
 

@@ -91,5 +91,7 @@ test("at rest with auto-rotation and the effects off, the scene is hardly drawn 
 test("under the power saver budget auto-rotation draws at most 15 frames a second", async (t) => {
   const pet = await openDisplay(t, { autoRotate: true, autoRotatePreferenceSet: true, displayEffectEnabled: false, displayFrameBudget: "saver" });
   const frames = await framesIn(pet, 3);
-  assert.ok(frames > 0 && frames <= 3 * 15 + 2, `${frames} frames in 3 s`);
+  // A capped frame is asked for a few milliseconds early, to meet a paced screen refresh; headless
+  // Chromium does not pace them, so up to about 16 a second may come.
+  assert.ok(frames > 0 && frames <= 3 * 16 + 2, `${frames} frames in 3 s`);
 });

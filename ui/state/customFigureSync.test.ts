@@ -1,7 +1,7 @@
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import type { CustomFigureRecord } from "../catalogue";
 
-vi.mock("../platform", () => ({ invoke: vi.fn(), listen: vi.fn(), windowInSight: vi.fn() }));
+vi.mock("../platform", () => ({ invoke: vi.fn(), listen: vi.fn() }));
 
 // Each test gets fresh modules: the event subscription is made once per document.
 let sync: typeof import("./customFigureSync");
@@ -9,7 +9,6 @@ let figureStore: typeof import("./customFigureStore");
 let catalogueModule: typeof import("../catalogue");
 let invokeMock: ReturnType<typeof vi.mocked<typeof import("../platform").invoke>>;
 let listenMock: ReturnType<typeof vi.mocked<typeof import("../platform").listen>>;
-let inSightMock: ReturnType<typeof vi.mocked<typeof import("../platform").windowInSight>>;
 let stop: () => void = () => {};
 
 function record(id: string, updatedAt = "2026-05-01T08:30:00.250Z", thumbnailFile: string | null = null): CustomFigureRecord {
@@ -43,11 +42,9 @@ beforeEach(async () => {
   const platform = await import("../platform");
   invokeMock = vi.mocked(platform.invoke);
   listenMock = vi.mocked(platform.listen);
-  inSightMock = vi.mocked(platform.windowInSight);
   // Module mocks outlive the module reset; only their recorded calls need clearing.
   invokeMock.mockReset();
   listenMock.mockReset();
-  inSightMock.mockReset().mockReturnValue(true);
   coreList = [];
   invokeMock.mockImplementation(() => (coreList instanceof Error ? Promise.reject(coreList.message) : Promise.resolve(coreList)));
   listenMock.mockResolvedValue(() => {});
@@ -114,26 +111,6 @@ describe("custom figure list sync", () => {
     await vi.advanceTimersByTimeAsync(1999);
     expect(state().figures).toHaveLength(1);
     await vi.advanceTimersByTimeAsync(1);
-    expect(state().figures).toHaveLength(2);
-  });
-
-  it("does not poll while its window is out of sight, but still follows the change event", async () => {
-    const started = sync.startCustomFigureSync();
-    stop = started.stop;
-    await started.ready;
-    inSightMock.mockReturnValue(false);
-    invokeMock.mockClear();
-    await vi.advanceTimersByTimeAsync(10_000);
-    expect(invokeMock).not.toHaveBeenCalled();
-
-    coreList = [record(A)];
-    listenMock.mock.calls[0]![1]({ event: "custom-figures-changed", payload: null });
-    await vi.advanceTimersByTimeAsync(0);
-    expect(state().figures.map((figure) => figure.id)).toEqual([A]);
-
-    inSightMock.mockReturnValue(true);
-    coreList = [record(A), record(B)];
-    await vi.advanceTimersByTimeAsync(2000);
     expect(state().figures).toHaveLength(2);
   });
 

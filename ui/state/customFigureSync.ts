@@ -4,7 +4,7 @@
 
 import { adoptCustomFigures, fetchCustomFigures, useCustomFigureStore } from "./customFigureStore";
 import type { CustomFigureRecord } from "../catalogue";
-import { listen, windowInSight } from "../platform";
+import { listen } from "../platform";
 import { logger } from "../shared/logger";
 
 export const CUSTOM_FIGURE_POLL_MS = 2000;
@@ -51,10 +51,7 @@ export interface CustomFigureSync {
 export function startCustomFigureSync(): CustomFigureSync {
   const firstLoad = useCustomFigureStore.getState().load();
   const subscribed = subscribeToChanges();
-  // Out of sight the window has nothing to show the list in; the change event still reaches it.
-  const timer = setInterval(() => {
-    if (windowInSight()) void quietlyRefreshCustomFigures();
-  }, CUSTOM_FIGURE_POLL_MS);
+  const timer = setInterval(() => void quietlyRefreshCustomFigures(), CUSTOM_FIGURE_POLL_MS);
   return {
     ready: Promise.all([firstLoad, subscribed]).then(() => undefined),
     stop: () => clearInterval(timer),

@@ -12,8 +12,12 @@ import { useDisplayView } from "../interaction/viewStore";
 import { bobMovesPicture, framePlan, type FramePlan } from "../logic";
 import { useSettingsStore } from "../../state";
 
-/** A capped frame is asked for this long before it is due, so that it lands on the due screen refresh. */
-const REFRESH_SLACK_MS = 8;
+/**
+ * A capped frame is asked for this long before it is due, so that it lands on the due screen refresh
+ * (a frame is drawn at the refresh after it is asked for); where refreshes are not paced the rate may
+ * exceed the cap by this share of a frame.
+ */
+const REFRESH_SLACK_MS = 4;
 
 export function FrameDriver({ inSight }: { inSight: boolean }) {
   const invalidate = useThree((state) => state.invalidate);
