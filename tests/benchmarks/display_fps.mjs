@@ -12,7 +12,7 @@ import { mkdtempSync, readFileSync, rmSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { extname, join } from "node:path";
 import { figuresShown, pictureWhen } from "../e2e/pixels.mjs";
-import { launchBrowser, repoRoot, startShell, storeSettings } from "../e2e/shell.mjs";
+import { launchBrowser, pageCondition, repoRoot, startShell, storeSettings } from "../e2e/shell.mjs";
 
 const SECONDS = 4;
 const SINGLE = { width: 264, height: 330 };
@@ -108,7 +108,7 @@ function servePlainPage() {
 async function openDisplay(browser, shell, size) {
   const page = await browser.newPage({ viewport: size });
   await page.goto(shell.pet);
-  await page.waitForFunction(() => window.__lumoraTest !== undefined);
+  await pageCondition(page, () => window.__lumoraTest !== undefined);
   return page;
 }
 
@@ -116,7 +116,7 @@ async function openDisplay(browser, shell, size) {
 // in the page before its own first reading of the settings would be undone by that reading).
 async function applySettings(page, changes) {
   await storeSettings(page, changes);
-  await page.waitForFunction((changes) => {
+  await pageCondition(page, (changes) => {
     const state = window.__lumoraTest.settings.getState();
     return Object.entries(changes).every(([key, value]) => state[key] === value);
   }, changes);
@@ -139,7 +139,7 @@ async function measureFrameRates(browser, shell, plain) {
     for (const [what, as] of [["plain three.js, as the display draws", "display"], ["plain three.js, cheapest", "cheap"]]) {
       const baseline = await browser.newPage({ viewport: size });
       await baseline.goto(`http://127.0.0.1:${plain.address().port}/?as=${as}&ids=${ids.join(",")}`);
-      await baseline.waitForFunction(() => window.ready === true);
+      await pageCondition(baseline, () => window.ready === true);
       await baseline.waitForTimeout(1500);
       rows.push([view, what, await framesPerSecond(baseline)]);
       await baseline.close();

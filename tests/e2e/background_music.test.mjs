@@ -11,6 +11,7 @@ import { readFileSync } from "node:fs";
 import { join } from "node:path";
 import { CALM_DISPLAY, goTo, openPanel } from "./panel.mjs";
 import { browserSession } from "./session.mjs";
+import { pageCondition } from "./shell.mjs";
 
 const session = browserSession("lumora-music-");
 
@@ -20,31 +21,29 @@ const MUSIC_ON = { language: "en", ...CALM_DISPLAY, backgroundMusicEnabled: true
 // Waits until the music element matches every field given in `want`: track (the id it holds),
 // paused, endings (ended events since countEndings), timeAbove, timeBelow, durationAbove; its state then.
 async function musicBecomes(main, want) {
-  const handle = await main
-    .waitForFunction((want) => {
-      const audio = document.querySelector('[data-testid="background-music"]');
-      if (!audio?.src) return null;
-      const state = {
-        track: audio.dataset.trackId,
-        paused: audio.paused,
-        time: audio.currentTime,
-        duration: audio.duration,
-        volume: audio.volume,
-        endings: Number(audio.dataset.endings ?? 0),
-      };
-      const matches =
-        (want.track === undefined || state.track === want.track) &&
-        (want.paused === undefined || state.paused === want.paused) &&
-        (want.endings === undefined || state.endings === want.endings) &&
-        (want.timeAbove === undefined || state.time > want.timeAbove) &&
-        (want.timeBelow === undefined || state.time < want.timeBelow) &&
-        (want.durationAbove === undefined || state.duration > want.durationAbove);
-      return matches ? state : null;
-    }, want, { timeout: 15000 })
-    .catch(async (error) => {
-      const seen = await main.getByTestId("background-music").evaluate((a) => `${a.src} paused=${a.paused} at ${a.currentTime}`).catch(() => "no element");
-      throw new Error(`the music never became ${JSON.stringify(want)} (last: ${seen}): ${error.message}`);
-    });
+  const handle = await pageCondition(main, (want) => {
+    const audio = document.querySelector('[data-testid="background-music"]');
+    if (!audio?.src) return null;
+    const state = {
+      track: audio.dataset.trackId,
+      paused: audio.paused,
+      time: audio.currentTime,
+      duration: audio.duration,
+      volume: audio.volume,
+      endings: Number(audio.dataset.endings ?? 0),
+    };
+    const matches =
+      (want.track === undefined || state.track === want.track) &&
+      (want.paused === undefined || state.paused === want.paused) &&
+      (want.endings === undefined || state.endings === want.endings) &&
+      (want.timeAbove === undefined || state.time > want.timeAbove) &&
+      (want.timeBelow === undefined || state.time < want.timeBelow) &&
+      (want.durationAbove === undefined || state.duration > want.durationAbove);
+    return matches ? state : null;
+  }, want, { timeout: 15000 }).catch(async (error) => {
+    const seen = await main.getByTestId("background-music").evaluate((a) => `${a.src} paused=${a.paused} at ${a.currentTime}`).catch(() => "no element");
+    throw new Error(`the music never became ${JSON.stringify(want)} (last: ${seen}): ${error.message}`);
+  });
   return handle.jsonValue();
 }
 

@@ -10,7 +10,7 @@ import net from "node:net";
 import { mkdirSync, mkdtempSync, readFileSync, rmSync, symlinkSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
-import { framework, launchBrowser, repoRoot, startShell } from "./shell.mjs";
+import { framework, launchBrowser, pageCondition, repoRoot, startShell } from "./shell.mjs";
 
 const work = mkdtempSync(join(tmpdir(), "lumora-e2e-"));
 const dataDir = join(work, "data", "com.tesso.desktop-display");
@@ -107,7 +107,7 @@ test("an event reaches both pages", async () => {
   const deleted = await invokeIn(pages.main, "delete_custom_figure", { id });
   assert.deepEqual(deleted.body, { ok: true, result: null });
   for (const page of [pages.main, pages.pet]) {
-    await page.waitForFunction(() => window.__received.some((m) => m.kind === "lumora-event"));
+    await pageCondition(page, () => window.__received.some((m) => m.kind === "lumora-event"));
     const received = await page.evaluate(() => window.__received);
     assert.deepEqual(received, [{ kind: "lumora-event", data: { event: "custom-figures-changed", payload: null } }]);
   }
@@ -131,7 +131,7 @@ test("channel messages arrive in the order sent", async (t) => {
     onProgress: { channelId: 5 },
   });
   assert.equal(reply.body.ok, true, JSON.stringify(reply.body));
-  await pages.main.waitForFunction(() => window.__received.some((m) => m.data.message?.progress === 100));
+  await pageCondition(pages.main, () => window.__received.some((m) => m.data.message?.progress === 100));
   const progress = (await pages.main.evaluate(() => window.__received))
     .filter((m) => m.kind === "lumora-channel")
     .map((m) => { assert.equal(m.data.channelId, 5); return m.data.message.progress; });

@@ -11,7 +11,7 @@ import { join } from "node:path";
 import { goTo, openPanel } from "./panel.mjs";
 import { decodePng, drawnBounds, pictureDifference, pictureWhen, settledPicture } from "./pixels.mjs";
 import { browserSession } from "./session.mjs";
-import { callCore, repoRoot, shellControl } from "./shell.mjs";
+import { callCore, pageCondition, repoRoot, shellControl } from "./shell.mjs";
 
 const session = browserSession("lumora-custom-");
 const SHIPPED_MODEL = join(repoRoot, "resources", "models", "tiny-orbit-rover-buddy", "model.glb");
@@ -75,7 +75,7 @@ test("a shipped model goes from a file on disk to the desktop and back out as a 
   const [record] = await callCore(main, "list_custom_figures");
   const thumbnail = decodePng(readFileSync(await callCore(main, "get_custom_thumbnail_path", { id: record.id })));
   assert.ok(drawnBounds(thumbnail).count > 0.05 * thumbnail.width * thumbnail.height, "the thumbnail is nearly empty");
-  await main.waitForFunction((id) => {
+  await pageCondition(main, (id) => {
     const image = document.querySelector(`article[data-custom-id="${id}"] img`);
     return image !== null && image.complete && image.naturalWidth > 0;
   }, record.id);

@@ -7,7 +7,7 @@ import { test } from "node:test";
 import assert from "node:assert/strict";
 import { drawnAround, drawnBounds, nearStage, picture, pictureWhen, stillStage } from "./pixels.mjs";
 import { browserSession } from "./session.mjs";
-import { storeSettings } from "./shell.mjs";
+import { pageCondition, storeSettings } from "./shell.mjs";
 
 // The display case's windows at their default size factors.
 const WINDOW_SIZES = { single: { width: 264, height: 330 }, showcase: { width: 360, height: 378 } };
@@ -29,10 +29,10 @@ async function openStillStage(t, mode) {
   const pet = await session.browser.newPage({ viewport: WINDOW_SIZES[mode] });
   t.after(() => pet.close());
   await pet.goto(shell.pet);
-  await pet.waitForFunction(() => window.__lumoraTest !== undefined);
+  await pageCondition(pet, () => window.__lumoraTest !== undefined);
   // Stored, as the panel saves, so that the page's own first reading of the settings cannot undo it.
   await storeSettings(pet, { displayMode: mode, autoRotate: false, autoRotatePreferenceSet: true, displayEffectEnabled: false });
-  await pet.waitForFunction((mode) => {
+  await pageCondition(pet, (mode) => {
     const state = window.__lumoraTest.settings.getState();
     return state.displayMode === mode && !state.autoRotate && !state.displayEffectEnabled;
   }, mode);

@@ -7,7 +7,7 @@ import { test } from "node:test";
 import assert from "node:assert/strict";
 import { figuresShown, pictureWhen } from "./pixels.mjs";
 import { browserSession } from "./session.mjs";
-import { callCore, framework, storeSettings } from "./shell.mjs";
+import { callCore, framework, pageCondition, storeSettings } from "./shell.mjs";
 
 const session = browserSession("lumora-frames-");
 // Software rendering on a busy machine takes seconds for a first picture.
@@ -21,9 +21,9 @@ async function openDisplay(t, settings) {
   const pet = await session.browser.newPage({ viewport: { width: 264, height: 330 } });
   t.after(() => pet.close());
   await pet.goto(shell.pet);
-  await pet.waitForFunction(() => window.__lumoraTest !== undefined);
+  await pageCondition(pet, () => window.__lumoraTest !== undefined);
   await storeSettings(pet, settings);
-  await pet.waitForFunction((settings) => {
+  await pageCondition(pet, (settings) => {
     const state = window.__lumoraTest.settings.getState();
     return Object.entries(settings).every(([key, value]) => state[key] === value);
   }, settings);
@@ -68,7 +68,7 @@ test("out of sight the display case draws nothing, and it draws again as soon as
 
   const hidden = await framesDrawn(pet);
   await callCore(pet, "show_pet_window", {});
-  await pet.waitForFunction((hidden) => window.__lumoraTest.sceneFramesDrawn() > hidden, hidden, { timeout: 5000 });
+  await pageCondition(pet, (hidden) => window.__lumoraTest.sceneFramesDrawn() > hidden, hidden, { timeout: 5000 });
 });
 
 test("at rest with auto-rotation and the effects off, the scene is hardly drawn while the bob still lifts the picture", async (t) => {

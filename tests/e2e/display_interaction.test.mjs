@@ -14,7 +14,7 @@ import { writeBoxWithClips } from "./glb_fixture.mjs";
 import { CALM_DISPLAY } from "./panel.mjs";
 import { drawnBounds, picture, pictureDifference, pictureWhen, settledPicture } from "./pixels.mjs";
 import { browserSession } from "./session.mjs";
-import { callCore, shellControl, storeSettings } from "./shell.mjs";
+import { callCore, pageCondition, shellControl, storeSettings } from "./shell.mjs";
 
 const WINDOW = { width: 264, height: 330 };
 const MONITOR = { x: 0, y: 0, width: 1920, height: 1080, scaleFactor: 1 };
@@ -50,10 +50,10 @@ async function openDisplay(t, settings = {}) {
   t.after(() => pet.close());
   await pet.addInitScript(countSounds);
   await pet.goto(shell.pet);
-  await pet.waitForFunction(() => window.__lumoraTest !== undefined);
+  await pageCondition(pet, () => window.__lumoraTest !== undefined);
   const stored = { language: "zh", ...CALM_DISPLAY, ...settings };
   await storeSettings(pet, stored);
-  await pet.waitForFunction((stored) => {
+  await pageCondition(pet, (stored) => {
     const state = window.__lumoraTest.settings.getState();
     return Object.entries(stored).every(([key, value]) => JSON.stringify(state[key]) === JSON.stringify(value));
   }, stored);
@@ -105,7 +105,7 @@ test("a click on the figure starts the interaction and sounds; a click beside it
   await pet.mouse.click(at.x, at.y);
   await eventually(() => counts(pet), (now) => now.sounds === 1 && now.interactionChanges > before.interactionChanges, "sounds and interactions");
   // The default figure has no reaction clip, so the interaction ends as soon as it starts.
-  await pet.waitForFunction(() => !window.__lumoraTest.settings.getState().isInteracting);
+  await pageCondition(pet, () => !window.__lumoraTest.settings.getState().isInteracting);
 });
 
 test("a wheel step towards the user shrinks the window from 264 x 330 to 252 x 315 around its centre", async (t) => {
@@ -115,7 +115,7 @@ test("a wheel step towards the user shrinks the window from 264 x 330 to 252 x 3
   await settledPicture(pet, 2000, PICTURE_WAIT);
   await pet.mouse.move(132, 165);
   await pet.mouse.wheel(0, 100);
-  await pet.waitForFunction(() => window.__lumoraTest.settings.getState().singleWindowSize === 1.05);
+  await pageCondition(pet, () => window.__lumoraTest.settings.getState().singleWindowSize === 1.05);
   // The centre stays, to the half pixel that rounding the new position costs.
   const recentred = (pet) =>
     pet.size.width === 252 && pet.size.height === 315 && Math.abs(centreOf(pet).x - centreOf(before).x) <= 0.5 &&
@@ -204,11 +204,18 @@ test("a custom figure with clips plays its idle clip, its reaction on a click, t
   const record = await callCore(pet, "save_custom_figure_metadata", {
     operationId: preview.operationId, name: "Clip box", description: "", displayConfig: {},
   });
-  await pet.waitForFunction((id) => window.__lumoraTest.customFigures.getState().figures.some((figure) => figure.id === id), record.id);
+  await pageCondition(pet, (id) => window.__lumoraTest.customFigures.getState().figures.some((figure) => figure.id === id), record.id).catch(async () => {
+    const held = await pet.evaluate(() => {
+      const { status, error, figures } = window.__lumoraTest.customFigures.getState();
+      return { status, error, ids: figures.map((figure) => figure.id) };
+    });
+    const listed = (await callCore(pet, "list_custom_figures")).map((figure) => figure.id);
+    assert.fail(`the display case's list never took ${record.id}: it holds ${JSON.stringify(held)}, the core lists ${listed}`);
+  });
   await storeSettings(pet, {
     currentPet: { id: record.id, name: record.name, rarity: "LOCAL", modelPath: "", animations: {}, displayConfig: record.displayConfig, sourceKind: "custom" },
   });
-  await pet.waitForFunction((id) => window.__lumoraTest.settings.getState().currentPet.id === id, record.id);
+  await pageCondition(pet, (id) => window.__lumoraTest.settings.getState().currentPet.id === id, record.id);
 
   // Height over width of the drawn box (about 0.8 plain, 1.5 slim and 0.5 flat), once the picture is the
   // orange box rather than the figure before it or the loading ring.
@@ -231,5 +238,5 @@ test("a custom figure with clips plays its idle clip, its reaction on a click, t
   await pet.mouse.click(at.x, at.y);
   await shapeBecomes("flat after the click", (shape) => shape !== null && shape < 0.65);
   await shapeBecomes("slim again", (shape) => shape > 1.2);
-  await pet.waitForFunction(() => !window.__lumoraTest.settings.getState().isInteracting);
+  await pageCondition(pet, () => !window.__lumoraTest.settings.getState().isInteracting);
 });

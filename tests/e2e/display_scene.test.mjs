@@ -10,7 +10,7 @@ import { copyFileSync, mkdirSync, writeFileSync } from "node:fs";
 import { join } from "node:path";
 import { drawnBounds, figuresShown, picture, pictureWhen } from "./pixels.mjs";
 import { browserSession } from "./session.mjs";
-import { repoRoot, storeSettings } from "./shell.mjs";
+import { pageCondition, repoRoot, storeSettings } from "./shell.mjs";
 
 const SIZE = 300;
 const session = browserSession("lumora-display-");
@@ -22,7 +22,7 @@ async function openDisplay(t, prepare = () => {}) {
   const pet = await session.browser.newPage({ viewport: { width: SIZE, height: SIZE } });
   t.after(() => pet.close());
   await pet.goto(shell.pet);
-  await pet.waitForFunction(() => window.__lumoraTest !== undefined);
+  await pageCondition(pet, () => window.__lumoraTest !== undefined);
   return { pet, dataDir };
 }
 

@@ -9,7 +9,7 @@ import assert from "node:assert/strict";
 import { readFileSync, writeFileSync } from "node:fs";
 import { join } from "node:path";
 import { browserSession } from "./session.mjs";
-import { callCore, shellControl } from "./shell.mjs";
+import { callCore, pageCondition, shellControl } from "./shell.mjs";
 
 const session = browserSession("lumora-window-");
 
@@ -27,7 +27,7 @@ async function openDisplay(t, { monitors = [DOCKED], saved = null } = {}) {
   const pet = await session.browser.newPage({ viewport: { width: 264, height: 330 } });
   t.after(() => pet.close());
   await pet.goto(shell.pet);
-  await pet.waitForFunction(() => window.__lumoraTest !== undefined);
+  await pageCondition(pet, () => window.__lumoraTest !== undefined);
   return { shell, pet, dataDir };
 }
 

@@ -13,7 +13,7 @@ import { join } from "node:path";
 import { CALM_DISPLAY, goTo, openPanel } from "./panel.mjs";
 import { drawnAround, picture, pictureWhen, stillStage } from "./pixels.mjs";
 import { browserSession } from "./session.mjs";
-import { callCore } from "./shell.mjs";
+import { callCore, pageCondition } from "./shell.mjs";
 
 // The display case's window at the single figure's default size factor.
 const PET_SIZE = { width: 264, height: 330 };
@@ -30,7 +30,7 @@ async function openScreenAndStage(t) {
   const pet = await session.browser.newPage({ viewport: PET_SIZE });
   t.after(() => pet.close());
   await pet.goto(shell.pet);
-  await pet.waitForFunction(() => window.__lumoraTest !== undefined);
+  await pageCondition(pet, () => window.__lumoraTest !== undefined);
   return { main, pet, bare: await stillStage(pet, "single", PICTURE_WAIT) };
 }
 
@@ -46,7 +46,7 @@ async function storedWhen(page, what, accept, timeout = 15000) {
 }
 
 // Waits until the display case has adopted `fields` from the stored record.
-const petAdopts = (pet, fields) => pet.waitForFunction((fields) => {
+const petAdopts = (pet, fields) => pageCondition(pet, (fields) => {
   const state = window.__lumoraTest.settings.getState();
   return Object.entries(fields).every(([key, value]) => state[key] === value);
 }, fields, { timeout: PICTURE_WAIT });

@@ -8,6 +8,7 @@ import assert from "node:assert/strict";
 import { readFileSync, writeFileSync } from "node:fs";
 import { join } from "node:path";
 import { browserSession } from "./session.mjs";
+import { pageCondition } from "./shell.mjs";
 
 const session = browserSession("lumora-settings-");
 
@@ -36,13 +37,13 @@ async function openWindows(t, storedSettings) {
       };
     });
     await page.goto(address);
-    await page.waitForFunction(() => window.__lumoraTest !== undefined);
+    await pageCondition(page, () => window.__lumoraTest !== undefined);
     pages[label] = page;
   }
   // The first poll of each window has run once its settings have been read: wait for one tick.
   await pages.main.waitForTimeout(1200);
   // The panel shows the display window by itself once, saving first; count only the saves after that.
-  await pages.main.waitForFunction(() => window.__shows === 1);
+  await pageCondition(pages.main, () => window.__shows === 1);
   await pages.main.evaluate(() => {
     window.__saves = 0;
   });
@@ -65,7 +66,7 @@ test("a change made in the control panel is saved once and adopted by the displa
     store.setDisplayMode("showcase");
   });
   // The display polls once a second; a page busy drawing in software on a loaded machine answers late.
-  await pet.waitForFunction(() => window.__lumoraTest.settings.getState().displayMode === "showcase", null, {
+  await pageCondition(pet, () => window.__lumoraTest.settings.getState().displayMode === "showcase", null, {
     timeout: 15000,
   });
   assert.deepEqual(await settingsIn(pet, ["displayMode", "soundEnabled"]), { displayMode: "showcase", soundEnabled: true });

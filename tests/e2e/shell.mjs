@@ -71,6 +71,13 @@ export function framework(page, op, args = {}) {
   );
 }
 
+// Waits until `predicate(arg)` holds in `page`; its value then. Polled on a timer rather than on animation
+// frames (Playwright's default): a display case at rest asks for no frames, and headless Chromium then
+// may run none, so a frame-polled wait can outlast a condition that became true long ago.
+export function pageCondition(page, predicate, arg, options = {}) {
+  return page.waitForFunction(predicate, arg, { polling: 100, ...options });
+}
+
 // Changes the stored settings record through the page's own bridge, as the control panel's save does,
 // so the page under test learns of it only through its settings poll.
 export async function storeSettings(page, changes) {

@@ -6,6 +6,7 @@ import { test } from "node:test";
 import assert from "node:assert/strict";
 import { goTo, openPanel } from "./panel.mjs";
 import { browserSession } from "./session.mjs";
+import { pageCondition } from "./shell.mjs";
 
 const session = browserSession("lumora-tutorials-");
 const PROGRESS_KEY = "lumora3d_tutorial_progress_v1";
@@ -28,7 +29,7 @@ test("the first visit opens the first guide and remembers it; a completed guide 
   await card(main, "troubleshooting").click();
   await main.getByRole("heading", { name: "排查 GLB 与显示问题", level: 2 }).waitFor();
   // The article takes the keyboard focus, so reading goes on from there.
-  await main.waitForFunction(() => document.activeElement?.id === "tutorial-article");
+  await pageCondition(main, () => document.activeElement?.id === "tutorial-article");
   await main.getByRole("button", { name: "标记为已完成" }).click();
   await main.getByRole("button", { name: "已完成" }).waitFor();
   assert.equal((await card(main, "troubleshooting").locator(".tutorial-card__done").textContent()).trim(), "✓");
@@ -50,7 +51,7 @@ test("every illustration loads, in both languages, with its text alternative", a
       await card(main, id).click();
       const images = main.locator(".tutorial-step__image");
       await images.first().waitFor();
-      await main.waitForFunction(() => [...document.querySelectorAll(".tutorial-step__image")].every((image) => image.complete));
+      await pageCondition(main, () => [...document.querySelectorAll(".tutorial-step__image")].every((image) => image.complete));
       const loaded = await images.evaluateAll((all) => all.map((image) => ({ width: image.naturalWidth, alt: image.alt })));
       assert.equal(loaded.length, 2);
       for (const image of loaded) {

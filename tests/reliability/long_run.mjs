@@ -11,7 +11,7 @@ import { mkdtempSync, rmSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { heapAfterCollection } from "../e2e/heap.mjs";
-import { launchBrowser, startShell, storeSettings } from "../e2e/shell.mjs";
+import { launchBrowser, pageCondition, startShell, storeSettings } from "../e2e/shell.mjs";
 import { chromiumRole, commandLine, cpuTicks, descriptorTargets, openDescriptors, processTree, residentKiB } from "./processes.mjs";
 
 const minutes = Number(process.argv[2] ?? 30);
@@ -33,7 +33,7 @@ const ALTERNATING_SETTINGS = [
 async function openDocument(browser, address, viewport) {
   const page = await browser.newPage(viewport === undefined ? {} : { viewport });
   await page.goto(address);
-  await page.waitForFunction(() => window.__lumoraTest !== undefined);
+  await pageCondition(page, () => window.__lumoraTest !== undefined);
   await page.evaluate(() => {
     window.__followed = 0;
     window.__lumoraTest.settings.subscribe((state, previous) => {
