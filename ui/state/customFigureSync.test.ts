@@ -1,7 +1,23 @@
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import type { CustomFigureRecord } from "../catalogue";
 
-vi.mock("../platform", () => ({ invoke: vi.fn(), listen: vi.fn() }));
+// The window's sight as the tests set it; `sightChanges` tells the sync's listener.
+let inSight = true;
+const sightListeners = new Set<(inSight: boolean) => void>();
+function sightChanges(now: boolean): void {
+  inSight = now;
+  for (const listener of sightListeners) listener(now);
+}
+
+vi.mock("../platform", () => ({
+  invoke: vi.fn(),
+  listen: vi.fn(),
+  windowInSight: () => inSight,
+  followWindowSight: (listener: (inSight: boolean) => void) => {
+    sightListeners.add(listener);
+    return () => sightListeners.delete(listener);
+  },
+}));
 
 // Each test gets fresh modules: the event subscription is made once per document.
 let sync: typeof import("./customFigureSync");
@@ -46,6 +62,7 @@ beforeEach(async () => {
   invokeMock.mockReset();
   listenMock.mockReset();
   coreList = [];
+  inSight = true;
   invokeMock.mockImplementation(() => (coreList instanceof Error ? Promise.reject(coreList.message) : Promise.resolve(coreList)));
   listenMock.mockResolvedValue(() => {});
 });
@@ -112,6 +129,29 @@ describe("custom figure list sync", () => {
     expect(state().figures).toHaveLength(1);
     await vi.advanceTimersByTimeAsync(1);
     expect(state().figures).toHaveLength(2);
+  });
+
+  it("rests the poll while the window is out of sight and reads the list at once when it returns", async () => {
+    inSight = false;
+    const started = sync.startCustomFigureSync();
+    stop = started.stop;
+    await started.ready;
+    invokeMock.mockClear();
+    coreList = [record(A)];
+    await vi.advanceTimersByTimeAsync(10_000);
+    expect(invokeMock).not.toHaveBeenCalled();
+
+    sightChanges(true);
+    await vi.advanceTimersByTimeAsync(0);
+    expect(state().figures.map((figure) => figure.id)).toEqual([A]);
+    coreList = [record(A), record(B)];
+    await vi.advanceTimersByTimeAsync(2000);
+    expect(state().figures).toHaveLength(2);
+
+    sightChanges(false);
+    invokeMock.mockClear();
+    await vi.advanceTimersByTimeAsync(10_000);
+    expect(invokeMock).not.toHaveBeenCalled();
   });
 
   it("ignores failed quiet refreshes", async () => {

@@ -1,10 +1,11 @@
 // Keeps this window's list of custom figures current: the core announces changes with the
 // `custom-figures-changed` event, and a poll every two seconds catches anything the event missed.
-// Both only replace the list when its signature changed, so views are not rebuilt needlessly.
+// Both only replace the list when its signature changed, so views are not rebuilt needlessly. The poll
+// rests while nobody can see the window (it has nothing to show the list in) and catches up on its return.
 
 import { adoptCustomFigures, fetchCustomFigures, useCustomFigureStore } from "./customFigureStore";
 import type { CustomFigureRecord } from "../catalogue";
-import { listen } from "../platform";
+import { followWindowSight, listen, windowInSight } from "../platform";
 import { logger } from "../shared/logger";
 
 export const CUSTOM_FIGURE_POLL_MS = 2000;
@@ -51,9 +52,21 @@ export interface CustomFigureSync {
 export function startCustomFigureSync(): CustomFigureSync {
   const firstLoad = useCustomFigureStore.getState().load();
   const subscribed = subscribeToChanges();
-  const timer = setInterval(() => void quietlyRefreshCustomFigures(), CUSTOM_FIGURE_POLL_MS);
+  let timer: ReturnType<typeof setInterval> | undefined;
+  const pollWhileInSight = (inSight: boolean) => {
+    clearInterval(timer);
+    timer = inSight ? setInterval(() => void quietlyRefreshCustomFigures(), CUSTOM_FIGURE_POLL_MS) : undefined;
+  };
+  pollWhileInSight(windowInSight());
+  const stopFollowing = followWindowSight((inSight) => {
+    if (inSight) void quietlyRefreshCustomFigures();
+    pollWhileInSight(inSight);
+  });
   return {
     ready: Promise.all([firstLoad, subscribed]).then(() => undefined),
-    stop: () => clearInterval(timer),
+    stop: () => {
+      stopFollowing();
+      clearInterval(timer);
+    },
   };
 }
