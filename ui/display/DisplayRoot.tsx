@@ -11,6 +11,7 @@ import { useUnloadCleanup } from "./lifecycle/useUnloadCleanup";
 import { effectiveDisplayMode } from "./logic";
 import { DisplayScene } from "./scene/DisplayScene";
 import { SceneErrorBoundary } from "./scene/SceneErrorBoundary";
+import { useFigurePreload } from "./scene/useFigurePreload";
 import { useWindowDragAndClick } from "./window/useWindowDragAndClick";
 import { useWindowHandle } from "./window/useWindowHandle";
 import { useWindowPlacement } from "./window/useWindowPlacement";
@@ -44,6 +45,7 @@ export default function DisplayRoot() {
   useWindowDragAndClick(displayWindow, mode);
   useStageOffsetMigration(mode);
   useUnloadCleanup();
+  useFigurePreload();
 
   return (
     <div

@@ -35,6 +35,11 @@ export function useGltf(url: string, loadNonce: number): GLTF {
   }
 }
 
+/** Starts loading the file at `url` into the cache, so that the scene's first ask finds it read or on its way. */
+export function preloadGltf(url: string): void {
+  useLoader.preload(GLTFLoader, url);
+}
+
 /** Drops the cached file, so that the next display of the address reads it again. */
 export function releaseGltf(url: string): void {
   useLoader.clear(GLTFLoader, url);

@@ -13,11 +13,18 @@ const platformServices = { invoke, convertFileSrc };
 const figureLookups = createLookupCache<string | null>();
 const baseLookups = createLookupCache<string | null>();
 
+const figureLookupKey = (figure: FigureModelSource, loadNonce: number) =>
+  JSON.stringify([figure.id, figure.sourceKind ?? null, figure.modelPath, loadNonce]);
+
+/** The lookup of the figure's model address (null when it has none), shared with the scene's hook. */
+export function lookupFigureModelUrl(figure: FigureModelSource, loadNonce: number): Promise<string | null> {
+  return figureLookups.lookup(figureLookupKey(figure, loadNonce), () => resolveFigureModelUrl(figure, platformServices));
+}
+
 /** The figure's model address, or null when it has none; suspends while the core is asked. */
 export function useFigureModelUrl(figure: FigureModelSource, loadNonce: number): string | null {
-  const key = JSON.stringify([figure.id, figure.sourceKind ?? null, figure.modelPath, loadNonce]);
-  const url = use(figureLookups.lookup(key, () => resolveFigureModelUrl(figure, platformServices)));
-  figureLookups.useHeld(key);
+  const url = use(lookupFigureModelUrl(figure, loadNonce));
+  figureLookups.useHeld(figureLookupKey(figure, loadNonce));
   return url;
 }
 
