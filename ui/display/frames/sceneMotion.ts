@@ -47,9 +47,10 @@ export function useMotionDemand(motion: SceneMotion | null): void {
   }, [holder, motion]);
 }
 
-export function setPictureBob(pictureBob: PictureBob | null): void {
+/** The bob of the figure shown, for the picture to take; a change under a twentieth of a pixel is none. */
+export function setPictureBob(pictureBob: PictureBob): void {
   const current = useSceneMotion.getState().pictureBob;
-  if (pictureBob === null ? current === null : current !== null && sameBob(current, pictureBob)) return;
+  if (current !== null && sameBob(current, pictureBob)) return;
   useSceneMotion.setState({ pictureBob });
 }
 
