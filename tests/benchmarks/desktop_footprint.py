@@ -79,9 +79,10 @@ def tree_pss_mib(root):
     return sum(row["Pss"] for row in map(footprint_kib, descendants(root)) if row and "Pss" in row) / 1024
 
 
-def change_settings(program, changes=None, figure=None):
+def change_settings(program, changes=None, figure=None, taken_by="pet"):
     """Changes the settings in the control panel's store and saves them, as its controls do (`figure`:
-    the id of a figure to show), and waits until the display case has taken the change."""
+    the id of a figure to show), and waits until the window `taken_by` has taken the change (a hidden
+    display case reads the settings only when WebKit lets its timers run)."""
     program.evaluate("main", """
       const store = window.__lumoraTest.settings;
       if (FIGURE !== null) store.getState().setCurrentPet(window.__lumoraTest.catalogue.displayFigureById(FIGURE));
@@ -89,10 +90,15 @@ def change_settings(program, changes=None, figure=None):
       await store.getState()._saveSettingsNow();
     """.replace("FIGURE", json.dumps(figure)).replace("CHANGES", json.dumps(changes or {})))
     wanted = dict(changes or {}, **({"currentPetId": figure} if figure else {}))
-    wait_until(lambda: program.evaluate("pet", """
+    wait_until(lambda: program.evaluate(taken_by, """
       const state = window.__lumoraTest.settings.getState();
       return Object.entries(WANTED).every(([key, value]) => state[key] === value);
-    """.replace("WANTED", json.dumps(wanted))), what=f"the display case to take {wanted}")
+    """.replace("WANTED", json.dumps(wanted))), what=f"the {taken_by} window to take {wanted}")
+
+
+def scene_frames(program):
+    """Frames the display case's scene has drawn so far."""
+    return program.evaluate("pet", "return window.__lumoraTest.sceneFramesDrawn()")
 
 
 def first_figure_ms(program):
@@ -126,12 +132,14 @@ def main():
             print(f"  {window}: {milestone} after {program.milestones[(milestone, window)]} ms")
         print(f"  pet: first figure drawn after {first_figure:.0f} ms")
 
-        def measure(label, changes=None):
+        def measure(label, changes=None, taken_by="pet"):
             if changes:
-                change_settings(program, changes)
+                change_settings(program, changes, taken_by=taken_by)
             time.sleep(SETTLE_SECONDS)
+            frames_before = scene_frames(program)
             percent = tree_cpu_percent(pid)
-            print(f"  {label:<58} {percent:6.1f} % of one core")
+            frames = (scene_frames(program) - frames_before) / MEASURE_SECONDS
+            print(f"  {label:<58} {percent:6.1f} % of one core, {frames:4.1f} frames/s")
             return percent
 
         # Both windows are open after the start; first the display case alone.
@@ -147,7 +155,10 @@ def main():
                  "displayMode": "showcase"})
         change_settings(program, {"displayMode": "single"})
         program.request(tray="hide_pet")
-        hidden = measure("display case hidden")
+        # The music is the user's own choice and plays on while the windows are hidden; the display
+        # case's share is the figure without it.
+        hidden = measure("display case hidden (music off)", {"backgroundMusicEnabled": False}, taken_by="main")
+        measure("display case hidden (music on)", {"backgroundMusicEnabled": True}, taken_by="main")
         print(f'  "balanced" costs {100 * defaults["balanced"] / max(defaults["smooth"], 0.01):.0f} % of "smooth"; '
               f"at rest {rest:.1f} %, hidden {hidden:.1f} %")
 
