@@ -77,6 +77,9 @@ def main():
         program.wait_loaded("pet", "main")
         pid = program.process.pid
         wait_until(lambda: len(sample(pid)) == len(ROLES), what="the program's web and network processes")
+        for window in ("main", "pet"):
+            wait_until(lambda: program.evaluate(window, "return window.__lumoraTest !== undefined"),
+                       what=f"the {window} document's test hooks")
         started = time.monotonic()
         rows = [(0, sample(pid))]
         changes = 0
