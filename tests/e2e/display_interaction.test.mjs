@@ -204,18 +204,20 @@ test("a custom figure with clips plays its idle clip, its reaction on a click, t
   const record = await callCore(pet, "save_custom_figure_metadata", {
     operationId: preview.operationId, name: "Clip box", description: "", displayConfig: {},
   });
-  await pageCondition(pet, (id) => window.__lumoraTest.customFigures.getState().figures.some((figure) => figure.id === id), record.id).catch(async () => {
-    const held = await pet.evaluate(() => {
-      const { status, error, figures } = window.__lumoraTest.customFigures.getState();
-      return { status, error, ids: figures.map((figure) => figure.id) };
-    });
-    const listed = (await callCore(pet, "list_custom_figures")).map((figure) => figure.id);
-    assert.fail(`the display case's list never took ${record.id}: it holds ${JSON.stringify(held)}, the core lists ${listed}`);
-  });
   await storeSettings(pet, {
     currentPet: { id: record.id, name: record.name, rarity: "LOCAL", modelPath: "", animations: {}, displayConfig: record.displayConfig, sourceKind: "custom" },
   });
-  await pageCondition(pet, (id) => window.__lumoraTest.settings.getState().currentPet.id === id, record.id);
+  // The display case opens anew on the stored figure, as after a restart, rather than following the
+  // change live (which the settings tests cover).
+  await pet.reload();
+  await pageCondition(pet, (id) => window.__lumoraTest?.settings.getState().currentPet.id === id, record.id).catch(async () => {
+    const seen = await pet.evaluate(() => ({
+      visibility: document.visibilityState,
+      current: window.__lumoraTest?.settings.getState().currentPet.id,
+      figures: window.__lumoraTest?.customFigures.getState().figures.map((figure) => figure.id),
+    }));
+    assert.fail(`the display case never showed ${record.id}: ${JSON.stringify(seen)}`);
+  });
 
   // Height over width of the drawn box (about 0.8 plain, 1.5 slim and 0.5 flat), once the picture is the
   // orange box rather than the figure before it or the loading ring.
