@@ -31,13 +31,12 @@ export function startShell(dataHome, env = {}) {
 // Media may play without a click, as the desktop shell's web views allow (the panel's music starts with it).
 // The official asset host's name leads to loopback, where a test's private asset host (asset_host.mjs)
 // listens on a port of its own, as a debug build's core is led there: pages read update manifests from it.
+export const CHROMIUM_ARGUMENTS = ["--no-sandbox", "--disable-gpu", "--disable-quic", "--no-first-run",
+  "--disable-background-networking", "--disable-component-update", "--disable-sync",
+  "--autoplay-policy=no-user-gesture-required", "--host-resolver-rules=MAP assets.lumora3d.example 127.0.0.1"];
+
 export function launchBrowser() {
-  return chromium.launch({
-    executablePath: "/usr/bin/chromium",
-    args: ["--no-sandbox", "--disable-gpu", "--disable-quic", "--no-first-run", "--disable-background-networking",
-      "--disable-component-update", "--disable-sync", "--autoplay-policy=no-user-gesture-required",
-      "--host-resolver-rules=MAP assets.lumora3d.example 127.0.0.1"],
-  });
+  return chromium.launch({ executablePath: "/usr/bin/chromium", args: CHROMIUM_ARGUMENTS });
 }
 
 // Calls a core command from inside `page` through its own bridge, as its document does; the result, or

@@ -1,18 +1,19 @@
-// A long run of both documents against the browser shell in Debian's Chromium: the control panel and the
-// display case stay open and poll as they always do while the stored settings change once a second
-// (auto-rotation on and off, the display's size back and forth, saved as the panel saves them), and the
-// resident memory and open descriptors of the shell and of Chromium's processes are read from /proc
-// every minute, after a full collection of both pages' JavaScript heaps, whose sizes are shown beside. Ends with a table per minute and the growth after the first five minutes (the start's
-// caches and pools filled); exits with 1 when the shell's resident memory grew by 5 % or more after
-// them or its descriptors grew, so the run can serve as a check. It takes as long as asked: 30 minutes
-// unless told.
+// A long run of both documents against the browser shell in Debian's Chromium (driven bare, as a user's
+// browser runs them: see bare_chromium.mjs): the control panel and the display case stay open and poll as
+// they always do while the stored settings change once a second (auto-rotation on and off, the display's
+// size back and forth, saved as the panel saves them), and the resident memory and open descriptors of the
+// shell and of Chromium's processes are read from /proc every minute, after a full collection of both
+// pages' JavaScript heaps, whose sizes are shown beside. Ends with a table per minute and the growth after
+// the first five minutes (the start's caches and pools filled); exits with 1 when the resident memory of the
+// shell or of either page's renderer grew by 5 % or more after them or the shell's descriptors grew, so the
+// run can serve as a check. It takes as long as asked: 30 minutes unless told.
 // Usage: node tests/reliability/long_run.mjs [minutes]   (LUMORA3D_BROWSER names the browser shell to use)
 import { mkdtempSync, rmSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
-import { heapAfterCollection } from "../e2e/heap.mjs";
-import { launchBrowser, pageCondition, startShell, storeSettings } from "../e2e/shell.mjs";
-import { chromiumRole, commandLine, cpuTicks, descriptorTargets, openDescriptors, processTree, residentKiB } from "./processes.mjs";
+import { pageCondition, startShell, storeSettings } from "../e2e/shell.mjs";
+import { launchBareChromium } from "./bare_chromium.mjs";
+import { chromiumRole, cpuTicks, descriptorTargets, openDescriptors, processTree, residentKiB } from "./processes.mjs";
 
 const minutes = Number(process.argv[2] ?? 30);
 if (!Number.isInteger(minutes) || minutes < 1) {
@@ -29,11 +30,11 @@ const ALTERNATING_SETTINGS = [
   { autoRotate: true, autoRotatePreferenceSet: true, windowSize: 1.1, singleWindowSize: 1.1 },
 ];
 
-// Opens `address` and counts, in the page, each time its settings store adopts a new auto-rotation.
+// Opens `address` and counts, in the page, each time its settings store adopts a new auto-rotation. The
+// page must be in sight: an unseen display case draws nothing and would make the run say nothing.
 async function openDocument(browser, address, viewport) {
-  const page = await browser.newPage(viewport === undefined ? {} : { viewport });
-  await page.goto(address);
-  await pageCondition(page, () => window.__lumoraTest !== undefined);
+  const page = await browser.newPage(address, viewport);
+  await pageCondition(page, () => window.__lumoraTest !== undefined && document.visibilityState === "visible");
   await page.evaluate(() => {
     window.__followed = 0;
     window.__lumoraTest.settings.subscribe((state, previous) => {
@@ -55,15 +56,6 @@ async function rendererOf(page, browserPid) {
   });
   const grown = renderers.map((pid, index) => cpuTicks(pid) - before[index]);
   return renderers[grown.indexOf(Math.max(...grown))];
-}
-
-// The browser process of the Chromium started for this run: below this process, the Chromium without a
-// --type of its own.
-function chromiumBrowserPid() {
-  const pid = processTree(process.pid).find((candidate) => /chromium/.test(commandLine(candidate)[0] ?? "")
-    && chromiumRole(candidate) === "browser");
-  if (pid === undefined) throw new Error("Chromium's browser process was not found below this process");
-  return pid;
 }
 
 // The shell's descriptors over one minute: the fewest and most of the counts made once a second, and how
@@ -166,15 +158,18 @@ function summarise(rows, stopped) {
   };
   console.log(`  shell's descriptors held through the minute (counted once a second): minute 1 ${fdsAt(1)}, `
     + `minute ${SETTLED_MINUTE} ${fdsAt(SETTLED_MINUTE)}, minute ${last.minute} ${fdsAt(last.minute)}`);
-  const shellGrowth = growth(settled.shell, last.shell);
-  if (shellGrowth >= RSS_GROWTH_LIMIT) failures.push(`the shell's resident memory grew by ${shellGrowth.toFixed(1)} %`);
+  const watched = [["the shell", "shell"], ["the control panel's renderer", "panel"], ["the display case's renderer", "display"]];
+  for (const [what, key] of watched) {
+    const grown = growth(settled[key], last[key]);
+    if (grown >= RSS_GROWTH_LIMIT) failures.push(`${what}'s resident memory grew by ${grown.toFixed(1)} %`);
+  }
   if (last.shellFdsHeld > settled.shellFdsHeld) {
     failures.push(`the shell's held descriptors grew from ${settled.shellFdsHeld} to ${last.shellFdsHeld}`);
   }
   if (rows.some((row) => row.panelFollowed === 0 || row.displayFollowed === 0)) {
     failures.push("a document stopped following the settings for a whole minute");
   }
-  console.log(failures.length === 0 ? "PASS: the shell stayed flat" : `FAIL: ${failures.join("; ")}`);
+  console.log(failures.length === 0 ? "PASS: the shell and both renderers stayed flat" : `FAIL: ${failures.join("; ")}`);
   return failures.length === 0;
 }
 
@@ -194,7 +189,7 @@ async function measure(pages, processes, rows) {
       panel: await pages.panel.evaluate(() => window.__followed),
       display: await pages.display.evaluate(() => window.__followed),
     };
-    const heaps = { panel: await heapAfterCollection(pages.panel), display: await heapAfterCollection(pages.display) };
+    const heaps = { panel: await pages.panel.heapAfterCollection(), display: await pages.display.heapAfterCollection() };
     const row = {
       ...sample(second / 60, processes, descriptors.result()),
       panelHeap: heaps.panel / 1024,
@@ -218,14 +213,14 @@ let shellEnd;
 shell.child.on("exit", (code, signal) => {
   shellEnd = `the shell ended (${signal ?? `exit code ${code}`})`;
 });
-const browser = await launchBrowser();
+const browser = await launchBareChromium();
 let passed = false;
 try {
   const pages = {
     panel: await openDocument(browser, shell.main),
     display: await openDocument(browser, shell.pet, DISPLAY_VIEWPORT),
   };
-  const processes = { shell: shell.child.pid, browser: chromiumBrowserPid() };
+  const processes = { shell: shell.child.pid, browser: browser.pid };
   processes.panel = await rendererOf(pages.panel, processes.browser);
   processes.display = await rendererOf(pages.display, processes.browser);
   if (processes.panel === processes.display) console.log("Both documents share one renderer process.");
