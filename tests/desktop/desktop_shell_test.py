@@ -94,6 +94,26 @@ class DesktopShellTest(unittest.TestCase):
         wait_until(lambda: near(corner(), DESKTOP_COLOUR), timeout=10, what="the desktop to show through")
         program.stop()
 
+    def test_a_webgl_canvas_in_the_control_panel_reaches_the_screen(self):
+        # The panel is painted without accelerated compositing; the import wizard's preview and its
+        # thumbnail are WebGL canvases and must still be drawn and read back there.
+        program = self.start()
+        read_back = program.evaluate("main", """
+          const canvas = document.createElement("canvas");
+          canvas.width = canvas.height = 120;
+          canvas.style.cssText = "position: fixed; left: 40px; top: 200px; z-index: 10000";
+          document.body.append(canvas);
+          const gl = canvas.getContext("webgl2", { alpha: true, antialias: true, preserveDrawingBuffer: true });
+          gl.clearColor(1, 0, 0, 1);
+          gl.clear(gl.COLOR_BUFFER_BIT);
+          const colour = new Uint8Array(4);
+          gl.readPixels(60, 60, 1, 1, gl.RGBA, gl.UNSIGNED_BYTE, colour);
+          return Array.from(colour);""")
+        self.assertEqual(read_back, [255, 0, 0, 255])
+        main = session.geometry(session.window("main"))
+        wait_until(lambda: near(pixel(session.screenshot(), main["x"] + 100, main["y"] + 260), (255, 0, 0)),
+                   timeout=10, what="the canvas's red on the screen")
+
     def test_each_document_calls_the_core_and_reads_only_scoped_files(self):
         program = self.start()
         model = os.path.join(program.data_dir, "models", "tiny-orbit-default", "model.glb")

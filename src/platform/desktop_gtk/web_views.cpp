@@ -62,14 +62,8 @@ GtkWidget* WebViews::create(const WindowDefinition& definition) {
   g_signal_connect(manager, "script-message-received::lumora", G_CALLBACK(on_script_message), view.get());
   webkit_user_content_manager_register_script_message_handler(manager, "lumora");
 
-  GtkWidget* widget = first_view_ ? GTK_WIDGET(g_object_new(WEBKIT_TYPE_WEB_VIEW, "related-view", first_view_,
-                                                            "user-content-manager", manager, nullptr))
-                                  : GTK_WIDGET(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", context_,
-                                                            "user-content-manager", manager, nullptr));
-  g_object_unref(manager);
-  view->widget = WEBKIT_WEB_VIEW(widget);
-
-  WebKitSettings* settings = webkit_web_view_get_settings(view->widget);
+  // The settings go in with the view: WebKit takes the compositing policy only when the page is made.
+  WebKitSettings* settings = webkit_settings_new();
   webkit_settings_set_javascript_can_open_windows_automatically(settings, FALSE);
   webkit_settings_set_enable_webgl(settings, TRUE);
   // The panel's background music starts with the program, before anyone has clicked in it (said here
@@ -78,6 +72,20 @@ GtkWidget* WebViews::create(const WindowDefinition& definition) {
   // The documents log their warnings and errors to the console; this puts them where a user or a
   // developer running the program from a terminal sees them.
   webkit_settings_set_enable_write_console_messages_to_stdout(settings, TRUE);
+  // An opaque window's document is painted without accelerated compositing: its layers' textures cost the
+  // shared web process about 200 MiB (software rendering) for a panel of cards and lists. A transparent
+  // window keeps compositing, without which what its canvas drew stays behind in the transparent parts.
+  if (!definition.transparent) {
+    webkit_settings_set_hardware_acceleration_policy(settings, WEBKIT_HARDWARE_ACCELERATION_POLICY_NEVER);
+  }
+  GtkWidget* widget =
+      first_view_ ? GTK_WIDGET(g_object_new(WEBKIT_TYPE_WEB_VIEW, "related-view", first_view_,
+                                            "user-content-manager", manager, "settings", settings, nullptr))
+                  : GTK_WIDGET(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", context_,
+                                            "user-content-manager", manager, "settings", settings, nullptr));
+  g_object_unref(manager);
+  g_object_unref(settings);
+  view->widget = WEBKIT_WEB_VIEW(widget);
 
   // The display case shows the desktop through its document only where the screen can blend.
   if (definition.transparent && gdk_screen_get_rgba_visual(gdk_screen_get_default())) {
