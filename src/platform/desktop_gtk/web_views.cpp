@@ -73,7 +73,7 @@ GtkWidget* WebViews::create(const WindowDefinition& definition) {
   // developer running the program from a terminal sees them.
   webkit_settings_set_enable_write_console_messages_to_stdout(settings, TRUE);
   // An opaque window's document is painted without accelerated compositing: its layers' textures cost the
-  // shared web process about 200 MiB (software rendering) for a panel of cards and lists. A transparent
+  // shared web process over 200 MiB (software rendering) for a panel of cards and lists. A transparent
   // window keeps compositing, without which what its canvas drew stays behind in the transparent parts.
   if (!definition.transparent) {
     webkit_settings_set_hardware_acceleration_policy(settings, WEBKIT_HARDWARE_ACCELERATION_POLICY_NEVER);
