@@ -43,6 +43,10 @@ test_packages=(
 # What the benchmarks add to testing.
 bench_packages=(libbenchmark-dev hyperfine time)
 
+# What making the Debian package (scripts/package) adds: dpkg-shlibdeps, which CPack asks for the
+# libraries' packages, `file`, with which CPack finds the programs to ask about, and lintian.
+package_packages=(dpkg-dev file lintian)
+
 # What the fuzzers (scripts/fuzz) add to the core's packages: GCC 12's std::expected is hidden from clang
 # before 19, so Debian 12's clang 19 with its libFuzzer and sanitizer runtimes (and
 # GCC 12's C++ library, which it compiles against, and llvm-19 for its symbolizer, which puts file and
