@@ -78,8 +78,10 @@ export function settingsFingerprint(record: unknown): string {
 }
 
 let lastSeen: string | undefined;
-/** Counts the records marked, so a reading asked for before the latest one can be told apart. */
+/** Counts marks and holds taken or released, so a reading that overlapped one of them can be told apart. */
 let marks = 0;
+/** Changes of this window's own not yet stored: a save waiting to be sent, or one on its way. */
+let holds = 0;
 
 /** Remembers a record this window adopted or is about to write. */
 export function markSettingsSeen(record: unknown): void {
@@ -87,9 +89,31 @@ export function markSettingsSeen(record: unknown): void {
   marks += 1;
 }
 
-/** Taken before a reading is asked for; a later mark makes that reading stale. */
+/**
+ * Held from a change until its save has been stored: a reading taken meanwhile may be the record
+ * before it, and adopting that would undo the change on screen and lose it with the next save.
+ * Returns the release, which only counts once.
+ */
+export function holdSettingsReadings(): () => void {
+  holds += 1;
+  marks += 1;
+  let released = false;
+  return () => {
+    if (released) return;
+    released = true;
+    holds -= 1;
+    marks += 1;
+  };
+}
+
+/** Taken before a reading is asked for; see `isCurrentReading`. */
 export function settingsMarkCount(): number {
   return marks;
+}
+
+/** Whether a reading asked for at `marksBefore` can still be the latest record: nothing marked, held or released since, and nothing held now. */
+export function isCurrentReading(marksBefore: number): boolean {
+  return holds === 0 && marks === marksBefore;
 }
 
 /** True, and remembered, when a stored record differs from the last one seen here. */

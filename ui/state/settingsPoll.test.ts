@@ -1,7 +1,7 @@
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import { startSettingsPoll } from "./settingsPoll";
 import { markSettingsSeen, settingsFingerprint } from "./seenSettings";
-import { useSettingsStore } from "./settingsStore";
+import { SAVE_DEBOUNCE_MS, useSettingsStore } from "./settingsStore";
 import { invoke } from "../platform";
 
 vi.mock("../platform", () => ({ invoke: vi.fn(), listen: vi.fn() }));
@@ -121,6 +121,49 @@ describe("settings poll", () => {
     stored = { ...(stored as object), displayMode: "showcase" };
     await vi.advanceTimersByTimeAsync(1000);
     expect(loadSettings).toHaveBeenCalledTimes(2);
+  });
+
+  // The core may answer a reading before it has stored a save sent just before it.
+  it("does not undo this window's change with the record stored before it while its save is on its way", async () => {
+    let stored: unknown = { ...BASE };
+    let finishSave: () => void = () => {};
+    invokeMock.mockImplementation((command, args) => {
+      if (command === "load_app_settings") return Promise.resolve(stored);
+      return new Promise((resolve) => {
+        finishSave = () => {
+          stored = (args as { settings: unknown }).settings;
+          resolve(null);
+        };
+      });
+    });
+    stop = startSettingsPoll();
+    await vi.advanceTimersByTimeAsync(1000);
+    expect(loadSettings).toHaveBeenCalledTimes(1);
+
+    const saving = useSettingsStore.getState()._saveSettingsNow();
+    await vi.advanceTimersByTimeAsync(1000);
+    finishSave();
+    await saving;
+    await vi.advanceTimersByTimeAsync(1000);
+    expect(loadSettings).toHaveBeenCalledTimes(1);
+  });
+
+  it("keeps a change waiting for its save over the other window's record read meanwhile", async () => {
+    let stored: unknown = { ...BASE };
+    invokeMock.mockImplementation((command, args) => {
+      if (command === "save_app_settings") stored = (args as { settings: unknown }).settings;
+      return Promise.resolve(command === "load_app_settings" ? stored : null);
+    });
+    stop = startSettingsPoll();
+    await vi.advanceTimersByTimeAsync(1000);
+    expect(loadSettings).toHaveBeenCalledTimes(1);
+
+    await vi.advanceTimersByTimeAsync(800);
+    useSettingsStore.getState().setDisplayEffectEnabled(false);
+    stored = { ...BASE, displayMode: "showcase" };
+    await vi.advanceTimersByTimeAsync(SAVE_DEBOUNCE_MS + 1000);
+    expect(loadSettings).toHaveBeenCalledTimes(1);
+    expect(stored).toMatchObject({ displayEffectEnabled: false });
   });
 
   it("drops a reading asked for before this window's latest save", async () => {

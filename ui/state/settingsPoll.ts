@@ -4,7 +4,7 @@
 // Fields outside the fingerprint (language, music, presets, per-figure offsets and turns, tones
 // per style) are adopted with the next change that the fingerprint does see.
 
-import { isUnseenSettings, settingsMarkCount } from "./seenSettings";
+import { isCurrentReading, isUnseenSettings, settingsMarkCount } from "./seenSettings";
 import { useSettingsStore } from "./settingsStore";
 import { invoke } from "../platform";
 
@@ -16,14 +16,15 @@ export function startSettingsPoll(): () => void {
 
   async function tick(): Promise<void> {
     // A slow core must not pile readings up behind each other.
-    if (busy) return;
+    const marksBefore = settingsMarkCount();
+    // While a change of this window's own is not yet stored, any reading may predate it.
+    if (busy || !isCurrentReading(marksBefore)) return;
     busy = true;
     try {
-      const marksBefore = settingsMarkCount();
       const stored = await invoke<unknown>("load_app_settings");
       if (stored === null || stored === undefined) return;
       // A save or load of this window's own since the question makes the answer out of date.
-      if (settingsMarkCount() !== marksBefore) return;
+      if (!isCurrentReading(marksBefore)) return;
       if (!isUnseenSettings(stored)) return;
       await useSettingsStore.getState().loadSettings(stored);
     } catch {

@@ -27,7 +27,7 @@ import {
   VOLUME_RANGE,
   WINDOW_SIZE_RANGE,
 } from "./settingsDefaults";
-import { markSettingsSeen } from "./seenSettings";
+import { holdSettingsReadings, markSettingsSeen } from "./seenSettings";
 import { buildSettingsRecord } from "./settingsRecord";
 import { showcaseBaseRule, TONE_FIELDS, toneFields, validateBase } from "./settingsRules";
 import { readSettingsRecord, rememberAutoStart, rememberedAutoStart, writeSettingsRecord } from "./settingsStorage";
@@ -162,12 +162,15 @@ export function initialSettingsState(): SettingsFields & SettingsTransientFields
   };
 }
 
-let saveTimer: ReturnType<typeof setTimeout> | undefined;
+/** The debounced save waiting to be sent, with its hold on the settings poll's readings. */
+let pendingSave: { timer: ReturnType<typeof setTimeout>; release: () => void } | undefined;
 let interactionTimer: ReturnType<typeof setTimeout> | undefined;
 
 function cancelPendingSave(): void {
-  if (saveTimer !== undefined) clearTimeout(saveTimer);
-  saveTimer = undefined;
+  if (pendingSave === undefined) return;
+  clearTimeout(pendingSave.timer);
+  pendingSave.release();
+  pendingSave = undefined;
 }
 
 export const useSettingsStore = create<SettingsState>()((set, get) => {
@@ -305,17 +308,20 @@ export const useSettingsStore = create<SettingsState>()((set, get) => {
     randomizeDisplay: () => change(randomArrangementEdit(get(), catalogue, Math.random)),
 
     _saveSettings: () => {
+      const release = holdSettingsReadings();
       cancelPendingSave();
-      saveTimer = setTimeout(() => {
-        saveTimer = undefined;
-        void get()._saveSettingsNow();
-      }, SAVE_DEBOUNCE_MS);
+      pendingSave = { timer: setTimeout(() => void get()._saveSettingsNow(), SAVE_DEBOUNCE_MS), release };
     },
     _saveSettingsNow: async () => {
+      const release = holdSettingsReadings();
       cancelPendingSave();
       const record = buildSettingsRecord(get(), rememberedAutoStart());
       markSettingsSeen(record);
-      await writeSettingsRecord(record);
+      try {
+        await writeSettingsRecord(record);
+      } finally {
+        release();
+      }
     },
     loadSettings: async (given?: unknown) => {
       const stored = given ?? (await readSettingsRecord());
