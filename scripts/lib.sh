@@ -28,14 +28,16 @@ build_packages=(
 )
 
 # What testing adds: the test frameworks, the reference tools the tests read packages and pictures back
-# with, the browser the end-to-end tests drive, and a virtual X desktop for the desktop program (a window
-# manager, a compositing manager, a session bus, and the tools that look at its windows and its tray).
+# with, the browser the end-to-end tests drive, a virtual X desktop for the desktop program (a window
+# manager, a compositing manager, a session bus, and the tools that look at its windows and its tray), and
+# a headless GNOME Wayland session (mutter with Xwayland; its pointer driven from Python's GObject bindings).
 test_packages=(
   libgtest-dev libgmock-dev
   zip unzip ffmpeg
   chromium
   xvfb openbox xcompmgr dbus-daemon libglib2.0-bin
   x11-utils hsetroot xdotool wmctrl imagemagick desktop-file-utils
+  mutter xwayland python3-gi
   # a null audio sink, started by the music test itself, and the tools that record from its monitor
   pulseaudio pulseaudio-utils
 )

@@ -19,6 +19,7 @@
 #include "platform/desktop_gtk/desktop_shell.hpp"
 #include "platform/desktop_gtk/test_control.hpp"
 #include "platform/desktop_gtk/tray_indicator.hpp"
+#include "platform/desktop_gtk/window_backend.hpp"
 #include "platform/login_autostart.hpp"
 
 namespace {
@@ -45,7 +46,10 @@ int main() {
   const auto started = std::chrono::steady_clock::now();
   g_set_prgname("lumora3d");
   g_set_application_name(app::kProductName.data());
-  if (!gtk_init_check(nullptr, nullptr)) fail_to_build("no display to open (is DISPLAY set?)");
+  platform::desktop_gtk::prefer_x11_backend();
+  if (!gtk_init_check(nullptr, nullptr))
+    fail_to_build("no display to open (is DISPLAY or WAYLAND_DISPLAY set?)");
+  platform::desktop_gtk::report_window_backend();
 
   auto resource_dir = platform::executable_dir();
   if (!resource_dir) fail_to_build(resource_dir.error());

@@ -39,19 +39,11 @@ class DisplayWindowTest(unittest.TestCase):
         if SCREENSHOTS:
             session.run("import", "-window", "root", os.path.join(SCREENSHOTS, name))
 
-    def drag(self, start, offset, steps=20):
-        """Presses the left button at `start`, moves by `offset` in small steps as a hand would, releases."""
-        (x, y), (dx, dy) = start, offset
-        session.run("xdotool", "mousemove", "--sync", str(x), str(y), "mousedown", "1")
-        for step in range(1, steps + 1):
-            session.run("xdotool", "mousemove", "--sync", str(x + dx * step // steps), str(y + dy * step // steps))
-        session.run("xdotool", "mouseup", "1")
-
     def test_a_dragged_display_case_follows_the_pointer_and_starts_again_where_it_was_left(self):
         program = self.start()
         before = program.wait_display_case_placed()
         pet = session.window("pet")
-        self.drag((before["x"] + 60, before["y"] + 60), (-200, 0))
+        session.drag((before["x"] + 60, before["y"] + 60), (-200, 0))
 
         # The window manager carries the window with the pointer, all 200 pixels of the way; the page
         # saves the place once it sees the pointer again.

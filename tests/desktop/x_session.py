@@ -35,7 +35,70 @@ def wait_until(condition, timeout=20.0, interval=0.05, what="a condition"):
         time.sleep(interval)
 
 
-class XSession:
+class XDesktop:
+    """What the window manager and the X server say about the program's windows, and a user's keys and
+    pictures, on a session whose `env` reaches its X display; the screen is `width` x `height`."""
+
+    env = {}
+    width, height = SCREEN_WIDTH, SCREEN_HEIGHT
+
+    def run(self, *command, check=True):
+        return subprocess.run(command, env=self.env, capture_output=True, text=True, check=check).stdout
+
+    def program_windows(self, role):
+        ids = self.run("xdotool", "search", "--name", "^Lumora3D$", check=False).split()
+        return [w for w in ids if f'WM_WINDOW_ROLE(STRING) = "{role}"' in self.run("xprop", "-id", w, check=False)]
+
+    def window(self, role):
+        return wait_until(lambda: (self.program_windows(role) or [None])[0], what=f"the {role} window")
+
+    def geometry(self, window_id):
+        info = self.run("xwininfo", "-id", window_id)
+        number = lambda label: int(re.search(label + r":\s+(-?\d+)", info).group(1))
+        return {"x": number("Absolute upper-left X"), "y": number("Absolute upper-left Y"),
+                "width": number("Width"), "height": number("Height"), "depth": number("Depth"),
+                "mapped": "IsViewable" in info}
+
+    def dialog(self):
+        """The program's visible dialog window (a message box or a file chooser)."""
+        def find():
+            ids = self.run("xdotool", "search", "--onlyvisible", "--class", "lumora3d", check=False).split()
+            return next((w for w in ids if "_NET_WM_WINDOW_TYPE_DIALOG" in self.prop(w, "_NET_WM_WINDOW_TYPE")), None)
+        return wait_until(find, what="a dialog")
+
+    def answer(self, window_id, *keys, text=None):
+        """Focuses a window and types into it as a user would: `text`, then `keys`."""
+        self.run("xdotool", "windowactivate", "--sync", window_id)
+        if text is not None:
+            self.run("xdotool", "type", "--delay", "20", text)
+        if keys:
+            self.run("xdotool", "key", "--delay", "50", *keys)
+
+    def drag(self, start, offset, steps=20):
+        """Presses the left button at `start`, moves by `offset` in small steps as a hand would, releases."""
+        (x, y), (dx, dy) = start, offset
+        self.run("xdotool", "mousemove", "--sync", str(x), str(y), "mousedown", "1")
+        for step in range(1, steps + 1):
+            self.run("xdotool", "mousemove", "--sync", str(x + dx * step // steps), str(y + dy * step // steps))
+        self.run("xdotool", "mouseup", "1")
+
+    def prop(self, window_id, name):
+        return self.run("xprop", "-id", window_id, name, check=False)
+
+    def active_window(self):
+        match = re.search(r"window id # (0x[0-9a-f]+)", self.run("xprop", "-root", "_NET_ACTIVE_WINDOW"))
+        return int(match.group(1), 16) if match else None
+
+    def screenshot(self):
+        """The whole screen as (width, height, rgb bytes)."""
+        ppm = subprocess.run(["import", "-window", "root", "-depth", "8", "ppm:-"], env=self.env, capture_output=True,
+                             check=True).stdout
+        header = re.match(rb"P6\s+(\d+)\s+(\d+)\s+(\d+)\s", ppm)
+        width, height = int(header.group(1)), int(header.group(2))
+        return width, height, ppm[header.end():]
+
+
+class XSession(XDesktop):
     """An X display with a session bus; with `desktop`, also a window manager and a compositing
     manager. Without `composite` the server has no visual with an alpha channel."""
 
@@ -83,9 +146,6 @@ class XSession:
         self.processes.append(process)
         return process
 
-    def run(self, *command, check=True):
-        return subprocess.run(command, env=self.env, capture_output=True, text=True, check=check).stdout
-
     def close(self):
         for process in reversed(self.processes):
             process.terminate()
@@ -98,53 +158,6 @@ class XSession:
             os.kill(self.bus_pid, 15)
         except ProcessLookupError:
             pass
-
-    # What the window manager and the server say about windows.
-
-    def program_windows(self, role):
-        ids = self.run("xdotool", "search", "--name", "^Lumora3D$", check=False).split()
-        return [w for w in ids if f'WM_WINDOW_ROLE(STRING) = "{role}"' in self.run("xprop", "-id", w, check=False)]
-
-    def window(self, role):
-        return wait_until(lambda: (self.program_windows(role) or [None])[0], what=f"the {role} window")
-
-    def geometry(self, window_id):
-        info = self.run("xwininfo", "-id", window_id)
-        number = lambda label: int(re.search(label + r":\s+(-?\d+)", info).group(1))
-        return {"x": number("Absolute upper-left X"), "y": number("Absolute upper-left Y"),
-                "width": number("Width"), "height": number("Height"), "depth": number("Depth"),
-                "mapped": "IsViewable" in info}
-
-    def dialog(self):
-        """The program's visible dialog window (a message box or a file chooser)."""
-        def find():
-            ids = self.run("xdotool", "search", "--onlyvisible", "--class", "lumora3d", check=False).split()
-            return next((w for w in ids if "_NET_WM_WINDOW_TYPE_DIALOG" in self.prop(w, "_NET_WM_WINDOW_TYPE")), None)
-        return wait_until(find, what="a dialog")
-
-    def answer(self, window_id, *keys, text=None):
-        """Focuses a window and types into it as a user would: `text`, then `keys`."""
-        self.run("xdotool", "windowactivate", "--sync", window_id)
-        if text is not None:
-            self.run("xdotool", "type", "--delay", "20", text)
-        if keys:
-            self.run("xdotool", "key", "--delay", "50", *keys)
-
-    def prop(self, window_id, name):
-        return self.run("xprop", "-id", window_id, name, check=False)
-
-    def active_window(self):
-        match = re.search(r"window id # (0x[0-9a-f]+)", self.run("xprop", "-root", "_NET_ACTIVE_WINDOW"))
-        return int(match.group(1), 16) if match else None
-
-    def screenshot(self):
-        """The whole screen as (width, height, rgb bytes)."""
-        ppm = subprocess.run(["import", "-window", "root", "-depth", "8", "ppm:-"], env=self.env, capture_output=True,
-                             check=True).stdout
-        header = re.match(rb"P6\s+(\d+)\s+(\d+)\s+(\d+)\s", ppm)
-        width, height = int(header.group(1)), int(header.group(2))
-        return width, height, ppm[header.end():]
-
 
 def pixel(shot, x, y):
     width, _, data = shot
@@ -301,8 +314,8 @@ class Program:
 
         def placed():
             g = self.session.geometry(pet)
-            inside = (margin <= g["x"] <= SCREEN_WIDTH - g["width"] - margin and
-                      margin <= g["y"] <= SCREEN_HEIGHT - g["height"] - margin)
+            inside = (margin <= g["x"] <= self.session.width - g["width"] - margin and
+                      margin <= g["y"] <= self.session.height - g["height"] - margin)
             return g if ((g["width"], g["height"]) == (width, height) and inside and
                          self.saved_position() == {"x": g["x"], "y": g["y"]}) else None
         return wait_until(placed, timeout=timeout, what="the display case to place itself")

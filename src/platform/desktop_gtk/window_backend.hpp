@@ -1,0 +1,15 @@
+// Which of GTK's window systems the program talks to. The display case needs the desktop to let it place
+// itself, stay above other windows and stay off the taskbar: X11 allows all three, while a Wayland
+// compositor keeps them to itself. So X11 is preferred wherever an X display exists (Xwayland in most
+// Wayland sessions); a GDK_BACKEND the user set still decides.
+#pragma once
+
+namespace lumora::platform::desktop_gtk {
+
+// Before GTK opens its display.
+void prefer_x11_backend();
+// After it has: says in the log which window system is in use and, on Wayland, what the compositor
+// keeps from the display case.
+void report_window_backend();
+
+}  // namespace lumora::platform::desktop_gtk

@@ -1,0 +1,90 @@
+"""lumora3d in GNOME Wayland sessions (mutter, headless, one virtual 1920x1080 monitor), started with only
+the variables the session gives its programs. With Xwayland the program takes X11, so the display case is
+an X window in the bottom-right corner, kept above and off the taskbar, that the mouse drags; a
+GDK_BACKEND of the user's own still decides. Without X it runs all the same and both documents load and
+draw. Usage: wayland_session_test.py <path of lumora3d>"""
+
+import sys
+import unittest
+
+from mutter_session import MutterSession
+from x_session import Program, wait_until
+
+EXECUTABLE = None
+
+
+def start(session, **env):
+    program = Program(session, EXECUTABLE, extra_env=env)
+    program.wait_loaded("pet", "main")
+    return program
+
+
+def wait_logged(program, text):
+    wait_until(lambda: any(text in line for line in program.stderr_lines), what=f'"{text}" in the log')
+
+
+def wait_shown_and_drawn(program):
+    """Both documents in sight, as their windows are mapped and not covered, and a figure drawn."""
+    for label in ("pet", "main"):
+        wait_until(lambda: program.evaluate(label, 'return document.visibilityState === "visible"'),
+                   what=f"the {label} document to be in sight")
+    wait_until(lambda: program.evaluate("pet", 'return performance.getEntriesByName("lumora-first-figure").length'),
+               timeout=60, what="the first figure to be drawn")
+
+
+class WithXwaylandTest(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.session = MutterSession()
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.session.close()
+
+    def test_the_display_case_is_an_x_window_placed_above_and_off_the_taskbar_and_the_mouse_drags_it(self):
+        session = self.session
+        program = start(session)
+        self.addCleanup(program.stop)
+        wait_logged(program, "Window system: X11")
+        geometry = program.wait_display_case_placed()
+        self.assertGreater(geometry["x"], session.width - 400)
+        self.assertGreater(geometry["y"], session.height - 400)
+        pet = session.window("pet")
+        state = session.prop(pet, "_NET_WM_STATE")
+        self.assertIn("_NET_WM_STATE_ABOVE", state)
+        self.assertIn("_NET_WM_STATE_SKIP_TASKBAR", state)
+        main = session.geometry(session.window("main"))
+        self.assertTrue(main["mapped"])
+        self.assertEqual((main["width"], main["height"]), (1200, 800))
+        wait_shown_and_drawn(program)
+
+        session.drag((geometry["x"] + 60, geometry["y"] + 60), (-200, 0))
+        moved = {"x": geometry["x"] - 200, "y": geometry["y"]}
+        wait_until(lambda: {k: session.geometry(pet)[k] for k in ("x", "y")} == moved, what="the window to follow")
+        # The page saves the place once it sees the pointer again, which the drag's last move shows it.
+        wait_until(lambda: program.saved_position() == moved, what="the new place to be saved")
+
+    def test_a_backend_the_user_chose_still_decides(self):
+        program = start(self.session, GDK_BACKEND="wayland")
+        self.addCleanup(program.stop)
+        wait_logged(program, "Window system: Wayland")
+        self.assertEqual(self.session.program_windows("pet"), [])
+
+
+class WaylandOnlyTest(unittest.TestCase):
+    def test_the_program_runs_and_both_documents_load_and_draw(self):
+        session = MutterSession(x11=False)
+        self.addCleanup(session.close)
+        self.assertNotIn("DISPLAY", session.env)
+        program = start(session)
+        self.addCleanup(program.stop)
+        wait_logged(program, "Window system: Wayland")
+        wait_logged(program, "decides where the display case appears")
+        wait_shown_and_drawn(program)
+        # The display case keeps its transparent window: Wayland always offers an alpha channel.
+        self.assertFalse([line for line in program.stderr_lines if "drawn opaque" in line])
+
+
+if __name__ == "__main__":
+    EXECUTABLE = sys.argv.pop(1)
+    unittest.main(verbosity=2)
