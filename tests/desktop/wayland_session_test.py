@@ -2,19 +2,22 @@
 the variables the session gives its programs. With Xwayland the program takes X11, so the display case is
 an X window in the bottom-right corner, kept above and off the taskbar, that the mouse drags; a
 GDK_BACKEND of the user's own still decides. Without X it runs all the same and both documents load and
-draw. Usage: wayland_session_test.py <path of lumora3d>"""
+draw, and the place the display case was saved at in an X11 session is kept. Usage: wayland_session_test.py <path of lumora3d>"""
 
+import json
+import os
+import shutil
 import sys
 import unittest
 
 from mutter_session import MutterSession
-from x_session import Program, wait_until
+from x_session import Program, data_dir_of, new_home, wait_until
 
 EXECUTABLE = None
 
 
-def start(session, **env):
-    program = Program(session, EXECUTABLE, extra_env=env)
+def start(session, home=None, **env):
+    program = Program(session, EXECUTABLE, extra_env=env, home=home)
     program.wait_loaded("pet", "main")
     return program
 
@@ -72,17 +75,29 @@ class WithXwaylandTest(unittest.TestCase):
 
 
 class WaylandOnlyTest(unittest.TestCase):
-    def test_the_program_runs_and_both_documents_load_and_draw(self):
+    def test_the_program_runs_and_both_documents_load_and_draw_and_the_saved_place_is_kept(self):
         session = MutterSession(x11=False)
         self.addCleanup(session.close)
         self.assertNotIn("DISPLAY", session.env)
-        program = start(session)
+        # Where the display case was left in an X11 session.
+        home = new_home()
+        self.addCleanup(shutil.rmtree, home, ignore_errors=True)
+        os.makedirs(data_dir_of(home))
+        with open(os.path.join(data_dir_of(home), "window_position.json"), "w") as file:
+            json.dump({"x": 1500, "y": 700}, file)
+        program = start(session, home=home)
         self.addCleanup(program.stop)
         wait_logged(program, "Window system: Wayland")
         wait_logged(program, "decides where the display case appears")
         wait_shown_and_drawn(program)
         # The display case keeps its transparent window: Wayland always offers an alpha channel.
         self.assertFalse([line for line in program.stderr_lines if "drawn opaque" in line])
+
+        # The compositor tells no positions, so neither the core's save on showing the display case nor
+        # the document's own replaces the place saved where they were told.
+        program.invoke("pet", "show_pet_window")
+        program.invoke("pet", "save_window_position", {"x": 24, "y": 24})
+        self.assertEqual(program.saved_position(), {"x": 1500, "y": 700})
 
 
 if __name__ == "__main__":

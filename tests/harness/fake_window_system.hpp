@@ -113,6 +113,7 @@ class FakeWindowSystem final : public platform::WindowSystem {
     return list;
   }
   platform::PhysicalPosition cursor_position() override { return cursor; }
+  bool tells_window_positions() override { return positions_told; }
   Result<std::shared_ptr<platform::Window>> create_window(
       const platform::WindowDefinition& definition) override {
     created.push_back(definition);
@@ -155,6 +156,7 @@ class FakeWindowSystem final : public platform::WindowSystem {
                                                                .scale_factor = 1.0};
   std::vector<platform::Monitor> extra_monitors;
   platform::PhysicalPosition cursor{};
+  bool positions_told = true;
   std::map<std::string, std::function<bool()>> close_handlers;
   std::vector<platform::WindowDefinition> created;
   std::optional<int> exit_code;

@@ -84,6 +84,15 @@ TEST_F(WindowCommandsTest, UnknownMonitorOrPositionCountsAsOffScreen) {
   EXPECT_EQ(pet_->position, (platform::PhysicalPosition{20, 20}));
 }
 
+TEST_F(WindowCommandsTest, WhereTheDesktopKeepsPositionsToItselfTheSavedPlaceIsKept) {
+  save_position(300, 200);
+  windows_.positions_told = false;
+  pet_->position = {0, 0};
+  ASSERT_THAT(harness_.call("save_window_position", {{"x", 24}, {"y", 24}}), HoldsJson(nullptr));
+  ASSERT_TRUE(harness_.call("show_pet_window").has_value());
+  EXPECT_EQ(loaded_position(), Json::array({300, 200}));
+}
+
 TEST_F(WindowCommandsTest, HideMainHidesThePanelAndClosesItsSiblings) {
   windows_.add("main-settings");
   windows_.add("mainly-other");

@@ -63,6 +63,9 @@ Result<std::optional<WindowPosition>> read_saved_position(const runtime::Command
 }
 
 Result<void> save_position(const runtime::CommandContext& context, WindowPosition position) {
+  // A position read where the desktop does not tell them is not the window's: the place saved in a
+  // session that told it is kept for the next one.
+  if (context.windows && !context.windows->tells_window_positions()) return {};
   return write_compact(context, kPositionFile, Json{{"x", position.x}, {"y", position.y}});
 }
 

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "platform/desktop_gtk/main_thread.hpp"
+#include "platform/desktop_gtk/window_backend.hpp"
 
 namespace lumora::platform::desktop_gtk {
 namespace {
@@ -333,6 +334,10 @@ PhysicalPosition GtkWindowSystem::cursor_position() {
            return PhysicalPosition{to_physical(x, scale), to_physical(y, scale)};
          })
       .value_or(PhysicalPosition{});
+}
+
+bool GtkWindowSystem::tells_window_positions() {
+  return window_positions_known();
 }
 
 Result<std::shared_ptr<Window>> GtkWindowSystem::create_window(const WindowDefinition& definition) {

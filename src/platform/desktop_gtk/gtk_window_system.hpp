@@ -26,6 +26,7 @@ class GtkWindowSystem final : public WindowSystem {
   std::optional<Monitor> primary_monitor() override;
   std::vector<Monitor> monitors() override;
   PhysicalPosition cursor_position() override;
+  bool tells_window_positions() override;
   Result<std::shared_ptr<Window>> create_window(const WindowDefinition& definition) override;
   void on_close_requested(std::string_view label, std::function<bool()> prevent) override;
   void exit(int code) override;

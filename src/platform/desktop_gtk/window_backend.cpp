@@ -10,6 +10,11 @@ void prefer_x11_backend() {
   gdk_set_allowed_backends("x11,*");
 }
 
+bool window_positions_known() {
+  GdkDisplay* display = gdk_display_get_default();
+  return !display || !GDK_IS_WAYLAND_DISPLAY(display);
+}
+
 void report_window_backend() {
   GdkDisplay* display = gdk_display_get_default();
   if (!display) return;

@@ -8,8 +8,10 @@ namespace lumora::platform::desktop_gtk {
 
 // Before GTK opens its display.
 void prefer_x11_backend();
-// After it has: says in the log which window system is in use and, on Wayland, what the compositor
-// keeps from the display case.
+// Whether the window system tells where windows are and lets them be placed: not on Wayland.
+[[nodiscard]] bool window_positions_known();
+// After GTK has opened its display: says in the log which window system is in use and, on Wayland, what the
+// compositor keeps from the display case.
 void report_window_backend();
 
 }  // namespace lumora::platform::desktop_gtk
