@@ -64,6 +64,19 @@ describe("settings poll", () => {
     vi.useRealTimers();
   });
 
+  /** A core that keeps the record in memory (saves replace it, readings return it), and the poll's first reading adopted. */
+  async function startOnCoreInMemory(): Promise<{ stored: unknown }> {
+    const core: { stored: unknown } = { stored: { ...BASE } };
+    invokeMock.mockImplementation((command, args) => {
+      if (command === "save_app_settings") core.stored = (args as { settings: unknown }).settings;
+      return Promise.resolve(command === "load_app_settings" ? core.stored : null);
+    });
+    stop = startSettingsPoll();
+    await vi.advanceTimersByTimeAsync(1000);
+    expect(loadSettings).toHaveBeenCalledTimes(1);
+    return core;
+  }
+
   it("reloads on the first reading and then only when the fingerprint changes", async () => {
     let stored: Record<string, unknown> = { ...BASE };
     invokeMock.mockImplementation(() => Promise.resolve(stored));
@@ -103,14 +116,7 @@ describe("settings poll", () => {
   });
 
   it("does not take this window's own save for the other window's change", async () => {
-    let stored: unknown = { ...BASE };
-    invokeMock.mockImplementation((command, args) => {
-      if (command === "save_app_settings") stored = (args as { settings: unknown }).settings;
-      return Promise.resolve(command === "load_app_settings" ? stored : null);
-    });
-    stop = startSettingsPoll();
-    await vi.advanceTimersByTimeAsync(1000);
-    expect(loadSettings).toHaveBeenCalledTimes(1);
+    const core = await startOnCoreInMemory();
 
     // The window saves, then the user changes something before the next reading.
     await useSettingsStore.getState()._saveSettingsNow();
@@ -118,7 +124,7 @@ describe("settings poll", () => {
     expect(loadSettings).toHaveBeenCalledTimes(1);
 
     // The other window's save still counts.
-    stored = { ...(stored as object), displayMode: "showcase" };
+    core.stored = { ...(core.stored as object), displayMode: "showcase" };
     await vi.advanceTimersByTimeAsync(1000);
     expect(loadSettings).toHaveBeenCalledTimes(2);
   });
@@ -149,21 +155,14 @@ describe("settings poll", () => {
   });
 
   it("keeps a change waiting for its save over the other window's record read meanwhile", async () => {
-    let stored: unknown = { ...BASE };
-    invokeMock.mockImplementation((command, args) => {
-      if (command === "save_app_settings") stored = (args as { settings: unknown }).settings;
-      return Promise.resolve(command === "load_app_settings" ? stored : null);
-    });
-    stop = startSettingsPoll();
-    await vi.advanceTimersByTimeAsync(1000);
-    expect(loadSettings).toHaveBeenCalledTimes(1);
+    const core = await startOnCoreInMemory();
 
     await vi.advanceTimersByTimeAsync(800);
     useSettingsStore.getState().setDisplayEffectEnabled(false);
-    stored = { ...BASE, displayMode: "showcase" };
+    core.stored = { ...BASE, displayMode: "showcase" };
     await vi.advanceTimersByTimeAsync(SAVE_DEBOUNCE_MS + 1000);
     expect(loadSettings).toHaveBeenCalledTimes(1);
-    expect(stored).toMatchObject({ displayEffectEnabled: false });
+    expect(core.stored).toMatchObject({ displayEffectEnabled: false });
   });
 
   it("drops a reading asked for before this window's latest save", async () => {
