@@ -111,7 +111,10 @@ export function settingsMarkCount(): number {
   return marks;
 }
 
-/** Whether a reading asked for at `marksBefore` can still be the latest record: nothing marked, held or released since, and nothing held now. */
+/**
+ * Whether a reading asked for at `marksBefore` can still be the latest record: nothing marked, held or
+ * released since, and nothing held now.
+ */
 export function isCurrentReading(marksBefore: number): boolean {
   return holds === 0 && marks === marksBefore;
 }
