@@ -12,6 +12,8 @@ import time
 
 from x_session import XDesktop, wait_until
 
+# Run by Debian's Python, which has the GObject bindings.
+POINTER_HELPER = ["/usr/bin/python3", os.path.join(os.path.dirname(os.path.abspath(__file__)), "compositor_pointer.py")]
 # Variables of the machine's own desktop that must not reach into this session.
 SESSION_VARIABLES = ("DISPLAY", "WAYLAND_DISPLAY", "XAUTHORITY", "DBUS_SESSION_BUS_ADDRESS", "GDK_BACKEND",
                      "XDG_SESSION_TYPE")
@@ -46,8 +48,8 @@ class MutterSession(XDesktop):
     def drag(self, start, offset, steps=20):
         """Presses the left button at `start`, moves by `offset` in small steps as a hand would, releases and
         moves on a little; through the compositor, which starts its pointer in the middle of the screen."""
-        pointer = subprocess.Popen(["/usr/bin/python3", os.path.join(os.path.dirname(__file__), "compositor_pointer.py")],
-                                   env=self.env, stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True)
+        pointer = subprocess.Popen(POINTER_HELPER, env=self.env, stdin=subprocess.PIPE, stdout=subprocess.PIPE,
+                                   text=True)
 
         def tell(line=None):
             if line:
@@ -65,11 +67,12 @@ class MutterSession(XDesktop):
             # can reach the window before the pointer does.
             time.sleep(0.2)
             tell("button 1")
-            for step in range(1, steps + 1):
+            points = [(dx * step // steps, dy * step // steps) for step in range(steps + 1)]
+            for (x0, y0), (x1, y1) in zip(points, points[1:]):
                 # At a hand's pace: a page that has not yet asked the compositor to carry the window must
                 # not find the button already up.
                 time.sleep(0.03)
-                tell(f"move {dx * step // steps - dx * (step - 1) // steps} {dy * step // steps - dy * (step - 1) // steps}")
+                tell(f"move {x1 - x0} {y1 - y0}")
             tell("button 0")
             tell("move 20 20")
         finally:

@@ -2,7 +2,8 @@
 the variables the session gives its programs. With Xwayland the program takes X11, so the display case is
 an X window in the bottom-right corner, kept above and off the taskbar, that the mouse drags; a
 GDK_BACKEND of the user's own still decides. Without X it runs all the same and both documents load and
-draw, and the place the display case was saved at in an X11 session is kept. Usage: wayland_session_test.py <path of lumora3d>"""
+draw, and the place the display case was saved at in an X11 session is kept.
+Usage: wayland_session_test.py <path of lumora3d>"""
 
 import json
 import os
