@@ -192,6 +192,39 @@ Result<Json> window_set_always_on_top(const ArgReader& args, FrameworkContext& c
   return null_unless_failed((*window)->set_always_on_top(*value));
 }
 
+// The most rectangles an input region may have: a coverage mask of a large window at its grid has a few
+// hundred; far more would only make the window system's work heavy.
+constexpr size_t kMaxRegionRects = 4096;
+// No window is wider or taller than this many logical pixels.
+constexpr double kMaxRegionExtent = 1 << 20;
+
+bool plausible(const LogicalRect& rect) {
+  const auto within = [](double v) { return v >= -kMaxRegionExtent && v <= kMaxRegionExtent; };
+  return within(rect.x) && within(rect.y) && rect.width >= 0 && rect.height >= 0 &&
+         rect.width <= kMaxRegionExtent && rect.height <= kMaxRegionExtent;
+}
+
+// `rects` absent or null gives the window the whole of the mouse back.
+Result<Json> window_set_input_region(const ArgReader& args, FrameworkContext& context) {
+  auto rects = args.optional<std::vector<LogicalRect>>("rects");
+  if (!rects) return fail(rects.error());
+  if (*rects && (*rects)->size() > kMaxRegionRects) {
+    return fail("An input region has at most " + std::to_string(kMaxRegionRects) + " rectangles, not " +
+                std::to_string((*rects)->size()));
+  }
+  if (*rects) {
+    for (const auto& rect : **rects) {
+      if (!plausible(rect)) {
+        return fail("Input region rectangle out of range: " +
+                    Json{{"x", rect.x}, {"y", rect.y}, {"width", rect.width}, {"height", rect.height}}.dump());
+      }
+    }
+  }
+  auto window = calling_window(args, context);
+  if (!window) return fail(window.error());
+  return null_unless_failed((*window)->set_input_region(std::move(*rects)));
+}
+
 // What moving and resizing take: two numbers, whether they are logical pixels (physical when absent),
 // and the calling window.
 struct Placement {
@@ -248,6 +281,7 @@ FrameworkRegistry make_framework_operations() {
   registry.add("window.setAlwaysOnTop", Mode::Sync, window_set_always_on_top);
   registry.add("window.setPosition", Mode::Sync, window_set_position);
   registry.add("window.setSize", Mode::Sync, window_set_size);
+  registry.add("window.setInputRegion", Mode::Sync, window_set_input_region);
   registry.add("monitor.primary", Mode::Sync, monitor_primary);
   registry.add("monitor.current", Mode::Sync, monitor_current);
   registry.add("monitor.available", Mode::Sync, monitor_available);

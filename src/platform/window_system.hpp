@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/logical_rect.hpp"
 #include "support/result.hpp"
 
 namespace lumora::platform {
@@ -79,6 +80,9 @@ class Window {
   virtual Result<void> toggle_maximize() = 0;
   // Moves the window with the pointer until the button is released (a no-op where there is no pointer).
   virtual Result<void> start_dragging() = 0;
+  // Where the window takes the mouse: inside the union of `region` only, or everywhere when there is
+  // none. Presses, wheel turns and moves elsewhere reach whatever lies beneath the window.
+  virtual Result<void> set_input_region(std::optional<std::vector<LogicalRect>> region) = 0;
 };
 
 class WindowSystem {

@@ -68,6 +68,11 @@ template <>
 constexpr std::string_view expected_kind<std::vector<platform::FileFilter>>() {
   return "an array of file filters";
 }
+constexpr std::string_view kRectKind = R"(a rectangle ({"x", "y", "width", "height": number}))";
+template <>
+constexpr std::string_view expected_kind<std::vector<platform::LogicalRect>>() {
+  return "an array of rectangles";
+}
 template <>
 constexpr std::string_view expected_kind<ProgressChannel>() {
   return "a channel ({\"channelId\": unsigned integer})";
@@ -192,6 +197,25 @@ Result<T> ArgReader::convert(const std::string& key, const Json& value) const {
       filters.push_back({.name = std::move(*name), .extensions = std::move(*extensions)});
     }
     return filters;
+  } else if constexpr (std::is_same_v<T, std::vector<platform::LogicalRect>>) {
+    if (!value.is_array()) return mismatch();
+    std::vector<platform::LogicalRect> rects;
+    rects.reserve(value.size());
+    for (size_t i = 0; i < value.size(); ++i) {
+      const std::string path = element_path(key, i);
+      if (!value[i].is_object()) {
+        return fail(error(path, std::string("expected ").append(kRectKind) + ", found " + describe(value[i])));
+      }
+      platform::LogicalRect rect;
+      for (auto [name, field] : {std::pair{"x", &rect.x}, std::pair{"y", &rect.y},
+                                 std::pair{"width", &rect.width}, std::pair{"height", &rect.height}}) {
+        auto number = member<double>(value[i], name, path + "." + name);
+        if (!number) return fail(number.error());
+        *field = *number;
+      }
+      rects.push_back(rect);
+    }
+    return rects;
   } else if constexpr (std::is_same_v<T, ProgressChannel>) {
     if (!value.is_object()) return mismatch();
     auto id = value.find("channelId");
@@ -216,5 +240,7 @@ template Result<std::optional<uint64_t>> ArgReader::optional<uint64_t>(std::stri
 template Result<double> ArgReader::required<double>(std::string_view) const;
 template Result<std::optional<std::vector<platform::FileFilter>>>
     ArgReader::optional<std::vector<platform::FileFilter>>(std::string_view) const;
+template Result<std::optional<std::vector<platform::LogicalRect>>>
+    ArgReader::optional<std::vector<platform::LogicalRect>>(std::string_view) const;
 
 }  // namespace lumora::runtime

@@ -41,6 +41,9 @@ class FakeWindow final : public platform::Window {
   Result<void> start_dragging() override {
     return apply("start_dragging", [] {});
   }
+  Result<void> set_input_region(std::optional<std::vector<platform::LogicalRect>> region) override {
+    return apply("set_input_region", [&] { input_region = std::move(region); });
+  }
   Result<void> show() override {
     return apply("show", [&] { visible = true; });
   }
@@ -80,6 +83,7 @@ class FakeWindow final : public platform::Window {
   bool maximized = false;
   bool focused = false;
   bool always_on_top = false;
+  std::optional<std::vector<platform::LogicalRect>> input_region;
 
  private:
   std::optional<std::string> failure(const std::string& operation) const {

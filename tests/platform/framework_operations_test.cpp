@@ -80,6 +80,18 @@ TEST_F(FrameworkOperationsTest, CurrentWindowStateAndActions) {
   EXPECT_EQ(run("window.show", Json::object(), "gone").error(), "Window not found: gone");
 }
 
+TEST_F(FrameworkOperationsTest, InputRegionIsSetAndGivenBack) {
+  ASSERT_TRUE(run("window.setInputRegion", Json::parse(R"({"rects": [{"x": 10, "y": 20.5, "width": 30,
+      "height": 4}, {"x": 0, "y": 0, "width": 0, "height": 0}]})")).has_value());
+  ASSERT_TRUE(pet_->input_region.has_value());
+  EXPECT_EQ(*pet_->input_region, (std::vector<LogicalRect>{{10, 20.5, 30, 4}, {0, 0, 0, 0}}));
+  // An empty region lets every press through; none gives the whole window back.
+  ASSERT_TRUE(run("window.setInputRegion", {{"rects", Json::array()}}).has_value());
+  EXPECT_EQ(pet_->input_region, std::optional<std::vector<LogicalRect>>(std::vector<LogicalRect>{}));
+  ASSERT_TRUE(run("window.setInputRegion", {{"rects", nullptr}}).has_value());
+  EXPECT_FALSE(pet_->input_region.has_value());
+}
+
 TEST_F(FrameworkOperationsTest, Monitors) {
   EXPECT_EQ(run("monitor.primary").value()["size"], Json({{"width", 1920}, {"height", 1080}}));
   EXPECT_EQ(run("monitor.available").value().size(), 2u);
@@ -189,6 +201,22 @@ const WrongArgumentCase kWrongArguments[] = {
      "invalid args `defaultPath` for operation `dialog.save`: expected a string, found the number 7"},
     {"title an array", "dialog.save", R"({"title": []})",
      "invalid args `title` for operation `dialog.save`: expected a string, found an array"},
+    {"rects an object", "window.setInputRegion", R"({"rects": {}})",
+     "invalid args `rects` for operation `window.setInputRegion`: expected an array of rectangles, found an "
+     "object"},
+    {"a rectangle a number", "window.setInputRegion", R"({"rects": [1]})",
+     "invalid args `rects[0]` for operation `window.setInputRegion`: expected a rectangle "
+     R"(({"x", "y", "width", "height": number}), found the number 1)"},
+    {"a rectangle without height", "window.setInputRegion", R"({"rects": [{"x": 1, "y": 1, "width": 1}]})",
+     "invalid args `rects[0].height` for operation `window.setInputRegion`: missing required key"},
+    {"a width a string", "window.setInputRegion",
+     R"({"rects": [{"x": 1, "y": 1, "width": 1, "height": 1}, {"x": 1, "y": 1, "width": "2", "height": 1}]})",
+     "invalid args `rects[1].width` for operation `window.setInputRegion`: expected a number, found a string"},
+    {"a negative width", "window.setInputRegion", R"({"rects": [{"x": 1, "y": 1, "width": -3, "height": 1}]})",
+     R"(Input region rectangle out of range: {"x":1.0,"y":1.0,"width":-3.0,"height":1.0})"},
+    {"a corner beyond any screen", "window.setInputRegion",
+     R"({"rects": [{"x": 1e300, "y": 1, "width": 3, "height": 1}]})",
+     R"(Input region rectangle out of range: {"x":1e+300,"y":1.0,"width":3.0,"height":1.0})"},
     {"url null", "opener.openUrl", R"({"url": null})",
      "invalid args `url` for operation `opener.openUrl`: missing required key"},
     {"url a number", "opener.openUrl", R"({"url": 42})",
@@ -207,6 +235,15 @@ TEST_F(FrameworkOperationsTest, WrongArgumentsAreRefusedWithOneTextAndNothingHap
   EXPECT_EQ(pet_->position, (PhysicalPosition{1600, 760}));
   EXPECT_EQ(pet_->size, (PhysicalSize{300, 300}));
   EXPECT_FALSE(pet_->always_on_top);
+  EXPECT_FALSE(pet_->input_region.has_value());
+}
+
+TEST_F(FrameworkOperationsTest, AnInputRegionOfTooManyRectanglesIsRefused) {
+  Json rects = Json::array();
+  for (int i = 0; i < 4097; ++i) rects.push_back({{"x", i}, {"y", 0}, {"width", 1}, {"height", 1}});
+  EXPECT_EQ(run("window.setInputRegion", {{"rects", rects}}).error(),
+            "An input region has at most 4096 rectangles, not 4097");
+  EXPECT_FALSE(pet_->input_region.has_value());
 }
 
 }  // namespace

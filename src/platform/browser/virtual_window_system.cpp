@@ -24,6 +24,14 @@ const Monitor* primary_of(const std::vector<Monitor>& monitors) {
   return found == monitors.end() ? nullptr : &*found;
 }
 
+// A window's input region as tests read it: null for the whole window.
+Json region_json(const std::optional<std::vector<LogicalRect>>& region) {
+  if (!region) return nullptr;
+  Json rects = Json::array();
+  for (const auto& r : *region) rects.push_back({{"x", r.x}, {"y", r.y}, {"width", r.width}, {"height", r.height}});
+  return rects;
+}
+
 }  // namespace
 
 template <typename T>
@@ -67,6 +75,9 @@ Result<void> VirtualWindow::toggle_maximize() {
 Result<void> VirtualWindow::start_dragging() {
   if (auto state = system_.read(label_); !state) return fail(state.error());
   return fail("A virtual window cannot follow the pointer by itself");
+}
+Result<void> VirtualWindow::set_input_region(std::optional<std::vector<LogicalRect>> region) {
+  return system_.update(label_, [&region](VirtualWindowState& s) { s.input_region = std::move(region); });
 }
 Result<void> VirtualWindow::show() {
   return system_.update(label_, [](VirtualWindowState& s) { s.visible = true; });
@@ -250,7 +261,8 @@ Json VirtualWindowSystem::state() {
                       {"focused", s.focused},
                       {"alwaysOnTop", s.always_on_top},
                       {"position", {{"x", s.position.x}, {"y", s.position.y}}},
-                      {"size", {{"width", s.size.width}, {"height", s.size.height}}}};
+                      {"size", {{"width", s.size.width}, {"height", s.size.height}}},
+                      {"inputRegion", region_json(s.input_region)}};
   }
   return windows;
 }

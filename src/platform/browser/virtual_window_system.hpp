@@ -22,6 +22,8 @@ struct VirtualWindowState {
   bool focused = false;
   bool always_on_top = false;
   bool closed = false;
+  // Where the window last said it takes the mouse; none: everywhere.
+  std::optional<std::vector<LogicalRect>> input_region;
 };
 
 class VirtualWindow final : public Window {
@@ -39,6 +41,7 @@ class VirtualWindow final : public Window {
   Result<double> scale_factor() override;
   Result<void> toggle_maximize() override;
   Result<void> start_dragging() override;
+  Result<void> set_input_region(std::optional<std::vector<LogicalRect>> region) override;
   Result<void> show() override;
   Result<void> hide() override;
   Result<void> close() override;

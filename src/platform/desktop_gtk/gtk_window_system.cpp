@@ -161,6 +161,27 @@ class GtkWindowSystem::ShellWindow final : public Window {
     });
   }
 
+  // The X Shape extension's input shape (the compositor's input region on Wayland): whole pixels that
+  // cover every rectangle, so no edge of the figure is lost to rounding.
+  Result<void> set_input_region(std::optional<std::vector<LogicalRect>> region) override {
+    return act([region = std::move(region)](ShellWindow& self) {
+      if (!region) {
+        gtk_widget_input_shape_combine_region(GTK_WIDGET(self.window_), nullptr);
+        return;
+      }
+      cairo_region_t* shape = cairo_region_create();
+      for (const auto& rect : *region) {
+        const int left = static_cast<int>(std::floor(rect.x));
+        const int top = static_cast<int>(std::floor(rect.y));
+        const cairo_rectangle_int_t pixels{left, top, static_cast<int>(std::ceil(rect.x + rect.width)) - left,
+                                           static_cast<int>(std::ceil(rect.y + rect.height)) - top};
+        cairo_region_union_rectangle(shape, &pixels);
+      }
+      gtk_widget_input_shape_combine_region(GTK_WIDGET(self.window_), shape);
+      cairo_region_destroy(shape);
+    });
+  }
+
   [[nodiscard]] GtkWindow* native() const { return window_; }
 
   // Destroys the GTK window, once the event loop has ended.
