@@ -14,6 +14,7 @@ import { SceneErrorBoundary } from "./scene/SceneErrorBoundary";
 import { useFigurePreload } from "./scene/useFigurePreload";
 import { useWindowDragAndClick } from "./window/useWindowDragAndClick";
 import { useWindowHandle } from "./window/useWindowHandle";
+import { useWindowInputRegion } from "./window/useWindowInputRegion";
 import { useWindowPlacement } from "./window/useWindowPlacement";
 
 const PAGE_ELEMENTS = ["html", "body", "#root"] as const;
@@ -43,6 +44,7 @@ export default function DisplayRoot() {
   const displayWindow = useWindowHandle();
   useWindowPlacement(displayWindow, mode);
   useWindowDragAndClick(displayWindow, mode);
+  useWindowInputRegion(displayWindow);
   useStageOffsetMigration(mode);
   useUnloadCleanup();
   useFigurePreload();

@@ -39,6 +39,13 @@ const wireCases: WireCase[] = [
     op: "window.setSize",
     args: { width: 320.5, height: 480, logical: true },
   },
+  {
+    name: "input region",
+    call: (api) => api.setWindowInputRegion([{ x: 8, y: 12.5, width: 40, height: 4 }]),
+    op: "window.setInputRegion",
+    args: { rects: [{ x: 8, y: 12.5, width: 40, height: 4 }] },
+  },
+  { name: "the whole window's input back", call: (api) => api.setWindowInputRegion(null), op: "window.setInputRegion", args: { rects: null } },
   { name: "list windows", call: (api) => api.listWindows(), op: "window.list", args: {} },
   { name: "primary monitor", call: (api) => api.primaryMonitor(), op: "monitor.primary", args: {} },
   { name: "current monitor", call: (api) => api.currentMonitor(), op: "monitor.current", args: {} },

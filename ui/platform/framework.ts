@@ -19,6 +19,14 @@ export interface Size {
   height: number;
 }
 
+/** A rectangle inside a window, in logical pixels (CSS pixels of its document) from its top-left corner. */
+export interface WindowRect {
+  x: number;
+  y: number;
+  width: number;
+  height: number;
+}
+
 /** The current window; position and size in physical pixels. */
 export interface WindowState {
   label: string;
@@ -77,6 +85,8 @@ export interface FrameworkApi {
   setWindowAlwaysOnTop(value: boolean): Promise<void>;
   setWindowPosition(position: Position, unit: PixelUnit): Promise<void>;
   setWindowSize(size: Size, unit: PixelUnit): Promise<void>;
+  /** The window takes the mouse only inside these rectangles, or everywhere with null; elsewhere it reaches what lies beneath. */
+  setWindowInputRegion(rects: WindowRect[] | null): Promise<void>;
   /** Labels of all windows of the application. */
   listWindows(): Promise<string[]>;
   primaryMonitor(): Promise<MonitorInfo | null>;
@@ -119,6 +129,7 @@ export function createFrameworkApi(call: FrameworkCall): FrameworkApi {
     setWindowAlwaysOnTop: (value) => action("window.setAlwaysOnTop", { value }),
     setWindowPosition: ({ x, y }, unit) => action("window.setPosition", { x, y, logical: unit === "logical" }),
     setWindowSize: ({ width, height }, unit) => action("window.setSize", { width, height, logical: unit === "logical" }),
+    setWindowInputRegion: (rects) => action("window.setInputRegion", { rects }),
     listWindows: () => query("window.list"),
     primaryMonitor: () => query("monitor.primary"),
     currentMonitor: () => query("monitor.current"),
@@ -143,6 +154,7 @@ export const {
   setWindowAlwaysOnTop,
   setWindowPosition,
   setWindowSize,
+  setWindowInputRegion,
   listWindows,
   primaryMonitor,
   currentMonitor,

@@ -26,6 +26,7 @@ export type FrameworkOp =
   | "window.setAlwaysOnTop"
   | "window.setPosition"
   | "window.setSize"
+  | "window.setInputRegion"
   | "window.list"
   | "monitor.primary"
   | "monitor.current"

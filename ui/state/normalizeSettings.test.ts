@@ -84,6 +84,15 @@ describe("reading a stored settings record", () => {
   });
 
   it.each([
+    [true, true],
+    [false, false],
+    ["yes", undefined],
+    [1, undefined],
+  ])("reads displayClickThrough %j as %j", (stored, expected) => {
+    expect(read({ displayClickThrough: stored }).displayClickThrough).toBe(expected);
+  });
+
+  it.each([
     ["a negative track index", -1],
     ["a fractional track index", 1.5],
   ])("ignores %s", (_case, index) => {

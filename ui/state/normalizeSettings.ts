@@ -209,6 +209,7 @@ export function normalizeStoredSettings(stored: unknown, catalogue: Catalogue): 
   if (isOneOf(DISPLAY_EFFECT_MODES, r.displayEffectMode)) patch.displayEffectMode = r.displayEffectMode;
   if (isOneOf(DISPLAY_EFFECT_INTENSITIES, r.displayEffectIntensity)) patch.displayEffectIntensity = r.displayEffectIntensity;
   if (isOneOf(DISPLAY_FRAME_BUDGETS, r.displayFrameBudget)) patch.displayFrameBudget = r.displayFrameBudget;
+  if (typeof r.displayClickThrough === "boolean") patch.displayClickThrough = r.displayClickThrough;
 
   // Early versions played quietly and in sequence by default; today's default is full volume on repeat.
   if (r.backgroundMusicVolume === LEGACY_MUSIC.volume && r.backgroundMusicPlayMode === LEGACY_MUSIC.playMode) {

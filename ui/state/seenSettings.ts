@@ -41,6 +41,7 @@ const FINGERPRINT_FIELDS = [
   "displayEffectMode",
   "displayEffectIntensity",
   "displayFrameBudget",
+  "displayClickThrough",
   "themeId",
   "backgroundMode",
   "backgroundColor",

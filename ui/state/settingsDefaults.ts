@@ -113,6 +113,7 @@ export function defaultSettings(catalogue: Catalogue): SettingsFields {
     displayEffectMode: "stardust",
     displayEffectIntensity: "prominent",
     displayFrameBudget: "balanced",
+    displayClickThrough: false,
     currentPetId: currentPet.id,
     currentPet,
     displayMode: "single",

@@ -25,6 +25,7 @@ export function buildSettingsRecord(state: SettingsFields, autoStart: boolean | 
     displayEffectMode: state.displayEffectMode,
     displayEffectIntensity: state.displayEffectIntensity,
     displayFrameBudget: state.displayFrameBudget,
+    displayClickThrough: state.displayClickThrough,
     currentPetId: state.currentPet.id,
     currentPet: state.currentPet,
     displayMode: state.displayMode,

@@ -101,6 +101,7 @@ export interface SettingsOperations {
   setDisplayEffectMode(mode: DisplayEffectMode): void;
   setDisplayEffectIntensity(intensity: DisplayEffectIntensity): void;
   setDisplayFrameBudget(budget: DisplayFrameBudget): void;
+  toggleDisplayClickThrough(): void;
   toggleAutoRotate(): void;
   setMaterialStyle(style: MaterialStyle): void;
   setDisplayBrightness(value: number): void;
@@ -258,6 +259,7 @@ export const useSettingsStore = create<SettingsState>()((set, get) => {
     setDisplayEffectMode: (mode) => change({ displayEffectMode: mode }),
     setDisplayEffectIntensity: (intensity) => change({ displayEffectIntensity: intensity }),
     setDisplayFrameBudget: (budget) => change({ displayFrameBudget: budget }),
+    toggleDisplayClickThrough: () => change({ displayClickThrough: !get().displayClickThrough }),
     toggleAutoRotate: () => change({ autoRotate: !get().autoRotate, autoRotatePreferenceSet: true }),
 
     setMaterialStyle: (style) => change({ materialStyle: style, ...toneFields(get().displayToneByMaterial[style] ?? DEFAULT_TONE) }),

@@ -69,6 +69,8 @@ export interface SettingsFields {
   displayEffectMode: DisplayEffectMode;
   displayEffectIntensity: DisplayEffectIntensity;
   displayFrameBudget: DisplayFrameBudget;
+  /** Whether presses on the display case's bare parts reach what lies beneath it. */
+  displayClickThrough: boolean;
   /** Always the id of `currentPet`. */
   currentPetId: string | null;
   currentPet: DisplayFigure;

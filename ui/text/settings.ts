@@ -39,6 +39,8 @@ export const settingsZh = {
     singleWindowDescription: "只影响点击“显示手办”后的单个透明展示窗口",
     showcaseWindowTitle: "展柜窗口",
     showcaseWindowDescription: "只影响点击“显示展柜”后的多手办展示窗口",
+    clickThroughTitle: "点击穿透空白处",
+    clickThroughDescription: "只有手办、底座和特效接住鼠标；展示窗口的透明部分让点击、滚轮和拖动落到下面的桌面和窗口",
     aboutDescription: "查看版本信息、软件说明和更新状态",
     aboutAction: "查看关于",
     ...sharedSettingsTexts,
@@ -107,6 +109,9 @@ export const settingsEn: TextsOf<typeof settingsZh> = {
     singleWindowDescription: "Only affects the transparent window opened by Show Figure",
     showcaseWindowTitle: "Showcase window",
     showcaseWindowDescription: "Only affects the multi-figure transparent window opened by Show Showcase",
+    clickThroughTitle: "Click through empty space",
+    clickThroughDescription:
+      "Only the figure, its base and its effects take the mouse; clicks, wheel turns and drags on the display window's transparent parts reach the desktop and windows beneath",
     aboutDescription: "View version details, product information, and update status",
     aboutAction: "Open About",
     ...sharedSettingsTexts,

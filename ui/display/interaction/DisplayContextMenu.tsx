@@ -9,6 +9,7 @@ import { FONT_STACK } from "../../shared/fontStack";
 import { logger } from "../../shared/logger";
 import { texts, type Language } from "../../text";
 import { contextMenuPosition } from "../logic";
+import { useInputRegion } from "../window/inputRegion";
 
 export interface DisplayContextMenuProps {
   language: Language;
@@ -35,6 +36,12 @@ export function DisplayContextMenu({ language, displayWindow }: DisplayContextMe
       document.removeEventListener("click", close);
     };
   }, []);
+
+  // An open menu may lie over bare parts of the window, which then take the mouse too.
+  const isOpen = openAt !== null;
+  useEffect(() => {
+    useInputRegion.setState({ menuOpen: isOpen });
+  }, [isOpen]);
 
   if (openAt === null) return null;
 

@@ -7,6 +7,7 @@ export * from "./baseRules";
 export * from "./canvasGestures";
 export * from "./colorGrade";
 export * from "./contextMenuPlacement";
+export * from "./coverageMask";
 export * from "./displayConfig";
 export * from "./effectiveDisplay";
 export * from "./figureBounds";

@@ -6,6 +6,7 @@
 import { Canvas } from "@react-three/fiber";
 import { useRef } from "react";
 import { LinearToneMapping, SRGBColorSpace } from "three";
+import { CoverageReader } from "./CoverageReader";
 import { DisplayBackdrop } from "./DisplayBackdrop";
 import { DisplayStage } from "./DisplayStage";
 import { FrameDriver } from "./FrameDriver";
@@ -82,6 +83,7 @@ export function DisplayScene({ mode }: { mode: DisplayMode }) {
         style={{ background: "transparent" }}
       >
         <FrameDriver inSight={inSight} />
+        <CoverageReader />
         <ViewCamera mode={mode} />
         <FigureViewReset />
         <DisplayPointerControls />

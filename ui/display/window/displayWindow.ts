@@ -7,6 +7,7 @@ import {
   monitorFromPoint,
   primaryMonitor,
   setWindowPosition,
+  setWindowInputRegion,
   setWindowSize,
   startWindowDragging,
   windowState,
@@ -16,13 +17,21 @@ import { logger } from "../../shared/logger";
 
 export type DisplayWindow = Pick<
   FrameworkApi,
-  "windowState" | "setWindowPosition" | "setWindowSize" | "startWindowDragging" | "hideWindow" | "monitorFromPoint" | "primaryMonitor"
+  | "windowState"
+  | "setWindowPosition"
+  | "setWindowSize"
+  | "setWindowInputRegion"
+  | "startWindowDragging"
+  | "hideWindow"
+  | "monitorFromPoint"
+  | "primaryMonitor"
 >;
 
 const thisWindow: DisplayWindow = {
   windowState,
   setWindowPosition,
   setWindowSize,
+  setWindowInputRegion,
   startWindowDragging,
   hideWindow,
   monitorFromPoint,

@@ -56,6 +56,7 @@ export function fakeDisplayWindow(start: { position: Position; size: Size; scale
       refuse("setWindowSize");
       screen.size = { width: Math.round(width * screen.scaleFactor), height: Math.round(height * screen.scaleFactor) };
     }),
+    setWindowInputRegion: vi.fn(async () => refuse("setWindowInputRegion")),
     startWindowDragging: vi.fn(async () => refuse("startWindowDragging")),
     hideWindow: vi.fn(async () => refuse("hideWindow")),
     monitorFromPoint: vi.fn(async (point: Position) => {

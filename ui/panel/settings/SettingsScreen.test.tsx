@@ -41,6 +41,7 @@ describe("the settings screen", () => {
       "Frame Rate",
       "Single figure window: 1.1x",
       "Showcase window: 1.2x",
+      "Click through empty space",
       "About",
     ]);
     fireEvent.click(screen.getByRole("button", { name: "Open About" }));
@@ -55,6 +56,8 @@ describe("the settings screen", () => {
     fireEvent.click(screen.getByRole("switch", { name: "开启Sound effects" }));
     expect(store().soundEnabled).toBe(true);
     expect(screen.getByRole("switch", { name: "关闭Sound effects" }).getAttribute("aria-checked")).toBe("true");
+    fireEvent.click(screen.getByRole("switch", { name: "开启Click through empty space" }));
+    expect(store().displayClickThrough).toBe(true);
   });
 
   it("keeps the effect type and intensity dimmed and unclickable while the effects are off", () => {

@@ -1,5 +1,7 @@
-// The size factors of the two display windows: one figure, and the showcase.
+// The size factors of the two display windows (one figure, and the showcase), and whether their bare
+// parts let the mouse through.
 
+import { SwitchRow } from "./SwitchRow";
 import { WindowSizeRow } from "./WindowSizeRow";
 import { useTexts } from "../useTexts";
 import { useSettingsStore } from "../../state";
@@ -11,6 +13,8 @@ export function WindowSizeRows() {
   const showcase = useSettingsStore((state) => state.showcaseWindowSize);
   const setSingle = useSettingsStore((state) => state.setSingleWindowSize);
   const setShowcase = useSettingsStore((state) => state.setShowcaseWindowSize);
+  const clickThrough = useSettingsStore((state) => state.displayClickThrough);
+  const toggleClickThrough = useSettingsStore((state) => state.toggleDisplayClickThrough);
   return (
     <>
       <WindowSizeRow
@@ -27,6 +31,7 @@ export function WindowSizeRows() {
         defaultValue={SHOWCASE_WINDOW_SIZE_DEFAULT}
         onChange={setShowcase}
       />
+      <SwitchRow title={s.clickThroughTitle} description={s.clickThroughDescription} on={clickThrough} onToggle={toggleClickThrough} />
     </>
   );
 }

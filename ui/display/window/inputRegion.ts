@@ -1,0 +1,23 @@
+// Where the display case takes the mouse. With click-through on, only where its picture last covered
+// the window (the coverage the scene reads back after drawing); everywhere while a button is held on it
+// (a drag or a gesture may leave the covered part) or its context menu is open, and whenever the
+// coverage is not known. Everywhere, too, with click-through off, as every window does.
+
+import { create } from "zustand";
+import type { WindowRect } from "../../platform";
+
+export interface InputRegionState {
+  /** The picture's cover in CSS pixels, from its last read; null while none is known. */
+  coverage: WindowRect[] | null;
+  /** A mouse button is held down on the page. */
+  pressed: boolean;
+  menuOpen: boolean;
+}
+
+export const useInputRegion = create<InputRegionState>()(() => ({ coverage: null, pressed: false, menuOpen: false }));
+
+/** The region the window should have: null for the whole window. */
+export function wantedInputRegion(clickThrough: boolean, state: InputRegionState): WindowRect[] | null {
+  if (!clickThrough || state.pressed || state.menuOpen) return null;
+  return state.coverage;
+}
