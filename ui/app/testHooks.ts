@@ -5,6 +5,7 @@
 
 import { catalogue } from "../catalogue";
 import { sceneFrames } from "../display/frames/sceneFrames";
+import { useInputRegion } from "../display/window/inputRegion";
 import { BRIDGE_CONFIG_ELEMENT_ID } from "../platform/bridgeConfig";
 import { useCustomFigureStore, useSettingsStore } from "../state";
 
@@ -18,6 +19,8 @@ declare global {
       catalogue: typeof catalogue;
       /** Frames the display scene has drawn. */
       sceneFramesDrawn(): number;
+      /** Where the display case takes the mouse, and what its window last accepted. */
+      inputRegion: typeof useInputRegion;
     };
   }
 }
@@ -40,5 +43,6 @@ function offerStores(): void {
     customFigures: useCustomFigureStore,
     catalogue,
     sceneFramesDrawn: () => sceneFrames.drawn,
+    inputRegion: useInputRegion,
   };
 }

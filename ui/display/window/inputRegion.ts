@@ -12,9 +12,11 @@ export interface InputRegionState {
   /** A mouse button is held down on the page. */
   pressed: boolean;
   menuOpen: boolean;
+  /** The region the window last accepted; null: the whole window. */
+  applied: WindowRect[] | null;
 }
 
-export const useInputRegion = create<InputRegionState>()(() => ({ coverage: null, pressed: false, menuOpen: false }));
+export const useInputRegion = create<InputRegionState>()(() => ({ coverage: null, pressed: false, menuOpen: false, applied: null }));
 
 /** The region the window should have: null for the whole window. */
 export function wantedInputRegion(clickThrough: boolean, state: InputRegionState): WindowRect[] | null {

@@ -2,7 +2,6 @@
 // the latest region once the one before has been answered, so a burst of reads costs one call.
 
 import { useEffect } from "react";
-import type { WindowRect } from "../../platform";
 import { logger } from "../../shared/logger";
 import { useSettingsStore } from "../../state";
 import { sameRectangles } from "../logic";
@@ -12,8 +11,6 @@ import { useInputRegion, wantedInputRegion } from "./inputRegion";
 export function useWindowInputRegion(displayWindow: DisplayWindow | null): void {
   useEffect(() => {
     if (displayWindow === null) return;
-    // The window starts out taking the mouse everywhere.
-    let applied: WindowRect[] | null = null;
     let sending = false;
     let failed = false;
     const wanted = () => wantedInputRegion(useSettingsStore.getState().displayClickThrough, useInputRegion.getState());
@@ -21,10 +18,10 @@ export function useWindowInputRegion(displayWindow: DisplayWindow | null): void 
       if (sending) return;
       sending = true;
       try {
-        for (let region = wanted(); !sameRectangles(region, applied); region = wanted()) {
+        for (let region = wanted(); !sameRectangles(region, useInputRegion.getState().applied); region = wanted()) {
           try {
             await displayWindow.setWindowInputRegion(region);
-            applied = region;
+            useInputRegion.setState({ applied: region });
             failed = false;
           } catch (error) {
             // Said once; the next change tries again.
