@@ -110,8 +110,7 @@ export const settingsEn: TextsOf<typeof settingsZh> = {
     showcaseWindowTitle: "Showcase window",
     showcaseWindowDescription: "Only affects the multi-figure transparent window opened by Show Showcase",
     clickThroughTitle: "Click through empty space",
-    clickThroughDescription:
-      "Only the figure, its base and its effects take the mouse; clicks, wheel turns and drags on the display window's transparent parts reach the desktop and windows beneath",
+    clickThroughDescription: "Only the figure, its base and effects take the mouse; clicks, scrolls and drags elsewhere reach what lies beneath",
     aboutDescription: "View version details, product information, and update status",
     aboutAction: "Open About",
     ...sharedSettingsTexts,
