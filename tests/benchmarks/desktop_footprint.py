@@ -2,7 +2,8 @@
 manager and a compositor (as its tests run it): the time from start to each document's load and to the
 first drawn figure; the RSS and PSS of its whole process tree (the program, its web process and its
 network process) with both windows open; the processor time of the tree (percent of one core over 20 s)
-with only the display case showing, in each state a user leaves it in; and the tree's PSS with both
+with only the display case showing, in each state a user leaves it in (click-through off and on among
+them); and the tree's PSS with both
 windows open after 50 figure changes.
 Usage: desktop_footprint.py <path of lumora3d>"""
 
@@ -146,10 +147,17 @@ def main():
         program.framework("main", "window.hide")
         rest = measure("single view at rest (auto-rotation and effects off)",
                        {"autoRotate": False, "autoRotatePreferenceSet": True, "displayEffectEnabled": False})
+        # Click-through reads the drawn picture back after frames: nothing at rest, a few reads a
+        # second while the figure turns.
+        rest_through = measure("the same with click-through on", {"displayClickThrough": True})
+        change_settings(program, {"displayClickThrough": False})
         defaults = {}
         for budget in ("smooth", "balanced", "saver"):
             defaults[budget] = measure(f'defaults (auto-rotation and effects on) under "{budget}"',
                                        {"autoRotate": True, "displayEffectEnabled": True, "displayFrameBudget": budget})
+        turning_through = measure('defaults under "balanced" with click-through on',
+                                  {"displayFrameBudget": "balanced", "displayClickThrough": True})
+        change_settings(program, {"displayClickThrough": False})
         measure("showcase at rest (auto-rotation and effects off)",
                 {"autoRotate": False, "displayEffectEnabled": False, "displayFrameBudget": "balanced",
                  "displayMode": "showcase"})
@@ -161,6 +169,8 @@ def main():
         measure("display case hidden (music on)", {"backgroundMusicEnabled": True}, taken_by="main")
         print(f'  "balanced" costs {100 * defaults["balanced"] / max(defaults["smooth"], 0.01):.0f} % of "smooth"; '
               f"at rest {rest:.1f} %, hidden {hidden:.1f} %")
+        print(f"  click-through adds {rest_through - rest:+.1f} % of one core at rest, "
+              f'{turning_through - defaults["balanced"]:+.1f} % under "balanced" while the figure turns')
 
         program.request(tray="show_pet")
         program.request(tray="show_main")
