@@ -50,6 +50,8 @@ def footprint_kib(pid):
 
 
 MEASURE_SECONDS = 20
+# Each of the paired measurements of click-through.
+PAIRED_SECONDS = 10
 # Long enough for the display case to follow a stored change (it reads the settings once a second)
 # and for a fit or a new figure to finish.
 SETTLE_SECONDS = 4
@@ -145,19 +147,31 @@ def main():
 
         # Both windows are open after the start; first the display case alone.
         program.framework("main", "window.hide")
+        def click_through_cost(label, changes):
+            """What click-through adds in the state `changes` make: off and on in turn, three times each,
+            since the difference is smaller than what one state's figure varies by from run to run."""
+            change_settings(program, changes)
+            figures = {False: [], True: []}
+            for _ in range(3):
+                for on in (False, True):
+                    change_settings(program, {"displayClickThrough": on})
+                    time.sleep(SETTLE_SECONDS)
+                    figures[on].append(tree_cpu_percent(pid, PAIRED_SECONDS))
+            off, on = (sum(figures[state]) / len(figures[state]) for state in (False, True))
+            change_settings(program, {"displayClickThrough": False})
+            print(f"  click-through, {label:<44} {off:6.1f} % off, {on:6.1f} % on ({on - off:+.1f} %)")
+            return on - off
+
         rest = measure("single view at rest (auto-rotation and effects off)",
                        {"autoRotate": False, "autoRotatePreferenceSet": True, "displayEffectEnabled": False})
         # Click-through reads the drawn picture back after frames: nothing at rest, a few reads a
         # second while the figure turns.
-        rest_through = measure("the same with click-through on", {"displayClickThrough": True})
-        change_settings(program, {"displayClickThrough": False})
+        rest_through = click_through_cost("at rest", {})
         defaults = {}
         for budget in ("smooth", "balanced", "saver"):
             defaults[budget] = measure(f'defaults (auto-rotation and effects on) under "{budget}"',
                                        {"autoRotate": True, "displayEffectEnabled": True, "displayFrameBudget": budget})
-        turning_through = measure('defaults under "balanced" with click-through on',
-                                  {"displayFrameBudget": "balanced", "displayClickThrough": True})
-        change_settings(program, {"displayClickThrough": False})
+        turning_through = click_through_cost('defaults under "balanced"', {"displayFrameBudget": "balanced"})
         measure("showcase at rest (auto-rotation and effects off)",
                 {"autoRotate": False, "displayEffectEnabled": False, "displayFrameBudget": "balanced",
                  "displayMode": "showcase"})
@@ -169,8 +183,8 @@ def main():
         measure("display case hidden (music on)", {"backgroundMusicEnabled": True}, taken_by="main")
         print(f'  "balanced" costs {100 * defaults["balanced"] / max(defaults["smooth"], 0.01):.0f} % of "smooth"; '
               f"at rest {rest:.1f} %, hidden {hidden:.1f} %")
-        print(f"  click-through adds {rest_through - rest:+.1f} % of one core at rest, "
-              f'{turning_through - defaults["balanced"]:+.1f} % under "balanced" while the figure turns')
+        print(f"  click-through adds {rest_through:+.1f} % of one core at rest, "
+              f'{turning_through:+.1f} % under "balanced" while the figure turns')
 
         program.request(tray="show_pet")
         program.request(tray="show_main")
