@@ -5,12 +5,12 @@
 // Usage: LUMORA3D_BROWSER=<path to lumora3d-browser> node --test
 import { test } from "node:test";
 import assert from "node:assert/strict";
-import { drawnBounds, figuresShown, picture, pictureWhen } from "./pixels.mjs";
+import { framesIn, openSingleDisplay, quietFrames } from "./display.mjs";
+import { drawnBounds, picture } from "./pixels.mjs";
 import { browserSession } from "./session.mjs";
 import { pageCondition, shellControl, storeSettings } from "./shell.mjs";
 
 const session = browserSession("lumora-click-through-");
-const PICTURE_WAIT = 30000;
 // The stage offsets counted as migrated, so the page saves nothing of its own that could race the
 // test's later change of the stored record.
 const STILL = { autoRotate: false, autoRotatePreferenceSet: true, displayEffectEnabled: false, stageOffsetMigrationVersion: 1 };
@@ -31,20 +31,7 @@ async function waitForRegion(shell, accept, what, timeout = 15000) {
 const inside = (rects, x, y) => rects.some((r) => x >= r.x && x < r.x + r.width && y >= r.y && y < r.y + r.height);
 const aRegion = (region) => Array.isArray(region) && region.length > 0;
 
-async function openDisplay(t, settings) {
-  const { shell } = await session.startShellFor(t);
-  const pet = await session.browser.newPage({ viewport: { width: 264, height: 330 } });
-  t.after(() => pet.close());
-  await pet.goto(shell.pet);
-  await pageCondition(pet, () => window.__lumoraTest !== undefined);
-  await storeSettings(pet, settings);
-  await pageCondition(pet, (settings) => {
-    const state = window.__lumoraTest.settings.getState();
-    return Object.entries(settings).every(([key, value]) => state[key] === value);
-  }, settings);
-  await pictureWhen(pet, (shot) => figuresShown(shot, "single") === 1, PICTURE_WAIT);
-  return { shell, pet };
-}
+const openDisplay = (t, settings) => openSingleDisplay(session, t, settings);
 
 test("with click-through on, the window takes the mouse over the figure only", async (t) => {
   const { shell, pet } = await openDisplay(t, { ...STILL, displayClickThrough: true });
@@ -95,15 +82,7 @@ test("with click-through on, the window takes the mouse over the figure only", a
 test("at rest with click-through on, the reads draw no frames", async (t) => {
   const { shell, pet } = await openDisplay(t, { ...STILL, displayClickThrough: true });
   await waitForRegion(shell, aRegion, "a region around the figure");
-  const framesDrawn = () => pet.evaluate(() => window.__lumoraTest.sceneFramesDrawn());
-  // Whatever settling the load brought is over once a second passes without a frame.
-  let [last, since] = [await framesDrawn(), Date.now()];
-  while (Date.now() - since < 1000) {
-    await pet.waitForTimeout(100);
-    const now = await framesDrawn();
-    if (now !== last) [last, since] = [now, Date.now()];
-  }
-  await pet.waitForTimeout(3000);
-  const frames = (await framesDrawn()) - last;
+  await quietFrames(pet, 1000);
+  const frames = await framesIn(pet, 3);
   assert.ok(frames <= 2, `${frames} frames in 3 s at rest`);
 });

@@ -5,50 +5,14 @@
 // Usage: LUMORA3D_BROWSER=<path to lumora3d-browser> node --test
 import { test } from "node:test";
 import assert from "node:assert/strict";
-import { figuresShown, pictureWhen } from "./pixels.mjs";
+import { framesDrawn, framesIn, openSingleDisplay, quietFrames } from "./display.mjs";
 import { browserSession } from "./session.mjs";
-import { callCore, framework, pageCondition, storeSettings } from "./shell.mjs";
+import { callCore, framework, pageCondition } from "./shell.mjs";
 
 const session = browserSession("lumora-frames-");
-// Software rendering on a busy machine takes seconds for a first picture.
-const PICTURE_WAIT = 30000;
-
-const framesDrawn = (page) => page.evaluate(() => window.__lumoraTest.sceneFramesDrawn());
 
 // /pet with `settings` stored, once the figure shows: the page.
-async function openDisplay(t, settings) {
-  const { shell } = await session.startShellFor(t);
-  const pet = await session.browser.newPage({ viewport: { width: 264, height: 330 } });
-  t.after(() => pet.close());
-  await pet.goto(shell.pet);
-  await pageCondition(pet, () => window.__lumoraTest !== undefined);
-  await storeSettings(pet, settings);
-  await pageCondition(pet, (settings) => {
-    const state = window.__lumoraTest.settings.getState();
-    return Object.entries(settings).every(([key, value]) => state[key] === value);
-  }, settings);
-  await pictureWhen(pet, (shot) => figuresShown(shot, "single") === 1, PICTURE_WAIT);
-  return pet;
-}
-
-// Waits until the page has drawn no frame for `quietMs`; returns the count then.
-async function quietFrames(page, quietMs) {
-  let last = await framesDrawn(page);
-  let since = Date.now();
-  for (;;) {
-    await page.waitForTimeout(100);
-    const now = await framesDrawn(page);
-    if (now !== last) [last, since] = [now, Date.now()];
-    else if (Date.now() - since >= quietMs) return now;
-  }
-}
-
-// Frames the page draws in `seconds`.
-async function framesIn(page, seconds) {
-  const before = await framesDrawn(page);
-  await page.waitForTimeout(seconds * 1000);
-  return (await framesDrawn(page)) - before;
-}
+const openDisplay = async (t, settings) => (await openSingleDisplay(session, t, settings)).pet;
 
 // How far the canvas is lifted now, in CSS pixels (0 when it is not moved).
 const pictureLift = (page) =>
