@@ -1,7 +1,7 @@
 """Click-through on a real X desktop (Xvfb, openbox, xcompmgr): a plain window beneath the display case
 records the presses that reach it (xev). With the setting on, a press on a bare corner of the display
-case reaches that window and a press on the figure starts the interaction; with it off, the corner press
-is the display case's. Usage: click_through_test.py <path of lumora3d>"""
+case reaches that window and a press on the figure starts the interaction; switched off, the corner
+press is the display case's again. Usage: click_through_test.py <path of lumora3d>"""
 
 import os
 import re
@@ -12,7 +12,7 @@ import threading
 import time
 import unittest
 
-from x_session import Program, XSession, new_home, wait_until
+from x_session import Program, XSession, new_home, pixel, wait_until
 
 EXECUTABLE = None
 session = None
@@ -77,18 +77,18 @@ class ClickThroughTest(unittest.TestCase):
         self.recorder = ClickRecorder("700x560+900+340")
         self.addCleanup(self.recorder.close)
 
-    def start(self, click_through):
+    def start(self):
+        """The program with click-through on and only the display case over the recorder, its figure drawn."""
         program = Program(session, EXECUTABLE, home=self.home)
         self.addCleanup(program.stop)
         program.wait_loaded("pet", "main")
         placed = program.wait_display_case_placed()
-        # Only the display case over the recorder.
         program.framework("main", "window.hide")
         stored = program.invoke("pet", "load_app_settings")["result"] or {}
-        program.invoke("pet", "save_app_settings", {"settings": {**stored, **STILL, "displayClickThrough": click_through}})
-        wait_until(lambda: program.evaluate("pet", f"""
+        program.invoke("pet", "save_app_settings", {"settings": {**stored, **STILL, "displayClickThrough": True}})
+        wait_until(lambda: program.evaluate("pet", """
             const state = window.__lumoraTest.settings.getState();
-            return state.displayClickThrough === {str(click_through).lower()} && state.autoRotate === false;"""),
+            return state.displayClickThrough && state.autoRotate === false;"""),
                    what="the display case to take the setting")
         wait_until(lambda: program.evaluate("pet", 'return performance.getEntriesByName("lumora-first-figure").length'),
                    timeout=60, what="the first figure to be drawn")
@@ -111,9 +111,19 @@ class ClickThroughTest(unittest.TestCase):
     def press(self, x, y):
         session.run("xdotool", "mousemove", "--sync", str(x), str(y), "click", "1")
 
-    def test_with_click_through_on_the_bare_corner_lets_the_press_through_and_the_figure_takes_it(self):
-        program, pet = self.start(click_through=True)
-        region = self.settled_region(program)
+    def figure_point(self, pet):
+        """A point of the screen where the display case shows its figure: of the pixels in its window that
+        are not the white of the window beneath, the one nearest their middle."""
+        shot = session.screenshot()
+        drawn = [(x, y) for y in range(pet["y"], pet["y"] + pet["height"]) for x in range(pet["x"], pet["x"] + pet["width"])
+                 if sum(255 - c for c in pixel(shot, x, y)) > 90]
+        self.assertGreater(len(drawn), 1000, "the figure is drawn over the window beneath")
+        mx, my = sum(x for x, _ in drawn) / len(drawn), sum(y for _, y in drawn) / len(drawn)
+        return min(drawn, key=lambda p: (p[0] - mx) ** 2 + (p[1] - my) ** 2)
+
+    def test_presses_on_the_bare_parts_reach_the_window_beneath_while_click_through_is_on(self):
+        program, pet = self.start()
+        self.settled_region(program)
         if SCREENSHOTS:
             session.run("import", "-window", "root", os.path.join(SCREENSHOTS, "click-through.png"))
 
@@ -122,20 +132,21 @@ class ClickThroughTest(unittest.TestCase):
         wait_until(lambda: corner in self.recorder.presses, what=f"the press at {corner} to reach the window beneath")
         self.assertEqual(program.evaluate("pet", "return window.__presses"), 0)
 
-        # The middle of the region's widest rectangle lies on the figure.
-        widest = max(region, key=lambda r: r["width"] * r["height"])
-        figure = (pet["x"] + int(widest["x"] + widest["width"] / 2), pet["y"] + int(widest["y"] + widest["height"] / 2))
+        figure = self.figure_point(pet)
         self.press(*figure)
         wait_until(lambda: program.evaluate("pet", "return window.__interacted"), what="the interaction to start")
         self.assertNotIn(figure, self.recorder.presses)
 
-    def test_with_click_through_off_the_display_case_takes_the_corner_press(self):
-        program, pet = self.start(click_through=False)
-        corner = (pet["x"] + pet["width"] - 6, pet["y"] + 6)
+        # Switched off, the display case takes the whole of the mouse again.
+        change = "window.__lumoraTest.settings.getState().toggleDisplayClickThrough(); return true;"
+        program.evaluate("pet", change)
+        wait_until(lambda: program.evaluate("pet", "return window.__lumoraTest.inputRegion.getState().applied === null"),
+                   what="the window to take the whole mouse")
+        presses = program.evaluate("pet", "return window.__presses")
         self.press(*corner)
-        wait_until(lambda: program.evaluate("pet", "return window.__presses") == 1, what="the page to take the press")
-        self.assertEqual(self.recorder.presses, [])
-        self.assertIsNone(program.evaluate("pet", "return window.__lumoraTest.inputRegion.getState().applied"))
+        wait_until(lambda: program.evaluate("pet", "return window.__presses") == presses + 1,
+                   what="the display case to take the corner press")
+        self.assertEqual(self.recorder.presses.count(corner), 1)
 
 
 if __name__ == "__main__":

@@ -50,8 +50,9 @@ test("with click-through on, the window takes the mouse over the figure only", a
   for (const [x, y] of [[3, 3], [260, 3], [3, 326], [260, 326]]) {
     assert.ok(!inside(region, x, y), `the corner ${x}, ${y} takes the mouse: ${JSON.stringify(region)}`);
   }
-  // Coarse: a few dozen rectangles, hugging the figure within the margin and the bob.
-  assert.ok(region.length < 400, `${region.length} rectangles`);
+  // Coarse (tens of rectangles for a figure, where a pixel mask would need hundreds), hugging the figure
+  // within the margin and the bob.
+  assert.ok(region.length < 100, `${region.length} rectangles`);
   const top = Math.min(...region.map((r) => r.y));
   const left = Math.min(...region.map((r) => r.x));
   assert.ok(figure.top - top <= 16 && figure.left - left <= 16, `region from ${left}, ${top}; figure from ${figure.left}, ${figure.top}`);
@@ -74,7 +75,6 @@ test("with click-through on, the window takes the mouse over the figure only", a
 
   // Switched off: the whole window.
   await storeSettings(pet, { displayClickThrough: false });
-  await pageCondition(pet, () => !window.__lumoraTest.settings.getState().displayClickThrough);
   await pageCondition(pet, () => !window.__lumoraTest.settings.getState().displayClickThrough);
   await waitForRegion(shell, (r) => r === null, "the whole window with click-through off");
 });

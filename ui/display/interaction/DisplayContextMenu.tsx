@@ -41,6 +41,7 @@ export function DisplayContextMenu({ language, displayWindow }: DisplayContextMe
   const isOpen = openAt !== null;
   useEffect(() => {
     useInputRegion.setState({ menuOpen: isOpen });
+    return () => useInputRegion.setState({ menuOpen: false });
   }, [isOpen]);
 
   if (openAt === null) return null;

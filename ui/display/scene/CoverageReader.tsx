@@ -16,6 +16,8 @@ const READ_INTERVAL_MS = 250;
 /** Cells of 4 CSS pixels, grown by two cells: thin parts stay within reach, the region stays small. */
 const CELL_CSS_PIXELS = 4;
 const MARGIN_CELLS = 2;
+/** More rectangles than this (a scattered picture in a large window) are not worth a shape: the whole window takes the mouse. */
+const MAX_RECTANGLES = 1000;
 
 export function CoverageReader() {
   const enabled = useSettingsStore((state) => state.displayClickThrough);
@@ -31,10 +33,7 @@ export function CoverageReader() {
     let trailing: ReturnType<typeof setTimeout> | undefined;
 
     const read = () => {
-      if (context.isContextLost()) {
-        useInputRegion.setState({ coverage: null });
-        return;
-      }
+      if (context.isContextLost()) return;
       const width = context.drawingBufferWidth;
       const height = context.drawingBufferHeight;
       if (rgba.length !== width * height * 4) rgba = new Uint8Array(width * height * 4);
@@ -48,7 +47,7 @@ export function CoverageReader() {
           liftCssPixels: useSceneMotion.getState().pictureBob?.heightPixels ?? 0,
         },
       );
-      useInputRegion.setState({ coverage });
+      useInputRegion.setState({ coverage: coverage.length > MAX_RECTANGLES ? null : coverage });
     };
 
     const stop = addAfterEffect(() => {
@@ -71,9 +70,17 @@ export function CoverageReader() {
       lastRead = now;
       read();
     });
+    // Without a context nothing is drawn or read: the whole window until it comes back and draws again.
+    const canvas = gl.domElement;
+    const lost = () => useInputRegion.setState({ coverage: null });
+    const restored = () => invalidate();
+    canvas.addEventListener("webglcontextlost", lost);
+    canvas.addEventListener("webglcontextrestored", restored);
     // The picture already drawn is gone from the drawing buffer: one frame to read it from.
     invalidate();
     return () => {
+      canvas.removeEventListener("webglcontextlost", lost);
+      canvas.removeEventListener("webglcontextrestored", restored);
       stop();
       clearTimeout(trailing);
       useInputRegion.setState({ coverage: null });

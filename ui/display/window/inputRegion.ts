@@ -1,7 +1,9 @@
 // Where the display case takes the mouse. With click-through on, only where its picture last covered
 // the window (the coverage the scene reads back after drawing); everywhere while a button is held on it
 // (a drag or a gesture may leave the covered part) or its context menu is open, and whenever the
-// coverage is not known. Everywhere, too, with click-through off, as every window does.
+// coverage is not known or empty (nothing drawn yet, or a picture too scattered to hand on), so the
+// window never becomes one that nothing can reach. Everywhere, too, with click-through off, as every
+// window does.
 
 import { create } from "zustand";
 import type { WindowRect } from "../../platform";
@@ -20,6 +22,6 @@ export const useInputRegion = create<InputRegionState>()(() => ({ coverage: null
 
 /** The region the window should have: null for the whole window. */
 export function wantedInputRegion(clickThrough: boolean, state: InputRegionState): WindowRect[] | null {
-  if (!clickThrough || state.pressed || state.menuOpen) return null;
-  return state.coverage;
+  if (!clickThrough || state.pressed || state.menuOpen || state.coverage === null) return null;
+  return state.coverage.length === 0 ? null : state.coverage;
 }

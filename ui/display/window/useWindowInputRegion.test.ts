@@ -95,6 +95,30 @@ describe("useWindowInputRegion", () => {
     expect(sent).toEqual([FIGURE, null, FIGURE, null, FIGURE, null]);
   });
 
+  it("sends the region wanted while a refused one was on its way", async () => {
+    const { window, sent, answer } = windowAnsweringByHand();
+    vi.spyOn(logger, "error").mockImplementation(() => {});
+    renderHook(() => useWindowInputRegion(window));
+    act(() => useInputRegion.setState({ coverage: FIGURE }));
+    await answer();
+    act(() => useInputRegion.setState({ coverage: TURNED }));
+    act(() => useSettingsStore.setState({ displayClickThrough: false }));
+    await answer(new Error("refused"));
+    // The window still has the figure's region, which click-through off no longer wants.
+    expect(sent).toEqual([FIGURE, TURNED, null]);
+    await answer();
+    expect(useInputRegion.getState().applied).toBeNull();
+  });
+
+  it("takes the whole window while the picture covers nothing", async () => {
+    const { window, sent, answer } = windowAnsweringByHand();
+    renderHook(() => useWindowInputRegion(window));
+    act(() => useInputRegion.setState({ coverage: FIGURE }));
+    await answer();
+    act(() => useInputRegion.setState({ coverage: [] }));
+    expect(sent).toEqual([FIGURE, null]);
+  });
+
   it("after a refused request says so once and tries again with the next change", async () => {
     const error = vi.spyOn(logger, "error").mockImplementation(() => {});
     const { window, sent, answer } = windowAnsweringByHand();

@@ -1,7 +1,9 @@
 // Hands the display case's input region to its window whenever it changes: one request at a time,
-// the latest region once the one before has been answered, so a burst of reads costs one call.
+// the latest region once the one before has been answered, so a burst of reads costs one call. A
+// refused region is not asked for again, but a newer one is, even one wanted while it was refused.
 
 import { useEffect } from "react";
+import type { WindowRect } from "../../platform";
 import { logger } from "../../shared/logger";
 import { useSettingsStore } from "../../state";
 import { sameRectangles } from "../logic";
@@ -12,22 +14,23 @@ export function useWindowInputRegion(displayWindow: DisplayWindow | null): void 
   useEffect(() => {
     if (displayWindow === null) return;
     let sending = false;
-    let failed = false;
+    let stopped = false;
+    // The region last refused, said once and not asked for again until another is wanted.
+    let refused: WindowRect[] | null | undefined;
     const wanted = () => wantedInputRegion(useSettingsStore.getState().displayClickThrough, useInputRegion.getState());
     const send = async () => {
       if (sending) return;
       sending = true;
       try {
-        for (let region = wanted(); !sameRectangles(region, useInputRegion.getState().applied); region = wanted()) {
+        for (let region = wanted(); !stopped && !sameRectangles(region, useInputRegion.getState().applied); region = wanted()) {
+          if (refused !== undefined && sameRectangles(region, refused)) break;
           try {
             await displayWindow.setWindowInputRegion(region);
-            useInputRegion.setState({ applied: region });
-            failed = false;
+            if (!stopped) useInputRegion.setState({ applied: region });
+            refused = undefined;
           } catch (error) {
-            // Said once; the next change tries again.
-            if (!failed) logger.error("Failed to set where the display window takes the mouse", error);
-            failed = true;
-            break;
+            if (refused === undefined) logger.error("Failed to set where the display window takes the mouse", error);
+            refused = region;
           }
         }
       } finally {
@@ -50,6 +53,7 @@ export function useWindowInputRegion(displayWindow: DisplayWindow | null): void 
     window.addEventListener("mousemove", moved, true);
     void send();
     return () => {
+      stopped = true;
       stopRegion();
       stopSettings();
       window.removeEventListener("mousedown", held, true);

@@ -1,6 +1,6 @@
 // The local settings screen, top to bottom: the view reset and the three switches, the music, the
-// display effects, material, tuning and frame rate, the two display windows' sizes, and the way to the
-// about page.
+// display effects, material, tuning and frame rate, the two display windows' sizes and click-through,
+// and the way to the about page.
 // Everything but launch at startup is a settings store operation, which the display window follows.
 
 import { AutoStartRow } from "./AutoStartRow";
@@ -10,7 +10,7 @@ import { MaterialStyleRow } from "./MaterialStyleRow";
 import { SettingRow } from "./SettingRow";
 import { SwitchRow } from "./SwitchRow";
 import { ToneBlock } from "./ToneBlock";
-import { WindowSizeRows } from "./WindowSizeRows";
+import { DisplayWindowRows } from "./DisplayWindowRows";
 import { MusicSection } from "../music/MusicSection";
 import { usePanelStore } from "../panelStore";
 import { useTexts } from "../useTexts";
@@ -52,7 +52,7 @@ export function SettingsScreen() {
       </section>
 
       <section className="settings-card">
-        <WindowSizeRows />
+        <DisplayWindowRows />
       </section>
 
       <section className="settings-card">

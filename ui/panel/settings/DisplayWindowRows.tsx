@@ -1,4 +1,4 @@
-// The size factors of the two display windows (one figure, and the showcase), and whether their bare
+// The display windows: the size factors of the two (one figure, and the showcase), and whether their bare
 // parts let the mouse through.
 
 import { SwitchRow } from "./SwitchRow";
@@ -7,7 +7,7 @@ import { useTexts } from "../useTexts";
 import { useSettingsStore } from "../../state";
 import { SHOWCASE_WINDOW_SIZE_DEFAULT, SINGLE_WINDOW_SIZE_DEFAULT } from "../../state/settingsDefaults";
 
-export function WindowSizeRows() {
+export function DisplayWindowRows() {
   const s = useTexts().settings;
   const single = useSettingsStore((state) => state.singleWindowSize);
   const showcase = useSettingsStore((state) => state.showcaseWindowSize);
