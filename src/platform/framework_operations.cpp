@@ -208,16 +208,13 @@ bool plausible(const LogicalRect& rect) {
 Result<Json> window_set_input_region(const ArgReader& args, FrameworkContext& context) {
   auto rects = args.optional<std::vector<LogicalRect>>("rects");
   if (!rects) return fail(rects.error());
-  if (*rects && (*rects)->size() > kMaxRegionRects) {
-    return fail("An input region has at most " + std::to_string(kMaxRegionRects) + " rectangles, not " +
-                std::to_string((*rects)->size()));
-  }
-  if (*rects) {
-    for (const auto& rect : **rects) {
-      if (!plausible(rect)) {
-        return fail("Input region rectangle out of range: " +
-                    Json{{"x", rect.x}, {"y", rect.y}, {"width", rect.width}, {"height", rect.height}}.dump());
-      }
+  if (const auto& region = *rects) {
+    if (region->size() > kMaxRegionRects) {
+      return fail("An input region has at most " + std::to_string(kMaxRegionRects) + " rectangles, not " +
+                  std::to_string(region->size()));
+    }
+    for (const auto& rect : *region) {
+      if (!plausible(rect)) return fail("Input region rectangle out of range: " + Json(rect).dump());
     }
   }
   auto window = calling_window(args, context);

@@ -204,7 +204,8 @@ Result<T> ArgReader::convert(const std::string& key, const Json& value) const {
     for (size_t i = 0; i < value.size(); ++i) {
       const std::string path = element_path(key, i);
       if (!value[i].is_object()) {
-        return fail(error(path, std::string("expected ").append(kRectKind) + ", found " + describe(value[i])));
+        return fail(
+            error(path, std::string("expected ").append(kRectKind) + ", found " + describe(value[i])));
       }
       platform::LogicalRect rect;
       for (auto [name, field] : {std::pair{"x", &rect.x}, std::pair{"y", &rect.y},

@@ -81,8 +81,9 @@ TEST_F(FrameworkOperationsTest, CurrentWindowStateAndActions) {
 }
 
 TEST_F(FrameworkOperationsTest, InputRegionIsSetAndGivenBack) {
-  ASSERT_TRUE(run("window.setInputRegion", Json::parse(R"({"rects": [{"x": 10, "y": 20.5, "width": 30,
-      "height": 4}, {"x": 0, "y": 0, "width": 0, "height": 0}]})")).has_value());
+  const Json two = Json::parse(R"({"rects": [{"x": 10, "y": 20.5, "width": 30, "height": 4},
+      {"x": 0, "y": 0, "width": 0, "height": 0}]})");
+  ASSERT_TRUE(run("window.setInputRegion", two).has_value());
   ASSERT_TRUE(pet_->input_region.has_value());
   EXPECT_EQ(*pet_->input_region, (std::vector<LogicalRect>{{10, 20.5, 30, 4}, {0, 0, 0, 0}}));
   // An empty region lets every press through; none gives the whole window back.
@@ -211,8 +212,10 @@ const WrongArgumentCase kWrongArguments[] = {
      "invalid args `rects[0].height` for operation `window.setInputRegion`: missing required key"},
     {"a width a string", "window.setInputRegion",
      R"({"rects": [{"x": 1, "y": 1, "width": 1, "height": 1}, {"x": 1, "y": 1, "width": "2", "height": 1}]})",
-     "invalid args `rects[1].width` for operation `window.setInputRegion`: expected a number, found a string"},
-    {"a negative width", "window.setInputRegion", R"({"rects": [{"x": 1, "y": 1, "width": -3, "height": 1}]})",
+     "invalid args `rects[1].width` for operation `window.setInputRegion`: expected a number, found a "
+     "string"},
+    {"a negative width", "window.setInputRegion",
+     R"({"rects": [{"x": 1, "y": 1, "width": -3, "height": 1}]})",
      R"(Input region rectangle out of range: {"x":1.0,"y":1.0,"width":-3.0,"height":1.0})"},
     {"a corner beyond any screen", "window.setInputRegion",
      R"({"rects": [{"x": 1e300, "y": 1, "width": 3, "height": 1}]})",

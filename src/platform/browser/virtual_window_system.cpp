@@ -24,14 +24,6 @@ const Monitor* primary_of(const std::vector<Monitor>& monitors) {
   return found == monitors.end() ? nullptr : &*found;
 }
 
-// A window's input region as tests read it: null for the whole window.
-Json region_json(const std::optional<std::vector<LogicalRect>>& region) {
-  if (!region) return nullptr;
-  Json rects = Json::array();
-  for (const auto& r : *region) rects.push_back({{"x", r.x}, {"y", r.y}, {"width", r.width}, {"height", r.height}});
-  return rects;
-}
-
 }  // namespace
 
 template <typename T>
@@ -262,7 +254,8 @@ Json VirtualWindowSystem::state() {
                       {"alwaysOnTop", s.always_on_top},
                       {"position", {{"x", s.position.x}, {"y", s.position.y}}},
                       {"size", {{"width", s.size.width}, {"height", s.size.height}}},
-                      {"inputRegion", region_json(s.input_region)}};
+                      // null for the whole window
+                      {"inputRegion", s.input_region ? Json(*s.input_region) : Json(nullptr)}};
   }
   return windows;
 }

@@ -16,8 +16,6 @@ const READ_INTERVAL_MS = 250;
 /** Cells of 4 CSS pixels, grown by two cells: thin parts stay within reach, the region stays small. */
 const CELL_CSS_PIXELS = 4;
 const MARGIN_CELLS = 2;
-/** More rectangles than this (a scattered picture in a large window) are not worth a shape: the whole window takes the mouse. */
-const MAX_RECTANGLES = 1000;
 
 export function CoverageReader() {
   const enabled = useSettingsStore((state) => state.displayClickThrough);
@@ -47,7 +45,7 @@ export function CoverageReader() {
           liftCssPixels: useSceneMotion.getState().pictureBob?.heightPixels ?? 0,
         },
       );
-      useInputRegion.setState({ coverage: coverage.length > MAX_RECTANGLES ? null : coverage });
+      useInputRegion.setState({ coverage });
     };
 
     const stop = addAfterEffect(() => {

@@ -20,8 +20,12 @@ export interface InputRegionState {
 
 export const useInputRegion = create<InputRegionState>()(() => ({ coverage: null, pressed: false, menuOpen: false, applied: null }));
 
+/** More rectangles than this (a scattered picture in a large window) are not worth a shape. */
+const MAX_RECTANGLES = 1000;
+
 /** The region the window should have: null for the whole window. */
 export function wantedInputRegion(clickThrough: boolean, state: InputRegionState): WindowRect[] | null {
-  if (!clickThrough || state.pressed || state.menuOpen || state.coverage === null) return null;
-  return state.coverage.length === 0 ? null : state.coverage;
+  const { coverage } = state;
+  if (!clickThrough || state.pressed || state.menuOpen || coverage === null) return null;
+  return coverage.length === 0 || coverage.length > MAX_RECTANGLES ? null : coverage;
 }
