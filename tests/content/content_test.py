@@ -4,6 +4,7 @@ every model passes the Khronos glTF-Validator, every track is an MP3 of at least
 catalogue generator reproduces what is committed.
 Usage: content_test.py <build bin directory>   (holds lumora3d-cmd and the program's resources)"""
 
+import glob
 import hashlib
 import json
 import os
@@ -120,12 +121,16 @@ class CatalogueAgreesWithFilesTest(unittest.TestCase):
                 self.assertEqual([accessory[k] for k in ("download_path", "asset_version", "bytes", "sha256", "name")],
                                  [base[k] for k in ("download_path", "asset_version", "bytes", "sha256", "name")])
 
-    def test_every_thumbnail_and_accessory_image_is_a_whole_transparent_picture(self):
-        pictures = [f["thumbnail_path"] for f in MANIFEST["figures"]] + [a["image_path"] for a in MANIFEST["accessories"]]
-        for picture in pictures:
+    def test_every_thumbnail_its_copies_and_every_accessory_image_is_a_whole_transparent_picture(self):
+        thumbnails = [f["thumbnail_path"] for f in MANIFEST["figures"]]
+        pictures = [(path, 512) for path in thumbnails + [a["image_path"] for a in MANIFEST["accessories"]]]
+        # The copies are named by their width: thumbnail-128.png.
+        pictures += [(os.path.relpath(copy, ASSETS), int(copy.rsplit("-", 1)[1].removesuffix(".png")))
+                     for copy in glob.glob(os.path.join(ASSETS, "models", "*", "thumbnail-*.png"))]
+        for picture, size in pictures:
             with self.subTest(picture):
                 width, height, pixel_format, rgba = decode_picture(os.path.join(ASSETS, picture.lstrip("/")))
-                self.assertEqual((width, height, pixel_format), (512, 512, "rgba"))
+                self.assertEqual((width, height, pixel_format), (size, size, "rgba"))
                 alpha = rgba[3::4]
                 self.assertEqual(alpha[0], 0, "the corner is not transparent")
                 self.assertGreater(alpha.count(255), len(alpha) // 10, "too little is drawn")
@@ -169,17 +174,28 @@ class CatalogueAgreesWithFilesTest(unittest.TestCase):
         pack = json.loads(listed)[0]
         self.assertEqual((pack["id"], pack["name"], pack["version"]), ("starter-pack", "Starter Pack", "1.0.0"))
 
+    def assert_reproduced(self, out, committed_root):
+        """Every file under `out` is byte for byte the one at the same place under `committed_root`."""
+        for folder, _, names in os.walk(out):
+            for name in names:
+                produced = os.path.join(folder, name)
+                committed = os.path.join(committed_root, os.path.relpath(produced, out))
+                with self.subTest(os.path.relpath(produced, out)), open(produced, "rb") as a, open(committed, "rb") as b:
+                    self.assertEqual(a.read(), b.read())
+
     def test_the_catalogue_generator_reproduces_the_committed_files(self):
         out = tempfile.mkdtemp(prefix="lumora-catalogue-")
         self.addCleanup(shutil.rmtree, out, True)
         subprocess.run([sys.executable, os.path.join(ROOT, "tools", "content", "catalogue", "generate.py"), ROOT, out],
                        check=True)
-        for folder, _, names in os.walk(out):
-            for name in names:
-                produced = os.path.join(folder, name)
-                committed = os.path.join(ROOT, os.path.relpath(produced, out))
-                with self.subTest(os.path.relpath(produced, out)), open(produced, "rb") as a, open(committed, "rb") as b:
-                    self.assertEqual(a.read(), b.read())
+        self.assert_reproduced(out, ROOT)
+
+    def test_the_thumbnail_copies_are_made_from_the_committed_thumbnails(self):
+        out = tempfile.mkdtemp(prefix="lumora-thumbnail-copies-")
+        self.addCleanup(shutil.rmtree, out, True)
+        subprocess.run([os.path.join(ROOT, "tools", "content", "thumbnails", "variants"), out], check=True,
+                       stdout=subprocess.DEVNULL)
+        self.assert_reproduced(out, os.path.join(ASSETS, "models"))
 
 
 if __name__ == "__main__":

@@ -11,4 +11,5 @@ export { createCatalogue } from "./createCatalogue";
 export { DEFAULT_FIGURE_ID, displayFigureFromCustomRecord } from "./displayFigure";
 export { localizeAccessory, localizeBase, localizeFigure, localizeTheme } from "./localize";
 export { SERIES_ORDER, seriesOfFigureId, type SeriesKey } from "./series";
+export { thumbnailSrcSet } from "./thumbnailVariants";
 export type * from "./types";

@@ -16,7 +16,8 @@ export function FigureTile({ figure, member, onToggle }: FigureTileProps) {
     <button type="button" className="composer-figure" data-figure-id={figure.id} aria-pressed={member} onClick={onToggle}>
       <Thumbnail
         src={figure.picture}
-        size={160}
+        // As wide as .composer-figure__picture.
+        size={52}
         className="composer-figure__picture"
         fallback={<span className="composer-figure__emoji">{figure.emoji}</span>}
       />
