@@ -14,6 +14,22 @@ bool is_document_address(const char* uri) {
   return uri && std::string_view(uri).starts_with(kDocumentPrefix);
 }
 
+// WebKit frees what the web process can spare (dead resources, font and style caches, garbage, free
+// heap pages) only under memory pressure, which by default begins at a third of a limit that follows
+// the machine's memory up to 3 GB: for a program that sits on the desktop all day, never. Here its
+// conservative policy runs whenever the web process holds more than a third of 400 MB, checked every
+// 10 s, at no processor time one can measure; the strict one, which releases more but here cost about
+// a quarter of a core while the figure turns, only beyond 360 MB. The process is never killed (the
+// default).
+WebKitMemoryPressureSettings* memory_pressure_settings() {
+  WebKitMemoryPressureSettings* settings = webkit_memory_pressure_settings_new();
+  webkit_memory_pressure_settings_set_memory_limit(settings, 400);  // MB
+  webkit_memory_pressure_settings_set_conservative_threshold(settings, 0.33);
+  webkit_memory_pressure_settings_set_strict_threshold(settings, 0.9);
+  webkit_memory_pressure_settings_set_poll_interval(settings, 10);  // seconds
+  return settings;
+}
+
 WebKitWebsiteDataManager* data_manager_for(const std::filesystem::path& data_dir) {
   const std::string data = (data_dir / "data").string();
   const std::string cache = (data_dir / "cache").string();
@@ -32,7 +48,10 @@ struct WebViews::View {
 WebViews::WebViews(const AssetScope& scope, const std::filesystem::path& data_dir, WebViewHandlers handlers)
     : scope_(scope), handlers_(std::move(handlers)) {
   WebKitWebsiteDataManager* data = data_manager_for(data_dir);
-  context_ = webkit_web_context_new_with_website_data_manager(data);
+  WebKitMemoryPressureSettings* pressure = memory_pressure_settings();
+  context_ = WEBKIT_WEB_CONTEXT(g_object_new(WEBKIT_TYPE_WEB_CONTEXT, "website-data-manager", data,
+                                             "memory-pressure-settings", pressure, nullptr));
+  webkit_memory_pressure_settings_free(pressure);
   g_object_unref(data);
   register_document_schemes(context_, scope_);
 }
