@@ -16,16 +16,16 @@ bool is_document_address(const char* uri) {
 
 // WebKit frees what the web process can spare (dead resources, font and style caches, garbage, free
 // heap pages) only under memory pressure, which by default begins at a third of a limit that follows
-// the machine's memory up to 3 GB: for a program that sits on the desktop all day, never. Here its
-// conservative policy runs whenever the web process holds more than a third of 400 MB, checked every
-// 10 s, at no processor time one can measure; the strict one, which releases more but here cost about
-// a quarter of a core while the figure turns, only beyond 360 MB. The process is never killed (the
-// default).
+// the machine's memory up to 3 GB: for a program that sits on the desktop all day, never. WebKit
+// measures the process's resident memory, about 340 MiB after the start here. Its conservative policy
+// runs from 120 MiB on, checked every 10 s, at no processor time one can measure; the strict one, which
+// releases more but cost about a quarter of a core while the figure turns whenever it ran, is left for
+// real excess (680 MiB). The process is never killed (the default).
 WebKitMemoryPressureSettings* memory_pressure_settings() {
   WebKitMemoryPressureSettings* settings = webkit_memory_pressure_settings_new();
-  webkit_memory_pressure_settings_set_memory_limit(settings, 400);  // MB
-  webkit_memory_pressure_settings_set_conservative_threshold(settings, 0.33);
-  webkit_memory_pressure_settings_set_strict_threshold(settings, 0.9);
+  webkit_memory_pressure_settings_set_memory_limit(settings, 800);  // MiB
+  webkit_memory_pressure_settings_set_conservative_threshold(settings, 0.15);
+  webkit_memory_pressure_settings_set_strict_threshold(settings, 0.85);
   webkit_memory_pressure_settings_set_poll_interval(settings, 10);  // seconds
   return settings;
 }
