@@ -50,9 +50,11 @@ class WithXwaylandTest(unittest.TestCase):
         program = start(session)
         self.addCleanup(program.stop)
         wait_logged(program, "Window system: X11")
-        geometry = program.wait_display_case_placed()
-        self.assertGreater(geometry["x"], session.width - 400)
-        self.assertGreater(geometry["y"], session.height - 400)
+        # Its default place, 36 from the right and 48 from the bottom; the first resize may save another
+        # on the way there, which a drag begun meanwhile would race.
+        corner = {"x": session.width - 264 - 36, "y": session.height - 330 - 48}
+        geometry = wait_until(lambda: (g := program.wait_display_case_placed())["x"] == corner["x"] and
+                              g["y"] == corner["y"] and g, what="the display case at its default place")
         pet = session.window("pet")
         state = session.prop(pet, "_NET_WM_STATE")
         self.assertIn("_NET_WM_STATE_ABOVE", state)
