@@ -50,11 +50,10 @@ class WithXwaylandTest(unittest.TestCase):
         program = start(session)
         self.addCleanup(program.stop)
         wait_logged(program, "Window system: X11")
-        # Its default place, 36 from the right and 48 from the bottom; the first resize may save another
-        # on the way there, which a drag begun meanwhile would race.
+        # Its default place, 36 from the right and 48 from the bottom: a drag begun at a place the first
+        # resize saved on the way there would race the last placement step.
         corner = {"x": session.width - 264 - 36, "y": session.height - 330 - 48}
-        geometry = wait_until(lambda: (g := program.wait_display_case_placed())["x"] == corner["x"] and
-                              g["y"] == corner["y"] and g, what="the display case at its default place")
+        geometry = program.wait_display_case_placed(at=corner)
         pet = session.window("pet")
         state = session.prop(pet, "_NET_WM_STATE")
         self.assertIn("_NET_WM_STATE_ABOVE", state)

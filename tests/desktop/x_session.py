@@ -306,18 +306,20 @@ class Program:
         except (FileNotFoundError, json.JSONDecodeError):
             return None
 
-    def wait_display_case_placed(self, width=264, height=330, margin=24, timeout=60):
+    def wait_display_case_placed(self, width=264, height=330, margin=24, timeout=60, at=None):
         """Waits until the display case has placed itself for good: `width` x `height` (single mode at
         the default factor), at the saved position, at least `margin` from the screen's edges (its first
-        resize holds it only 18 from them); its geometry."""
+        resize holds it only 18 from them), and at `at` ({"x", "y"}) when given, since the first resize
+        may also save a place further in on its way; its geometry."""
         pet = self.session.window("pet")
 
         def placed():
             g = self.session.geometry(pet)
             inside = (margin <= g["x"] <= self.session.width - g["width"] - margin and
                       margin <= g["y"] <= self.session.height - g["height"] - margin)
+            place = {"x": g["x"], "y": g["y"]}
             return g if ((g["width"], g["height"]) == (width, height) and inside and
-                         self.saved_position() == {"x": g["x"], "y": g["y"]}) else None
+                         self.saved_position() == place and at in (None, place)) else None
         return wait_until(placed, timeout=timeout, what="the display case to place itself")
 
 
