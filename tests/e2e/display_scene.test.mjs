@@ -1,7 +1,7 @@
 // The display case as it looks, in Debian's Chromium against the browser shell, judged from screenshots
 // of /pet (pixels, not the DOM): the default figure stands on its base, the turning stage stays inside
 // the window's safe area, a mode change in the stored settings switches between one figure and the six of
-// the showcase either way, and a damaged model shows the error panel (saying why, without its address)
+// the showcase either way (in the same canvas), and a damaged model shows the error panel (saying why, without its address)
 // until "重试" after a repair.
 // Usage: LUMORA3D_BROWSER=<path to lumora3d-browser> node --test
 import { test } from "node:test";
@@ -76,15 +76,21 @@ test("the default figure stands on its base, and the turning stage stays inside 
   }
 });
 
-test("a mode change in the stored settings switches between one figure and the six-figure showcase", async (t) => {
+test("a mode change in the stored settings switches between one figure and the six-figure showcase, in the same canvas", async (t) => {
   const { pet } = await openDisplay(t);
   await pictureWhen(pet, (shot) => figuresShown(shot, "single") === 1, 30000);
+  // A canvas (and rendering context) left behind by a mode change would hold its memory until collected.
+  await pet.evaluate(() => {
+    window.firstCanvas = document.querySelector("canvas");
+  });
   // Through the stored record, as the control panel's save does; the page learns of it by its poll.
   // Six figures, each on its own base, stand apart (the sparkles of a star beacon are far smaller).
   await storeSettings(pet, { displayBaseEnabled: true, displayMode: "showcase" });
   await pictureWhen(pet, (shot) => figuresShown(shot, "showcase") === 6, 30000);
   await storeSettings(pet, { displayMode: "single" });
   await pictureWhen(pet, (shot) => figuresShown(shot, "single") === 1, 30000);
+  const canvases = await pet.evaluate(() => [...document.querySelectorAll("canvas")].map((canvas) => canvas === window.firstCanvas));
+  assert.deepEqual(canvases, [true], "the display case drew in another canvas after the mode changes");
 });
 
 test("a damaged model shows the error panel, and 重试 after a repair draws the figure", async (t) => {

@@ -1,11 +1,13 @@
 // The canvas of the display case: transparent renderer, the camera of the effective mode, the
-// lights of the material style, the backdrop and the stage. A change of the effective mode
-// builds a new canvas (and rendering context), so the camera kind follows the mode. The canvas draws
-// on demand (FrameDriver) and not at all while the window is out of sight.
+// lights of the material style, the backdrop and the stage. A change of the effective mode builds the
+// scene anew but keeps the canvas and its rendering context: the camera of the new mode takes over, and
+// the old mode's figures give back what they hold in the context that still draws (a context left
+// behind would keep it until the page collects it). The canvas draws on demand (FrameDriver) and not at
+// all while the window is out of sight.
 
 import { Canvas } from "@react-three/fiber";
-import { useRef } from "react";
-import { LinearToneMapping, SRGBColorSpace } from "three";
+import { Fragment, useRef, useState } from "react";
+import { LinearToneMapping, OrthographicCamera, PerspectiveCamera, SRGBColorSpace } from "three";
 import { CoverageReader } from "./CoverageReader";
 import { DisplayBackdrop } from "./DisplayBackdrop";
 import { DisplayStage } from "./DisplayStage";
@@ -32,9 +34,13 @@ const RENDERER_OPTIONS = {
 
 const PIXEL_RATIO_RANGE: [number, number] = [1, 1.5];
 
-const PERSPECTIVE_CAMERA = { fov: 35, near: 0.1, far: 1000 } as const;
-/** One world unit is 170 logical pixels. */
-const ORTHOGRAPHIC_CAMERA = { zoom: 170, near: 0.1, far: 1000 } as const;
+/** The single view looks through a perspective camera; the showcase through an orthographic one. */
+function makeModeCameras(): Record<DisplayMode, PerspectiveCamera | OrthographicCamera> {
+  const showcase = new OrthographicCamera(-1, 1, 1, -1, 0.1, 1000);
+  // One world unit is 170 logical pixels.
+  showcase.zoom = 170;
+  return { single: new PerspectiveCamera(35, 1, 0.1, 1000), showcase };
+}
 
 function SceneBackdrop({ mode }: { mode: DisplayMode }) {
   const backdropId = useSettingsStore((state) => (mode === "showcase" ? state.showcaseBackdropId : state.singleBackdropId));
@@ -60,6 +66,7 @@ export function DisplayScene({ mode }: { mode: DisplayMode }) {
   const contrast = useSettingsStore((state) => state.displayContrast);
   const inSight = useWindowInSight();
   const canvas = useRef<HTMLCanvasElement>(null);
+  const [cameras] = useState(makeModeCameras);
   usePictureBob(canvas);
 
   return (
@@ -72,25 +79,25 @@ export function DisplayScene({ mode }: { mode: DisplayMode }) {
       }}
     >
       <Canvas
-        key={mode}
         frameloop={inSight ? "demand" : "never"}
-        orthographic={mode === "showcase"}
-        camera={mode === "showcase" ? ORTHOGRAPHIC_CAMERA : PERSPECTIVE_CAMERA}
+        camera={cameras[mode]}
         gl={RENDERER_OPTIONS}
         dpr={PIXEL_RATIO_RANGE}
         shadows={false}
         ref={canvas}
         style={{ background: "transparent" }}
       >
-        <FrameDriver inSight={inSight} />
-        <CoverageReader />
-        <ViewCamera mode={mode} />
-        <FigureViewReset />
-        <DisplayPointerControls />
-        <ContextLossWarning />
-        <SceneLighting />
-        <SceneBackdrop mode={mode} />
-        <DisplayStage mode={mode} />
+        <Fragment key={mode}>
+          <FrameDriver inSight={inSight} />
+          <CoverageReader />
+          <ViewCamera mode={mode} />
+          <FigureViewReset />
+          <DisplayPointerControls />
+          <ContextLossWarning />
+          <SceneLighting />
+          <SceneBackdrop mode={mode} />
+          <DisplayStage mode={mode} />
+        </Fragment>
       </Canvas>
     </div>
   );
