@@ -1,8 +1,8 @@
 // The display case as it looks, in Debian's Chromium against the browser shell, judged from screenshots
 // of /pet (pixels, not the DOM): the default figure stands on its base, the turning stage stays inside
 // the window's safe area, a mode change in the stored settings switches between one figure and the six of
-// the showcase either way (in the same canvas), and a damaged model shows the error panel (saying why, without its address)
-// until "重试" after a repair.
+// the showcase either way (in the same canvas), and a damaged model shows the error panel (saying why,
+// without its address) until "重试" after a repair.
 // Usage: LUMORA3D_BROWSER=<path to lumora3d-browser> node --test
 import { test } from "node:test";
 import assert from "node:assert/strict";
