@@ -8,6 +8,7 @@ import { test } from "node:test";
 import assert from "node:assert/strict";
 import { copyFileSync, existsSync, mkdirSync, readdirSync, readFileSync, writeFileSync } from "node:fs";
 import { join } from "node:path";
+import { chooseInWizard, copyForPreview } from "./import_wizard.mjs";
 import { goTo, openPanel } from "./panel.mjs";
 import { decodePng, drawnBounds, pictureDifference, pictureWhen, settledPicture } from "./pixels.mjs";
 import { browserSession } from "./session.mjs";
@@ -26,15 +27,6 @@ async function openSection(t) {
   const files = join(opened.dataDir, "..", "user-files");
   mkdirSync(files);
   return { ...opened, files };
-}
-
-// Opens the wizard from the section's header and chooses `path` in the (scripted) file dialog.
-async function chooseInWizard(shell, main, path) {
-  await main.getByRole("button", { name: "导入手办", exact: true }).click();
-  const wizard = main.getByRole("dialog", { name: "导入自定义 3D 手办" });
-  await shellControl(shell, "dialog-answers", [path]);
-  await wizard.getByRole("button", { name: "选择 GLB 文件" }).click();
-  return wizard;
 }
 
 const stagedCopies = (dataDir) => {
@@ -132,8 +124,7 @@ test("a wizard closed after the copy leaves no staged copy behind", async (t) =>
   const source = join(files, "figure.glb");
   copyFileSync(SHIPPED_MODEL, source);
   const wizard = await chooseInWizard(shell, main, source);
-  await wizard.getByRole("button", { name: "复制并预览" }).click();
-  await wizard.getByText("预览已通过", { exact: false }).waitFor({ timeout: PICTURE_WAIT });
+  await copyForPreview(wizard);
   assert.equal(stagedCopies(dataDir).length, 1);
   await wizard.getByRole("button", { name: "关闭" }).click();
   await wizard.waitFor({ state: "detached" });
