@@ -159,17 +159,24 @@ TEST_F(GlbInspectionTest, DocumentFindings) {
        "[1,2]",
        {"Expected asset.version 2.0, received missing", "GLB contains no scenes", "GLB contains no meshes"},
        Classification::Invalid},
-      {"unsupported required extension mixed with supported ones",
+      {"unsupported required extensions mixed with supported ones",
        R"({"asset":{"version":"2.0"},"scenes":[{}],"meshes":[{}],
-           "extensionsRequired":["KHR_draco_mesh_compression","KHR_materials_unlit",7,"EXT_meshopt_compression"],
-           "extensionsUsed":["KHR_texture_basisu"]})",
-       {"Unsupported required extensions: KHR_draco_mesh_compression, EXT_meshopt_compression"},
+           "extensionsRequired":["KHR_draco_mesh_compression","KHR_materials_variants","KHR_materials_unlit",7,
+                                 "EXT_meshopt_compression","khr_texture_basisu"],
+           "extensionsUsed":["ADOBE_materials_thin_transparency"]})",
+       {"Unsupported required extensions: KHR_materials_variants, khr_texture_basisu"},
        Classification::Unsupported},
       {"unsupported even beside other errors",
-       R"({"asset":{},"scenes":[{}],"meshes":[{}],"extensionsRequired":["KHR_texture_basisu"]})",
+       R"({"asset":{},"scenes":[{}],"meshes":[{}],"extensionsRequired":["EXT_lights_image_based"]})",
        {"Expected asset.version 2.0, received missing",
-        "Unsupported required extensions: KHR_texture_basisu"},
+        "Unsupported required extensions: EXT_lights_image_based"},
        Classification::Unsupported},
+      {"every compression the document decodes",
+       R"({"asset":{"version":"2.0"},"scenes":[{}],"meshes":[{}],
+           "extensionsRequired":["KHR_draco_mesh_compression","EXT_meshopt_compression","KHR_meshopt_compression",
+                                 "KHR_texture_basisu","EXT_texture_webp","EXT_texture_avif"]})",
+       {},
+       Classification::Ready},
       {"external image, embedded buffer",
        R"({"asset":{"version":"2.0"},"scenes":[{}],"meshes":[{}],
            "buffers":[{"uri":"data:application/octet-stream;base64,AAAA"},{"byteLength":4}],
@@ -185,10 +192,10 @@ TEST_F(GlbInspectionTest, DocumentFindings) {
   }
   const auto extensions = inspect(glb({json_chunk(cases[4].document)}));
   EXPECT_EQ(extensions.required_extensions,
-            (std::vector<std::string>{"KHR_draco_mesh_compression", "KHR_materials_unlit",
-                                      "EXT_meshopt_compression"}));
-  EXPECT_EQ(extensions.used_extensions, std::vector<std::string>{"KHR_texture_basisu"});
-  const auto external = inspect(glb({json_chunk(cases[6].document)}));
+            (std::vector<std::string>{"KHR_draco_mesh_compression", "KHR_materials_variants",
+                                      "KHR_materials_unlit", "EXT_meshopt_compression", "khr_texture_basisu"}));
+  EXPECT_EQ(extensions.used_extensions, std::vector<std::string>{"ADOBE_materials_thin_transparency"});
+  const auto external = inspect(glb({json_chunk(cases[7].document)}));
   EXPECT_EQ(external.external_resources,
             (std::vector<std::string>{"image:textures/skin.png", "image:DATA:image/png;base64,"}));
 }

@@ -168,11 +168,11 @@ TEST_F(ImportStagingTest, WarningSourceIsStaged) {
 }
 
 TEST_F(ImportStagingTest, UnimportableSourceLeavesNothing) {
-  const auto path = source("draco.glb", R"({"asset":{"version":"2.0"},"scenes":[{}],"meshes":[{}],
-                                            "extensionsRequired":["KHR_draco_mesh_compression"]})");
+  const auto path = source("variants.glb", R"({"asset":{"version":"2.0"},"scenes":[{}],"meshes":[{}],
+                                               "extensionsRequired":["KHR_materials_variants"]})");
   EXPECT_THAT(harness_.call("import_custom_model", {{"sourcePath", path.string()}}),
               FailsWith("The selected GLB cannot be imported: Unsupported required extensions: "
-                        "KHR_draco_mesh_compression"));
+                        "KHR_materials_variants"));
   const auto broken = source("broken.glb", R"({"asset":{}})");
   EXPECT_THAT(harness_.call("import_custom_model", {{"sourcePath", broken.string()}}),
               FailsWith("The selected GLB cannot be imported: Expected asset.version 2.0, received missing; "

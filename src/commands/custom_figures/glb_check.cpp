@@ -20,8 +20,14 @@ constexpr uint32_t kJsonChunkType = 0x4E4F534A;  // "JSON"
 // chunk of millions of tiny values would cost gigabytes and a minute as a document.
 constexpr uint64_t kMaxGlbJsonValues = 1000000;
 
-constexpr std::array<std::string_view, 14> kSupportedRequiredExtensions = {
+// The compression extensions are decoded by the document's own decoders (Draco, meshopt, Basis) or by
+// the web engine (WebP, AVIF).
+constexpr std::array<std::string_view, 20> kSupportedRequiredExtensions = {
     "EXT_mesh_gpu_instancing",
+    "EXT_meshopt_compression",
+    "EXT_texture_avif",
+    "EXT_texture_webp",
+    "KHR_draco_mesh_compression",
     "KHR_lights_punctual",
     "KHR_materials_anisotropy",
     "KHR_materials_clearcoat",
@@ -34,6 +40,8 @@ constexpr std::array<std::string_view, 14> kSupportedRequiredExtensions = {
     "KHR_materials_unlit",
     "KHR_materials_volume",
     "KHR_mesh_quantization",
+    "KHR_meshopt_compression",
+    "KHR_texture_basisu",
     "KHR_texture_transform",
 };
 
