@@ -38,8 +38,9 @@ export const customFiguresZh = {
     scale: "模型大小",
     verticalOffset: "上下位置",
     rotation: "默认朝向",
-    meshes: "个网格",
-    triangles: "个三角面",
+    // Forms by the language's plural category (Intl.PluralRules); Chinese has one form for every count.
+    meshes: { one: "{count} 个网格", other: "{count} 个网格" },
+    triangles: { one: "{count} 个三角面", other: "{count} 个三角面" },
     largeFileConfirmation: "这个文件超过 150 MiB，可能占用较多内存并延长首次显示时间。我仍要继续。",
     copyAndPreview: "复制并预览",
     inspecting: "正在检查文件…",
@@ -102,8 +103,8 @@ export const customFiguresEn: TextsOf<typeof customFiguresZh> = {
     scale: "Figure Scale",
     verticalOffset: "Vertical Position",
     rotation: "Default Rotation",
-    meshes: "meshes",
-    triangles: "triangles",
+    meshes: { one: "{count} mesh", other: "{count} meshes" },
+    triangles: { one: "{count} triangle", other: "{count} triangles" },
     largeFileConfirmation:
       "This file is over 150 MiB and may use substantial memory or take longer to display. Continue anyway.",
     copyAndPreview: "Copy and Preview",
