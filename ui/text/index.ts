@@ -5,6 +5,7 @@ import { composerEn, composerZh } from "./composer";
 import { customFiguresEn, customFiguresZh } from "./customFigures";
 import { displayEn, displayZh } from "./display";
 import { frameEn, frameZh } from "./frame";
+import { inspectionFindingsEn, inspectionFindingsZh } from "./inspectionFindings";
 import { libraryEn, libraryZh } from "./library";
 import { musicEn, musicZh } from "./music";
 import { seriesEn, seriesZh } from "./series";
@@ -18,6 +19,7 @@ const zh = {
   ...libraryZh,
   ...seriesZh,
   ...customFiguresZh,
+  ...inspectionFindingsZh,
   ...tutorialsZh,
   ...musicZh,
   ...composerZh,
@@ -34,6 +36,7 @@ const en: TextTable = {
   ...libraryEn,
   ...seriesEn,
   ...customFiguresEn,
+  ...inspectionFindingsEn,
   ...tutorialsEn,
   ...musicEn,
   ...composerEn,

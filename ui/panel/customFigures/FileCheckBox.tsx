@@ -1,8 +1,9 @@
 // What the core found in the chosen file: its verdict as a coloured badge, its size and contents,
-// its warnings and errors, and (unless it cannot be imported) the button that copies it into
-// staging, held back for a very large file until the user confirms.
+// its warnings and errors in the user's language with what helps, and (unless it cannot be imported)
+// the button that copies it into staging, held back for a very large file until the user confirms.
 
-import { contentCounts, sizeInMib } from "./fileCheckSummary";
+import { contentCounts, sizeText } from "./fileCheckSummary";
+import { describeFinding } from "./findingText";
 import { isBlocked, needsLargeFileConfirmation } from "./importWizardState";
 import type { ImportWizardModel } from "./useImportWizard";
 import { useSettingsStore } from "../../state";
@@ -22,15 +23,19 @@ export function FileCheckBox({ wizard }: { wizard: ImportWizardModel }) {
       <div className="inspection__summary">
         <span className={`inspection__badge inspection__badge--${inspection.classification}`}>{t.classification[inspection.classification]}</span>
         <span className="inspection__facts">
-          {sizeInMib(inspection.bytes)}
+          {sizeText(inspection.bytes)}
           {counts !== null && <> · {counts}</>}
         </span>
       </div>
-      {[...inspection.warnings, ...inspection.errors].map((message, index) => (
-        <p key={index} className={index < inspection.warnings.length ? "inspection__warning" : "inspection__error"}>
-          {message}
-        </p>
-      ))}
+      {[...inspection.warnings, ...inspection.errors].map((message, index) => {
+        const { text, advice } = describeFinding(message, language);
+        return (
+          <p key={index} className={index < inspection.warnings.length ? "inspection__warning" : "inspection__error"}>
+            {text}
+            {advice !== null && <span className="inspection__advice">{advice}</span>}
+          </p>
+        );
+      })}
       {large && (
         <label className="inspection__confirm">
           <input type="checkbox" checked={wizard.largeFile.confirmed} onChange={(event) => wizard.largeFile.setConfirmed(event.target.checked)} />

@@ -3,6 +3,7 @@
 // its close button and Escape close it (not while a save is under way), giving back a staged copy
 // that was never saved.
 
+import { CoreErrorText } from "./CoreErrorText";
 import { FileCheckBox } from "./FileCheckBox";
 import { PreviewStep } from "./PreviewStep";
 import { useImportWizard } from "./useImportWizard";
@@ -52,7 +53,7 @@ export function ImportWizard({ onClose }: { onClose(): void }) {
       {state.error !== null && (
         <div className="import-error" role="alert">
           <strong>{t.importFailed}</strong>
-          <p>{state.error}</p>
+          <p><CoreErrorText message={state.error} /></p>
           {state.prepared !== null && (
             <button type="button" className="banner__button import-error__again" onClick={wizard.startOver}>
               {t.chooseAnother}
