@@ -36,7 +36,7 @@ export const tutorialGuidesZh = {
       },
       export: {
         title: "导出前做兼容性检查",
-        body: "避免引用旁边的 PNG/JPG，避免要求 Draco、Meshopt 或 KTX2 解码器的必需扩展。建议不超过 80 MiB；80–150 MiB 会提示，150–200 MiB 需要二次确认，超过 200 MiB 暂不导入。",
+        body: "把贴图嵌入文件，不要引用旁边的 PNG/JPG。Draco、Meshopt 压缩的网格和 KTX2、WebP、AVIF 贴图都能读取；除此之外的必需扩展仍会被拒绝。建议不超过 80 MiB；80–150 MiB 会提示，150–200 MiB 需要二次确认，超过 200 MiB 暂不导入。",
         imageAlt: "自包含 GLB 导出检查表，包含格式、贴图、扩展和文件大小",
         checks: ["无外部 URI", "无不支持的必需扩展", "文件不超过 200 MiB"],
       },
@@ -68,9 +68,9 @@ export const tutorialGuidesZh = {
     steps: {
       validation: {
         title: "检查阶段被拦截",
-        body: "“外部资源”表示 GLB 仍依赖旁边的贴图或 BIN；“不支持的必需扩展”需要在 Blender 或原工具里关闭对应压缩后重新导出；“文件无效”通常是头部、长度或 JSON 损坏。",
+        body: "“外部资源”表示 GLB 仍依赖旁边的贴图或 BIN，请重新导出为单文件 GLB；“暂不支持的必需扩展”会写明扩展名称，请在 Blender 或原工具里去掉它后重新导出（Draco、Meshopt、KTX2、WebP 和 AVIF 可以保留）；“文件无效”通常是头部、长度或 JSON 损坏。",
         imageAlt: "外部贴图、不支持扩展和损坏 GLB 三类检查错误示意",
-        checks: ["重新导出单文件 GLB", "关闭必需压缩扩展", "不要直接改文件后缀"],
+        checks: ["重新导出单文件 GLB", "去掉不支持的必需扩展", "不要直接改文件后缀"],
       },
       display: {
         title: "预览太暗、太小或无法显示",
@@ -116,7 +116,7 @@ export const tutorialGuidesEn: TextsOf<typeof tutorialGuidesZh> = {
       },
       export: {
         title: "Run a compatibility check before export",
-        body: "Avoid neighboring PNG/JPG dependencies and required Draco, Meshopt, or KTX2 decoders. Stay under 80 MiB when practical; 80–150 MiB warns, 150–200 MiB requires confirmation, and over 200 MiB is blocked.",
+        body: "Embed the textures instead of pointing to neighboring PNG/JPG files. Draco- and Meshopt-compressed meshes and KTX2, WebP, and AVIF textures are read; any other required extension is still refused. Stay under 80 MiB when practical; 80–150 MiB warns, 150–200 MiB requires confirmation, and over 200 MiB is blocked.",
         imageAlt: "A self-contained GLB checklist covering format, textures, extensions, and file size",
         checks: ["No external URI", "No unsupported required extension", "At most 200 MiB"],
       },
@@ -148,9 +148,9 @@ export const tutorialGuidesEn: TextsOf<typeof tutorialGuidesZh> = {
     steps: {
       validation: {
         title: "The file is blocked during inspection",
-        body: "External resources mean the GLB still needs a neighboring texture or BIN. Unsupported required extensions must be disabled in Blender or the source tool. Invalid files usually have a damaged header, length, or JSON chunk.",
+        body: "External resources mean the GLB still needs a neighboring texture or BIN: export a single-file GLB. An unsupported required extension is named in the message: remove it in Blender or the source tool and export again (Draco, Meshopt, KTX2, WebP, and AVIF may stay). Invalid files usually have a damaged header, length, or JSON chunk.",
         imageAlt: "Three validation failures: external texture, unsupported extension, and damaged GLB",
-        checks: ["Export one self-contained GLB", "Disable required compression", "Do not merely rename an extension"],
+        checks: ["Export one self-contained GLB", "Remove unsupported extensions", "Do not merely rename an extension"],
       },
       display: {
         title: "The preview is dark, tiny, or cannot render",
