@@ -115,7 +115,8 @@ test("an invalid file shows why and offers no copy", async (t) => {
   await wizard.getByText("文件无效", { exact: true }).waitFor();
   const { errors } = await callCore(main, "inspect_custom_model_source", { sourcePath: source });
   assert.ok(errors.length > 0);
-  for (const error of errors) await wizard.getByText(error, { exact: true }).waitFor();
+  // Each in the panel's language (import_findings.test.mjs reads them).
+  assert.equal(await wizard.locator(".inspection__error").count(), errors.length);
   assert.equal(await wizard.getByRole("button", { name: "复制并预览" }).count(), 0);
 });
 
