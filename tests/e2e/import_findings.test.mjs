@@ -10,6 +10,7 @@ import assert from "node:assert/strict";
 import { mkdirSync, statSync, truncateSync, writeFileSync } from "node:fs";
 import { join } from "node:path";
 import { Document, Extension, NodeIO } from "@gltf-transform/core";
+import sharp from "sharp";
 import { chooseInWizard } from "./import_wizard.mjs";
 import { goTo, openPanel } from "./panel.mjs";
 import { browserSession } from "./session.mjs";
@@ -32,13 +33,19 @@ class SparkleExtension extends Extension {
 }
 const io = new NodeIO().registerExtensions([SparkleExtension]);
 
-// One triangle, in a scene unless `scene` is false, as a mesh unless `mesh` is false.
-function triangleDocument({ scene = true, mesh = true } = {}) {
+// One triangle, in a scene unless `scene` is false, as a mesh unless `mesh` is false, coloured by the
+// PNG `texture` when given.
+function triangleDocument({ scene = true, mesh = true, texture = null } = {}) {
   const document = new Document();
   const buffer = document.createBuffer();
-  const position = document.createAccessor().setType("VEC3").setArray(new Float32Array([0, 0, 0, 1, 0, 0, 0, 1, 0])).setBuffer(buffer);
+  const accessor = (type, values) => document.createAccessor().setType(type).setArray(new Float32Array(values)).setBuffer(buffer);
+  const primitive = document.createPrimitive().setAttribute("POSITION", accessor("VEC3", [0, 0, 0, 1, 0, 0, 0, 1, 0]));
+  if (texture !== null) {
+    primitive.setAttribute("TEXCOORD_0", accessor("VEC2", [0, 0, 1, 0, 0, 1]));
+    primitive.setMaterial(document.createMaterial().setBaseColorTexture(document.createTexture().setMimeType("image/png").setImage(texture)));
+  }
   const node = document.createNode("Triangle");
-  if (mesh) node.setMesh(document.createMesh().addPrimitive(document.createPrimitive().setAttribute("POSITION", position)));
+  if (mesh) node.setMesh(document.createMesh().addPrimitive(primitive));
   if (scene) document.createScene().addChild(node);
   return document;
 }
@@ -124,7 +131,10 @@ test("a file that changed after its check is refused in the error box in Chinese
 test("a small file reads in KiB with its counts in the language's form, following the language when it changes", async (t) => {
   const { shell, main, files } = await openSection(t);
   const source = join(files, "triangle.glb");
-  writeFileSync(source, await glbOf(triangleDocument()));
+  // Noise, so that the picture keeps the file above a kibibyte.
+  const texture = await sharp({ create: { width: 32, height: 32, channels: 3, background: "#808080", noise: { type: "gaussian", mean: 128, sigma: 40 } } }).png().toBuffer();
+  writeFileSync(source, await glbOf(triangleDocument({ texture })));
+  assert.ok(statSync(source).size > 1024);
   const kib = `${(statSync(source).size / 1024).toFixed(1)} KiB`;
 
   await chooseInWizard(shell, main, source);

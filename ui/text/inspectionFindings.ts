@@ -33,7 +33,7 @@ export const inspectionFindingsZh = {
     },
     advice: {
       makeSmaller:
-        "可以把贴图缩小到 2048 像素以内，或用 Draco、meshopt 压缩网格（现已支持），例如：gltf-transform optimize 原文件.glb 新文件.glb --texture-size 2048 --compress draco。",
+        "可以把贴图缩小到 2048 像素以内，或用 Draco、meshopt 压缩网格（现已支持）；gltf-transform optimize 原文件.glb 新文件.glb 可以一次完成这两步。",
       exportAgain: "这不是一个完整的 GLB 文件：请从制作它的工具重新导出 .glb，只改文件后缀是不行的。",
       exportGltf2: "请重新导出为 glTF 2.0 格式的 .glb。",
       includeMeshes: "请在导出时包含手办的场景和网格，不要只导出空物体或动画。",
@@ -75,7 +75,7 @@ export const inspectionFindingsEn: TextsOf<typeof inspectionFindingsZh> = {
     },
     advice: {
       makeSmaller:
-        "To make it smaller, resize the textures to 2048 pixels or less, or compress the meshes with Draco or meshopt (both are now supported), for example: gltf-transform optimize original.glb smaller.glb --texture-size 2048 --compress draco.",
+        "To make it smaller, resize the textures to 2048 pixels or less, or compress the meshes with Draco or meshopt (both are now supported); gltf-transform optimize original.glb smaller.glb does both at once.",
       exportAgain:
         "This is not a complete GLB file: export the .glb again from the tool that made it (renaming another file to .glb does not work).",
       exportGltf2: "Export it again as a glTF 2.0 .glb.",

@@ -3,7 +3,7 @@
 // the button that copies it into staging, held back for a very large file until the user confirms.
 
 import { contentCounts, sizeText } from "./fileCheckSummary";
-import { describeFinding } from "./findingText";
+import { describeFindings } from "./findingText";
 import { isBlocked, needsLargeFileConfirmation } from "./importWizardState";
 import type { ImportWizardModel } from "./useImportWizard";
 import { useSettingsStore } from "../../state";
@@ -27,15 +27,12 @@ export function FileCheckBox({ wizard }: { wizard: ImportWizardModel }) {
           {counts !== null && <> · {counts}</>}
         </span>
       </div>
-      {[...inspection.warnings, ...inspection.errors].map((message, index) => {
-        const { text, advice } = describeFinding(message, language);
-        return (
-          <p key={index} className={index < inspection.warnings.length ? "inspection__warning" : "inspection__error"}>
-            {text}
-            {advice !== null && <span className="inspection__advice">{advice}</span>}
-          </p>
-        );
-      })}
+      {describeFindings([...inspection.warnings, ...inspection.errors], language).map(({ text, advice }, index) => (
+        <p key={index} className={index < inspection.warnings.length ? "inspection__warning" : "inspection__error"}>
+          {text}
+          {advice !== null && <span className="inspection__advice">{advice}</span>}
+        </p>
+      ))}
       {large && (
         <label className="inspection__confirm">
           <input type="checkbox" checked={wizard.largeFile.confirmed} onChange={(event) => wizard.largeFile.setConfirmed(event.target.checked)} />

@@ -4,7 +4,9 @@ import { texts } from "../../text";
 
 describe("inspection summary", () => {
   it.each([
-    [0, "0.0 KiB"],
+    [0, "0 B"],
+    [30, "30 B"],
+    [1024, "1.0 KiB"],
     [14029, "13.7 KiB"],
     // Just below a mebibyte would read 1024.0 KiB.
     [1048575, "1.0 MiB"],

@@ -1,5 +1,6 @@
-// How the wizard states a file's size and contents: KiB below a mebibyte and MiB from there on, with
-// one decimal, and the mesh and triangle counts in the language's plural form and digit grouping.
+// How the wizard states a file's size and contents: bytes below a kibibyte, KiB below a mebibyte and
+// MiB from there on (both with one decimal), and the mesh and triangle counts in the language's
+// plural form and digit grouping.
 
 import { fillText, type Language } from "../../text";
 import type { GlbInspection } from "./importWizardState";
@@ -13,8 +14,9 @@ export interface CountForms {
   other: string;
 }
 
-/** "13.7 KiB", or "1.5 MiB" from the size that would read 1024.0 KiB on. */
+/** "512 B" below a kibibyte, "13.7 KiB", or "1.5 MiB" from the size that would read 1024.0 KiB on. */
 export function sizeText(bytes: number): string {
+  if (bytes < BYTES_PER_KIB) return `${bytes} B`;
   const kib = (bytes / BYTES_PER_KIB).toFixed(1);
   if (Number(kib) < BYTES_PER_KIB) return `${kib} KiB`;
   return `${(bytes / (BYTES_PER_KIB * BYTES_PER_KIB)).toFixed(1)} MiB`;

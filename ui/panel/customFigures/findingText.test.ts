@@ -1,5 +1,5 @@
 import { describe, expect, it } from "vitest";
-import { describeCoreError, describeFinding } from "./findingText";
+import { describeCoreError, describeFinding, describeFindings } from "./findingText";
 import { texts, type Language } from "../../text";
 
 type AdviceKey = keyof ReturnType<typeof texts>["inspectionFindings"]["advice"];
@@ -126,6 +126,14 @@ describe("the core's findings in the user's language", () => {
     for (const language of LANGUAGES) {
       expect(describeFinding("Unsupported required extensions: EXT_lights_image_based", language).advice).toContain("EXT_lights_image_based");
     }
+  });
+});
+
+describe("the inspection box's findings", () => {
+  it("give each advice once, with the first finding it helps", () => {
+    const described = describeFindings(["Expected GLB magic glTF", "Expected glTF 2.0, received version 544434464", "GLB declared 544501614 bytes but file has 30"], "en");
+    expect(described.map(({ advice }) => advice)).toEqual([texts("en").inspectionFindings.advice.exportAgain, texts("en").inspectionFindings.advice.exportGltf2, null]);
+    expect(described[2]?.text).toBe("The header declares 544,501,614 bytes, but the file has 30");
   });
 });
 

@@ -85,6 +85,17 @@ export function describeFinding(coreText: string, language: Language): Described
   };
 }
 
+/** Findings in `language`, each advice given once: with the first finding it helps. */
+export function describeFindings(coreTexts: readonly string[], language: Language): DescribedFinding[] {
+  const advised = new Set<string>();
+  return coreTexts.map((coreText) => {
+    const { text, advice } = describeFinding(coreText, language);
+    if (advice === null || advised.has(advice)) return { text, advice: null };
+    advised.add(advice);
+    return { text, advice };
+  });
+}
+
 /**
  * The core's findings joined by "; " split back into findings. A parser's message may hold "; " itself,
  * so a piece that is no finding of its own continues the one before.
@@ -103,11 +114,9 @@ function splitFindings(joined: string): string[] {
 export function describeCoreError(coreText: string, language: Language): string {
   const table = texts(language).inspectionFindings;
   const refused = NOT_IMPORTABLE.exec(coreText);
-  const described = (refused === null ? [coreText] : splitFindings(refused.groups?.findings ?? "")).map((finding) =>
-    describeFinding(finding, language),
-  );
+  const described = describeFindings(refused === null ? [coreText] : splitFindings(refused.groups?.findings ?? ""), language);
   const line = described.map(({ text }) => text).join(table.separator);
   const sentence = refused === null ? line : fillText(table.notImportable, { findings: line });
-  const advice = [...new Set(described.flatMap(({ advice }) => (advice === null ? [] : [advice])))];
+  const advice = described.flatMap(({ advice }) => (advice === null ? [] : [advice]));
   return advice.length === 0 ? sentence : fillText(table.withAdvice, { finding: sentence, advice: advice.join(" ") });
 }
