@@ -85,6 +85,12 @@ const CASES: { core: string; zh: string; en: string; advice: AdviceKey | null }[
     en: "The model's asset.version is 2.1, but it must be 2.0",
     advice: "exportGltf2",
   },
+  {
+    core: "Expected asset.version 2.0, received 10000",
+    zh: "模型的 asset.version 是 10000，应为 2.0",
+    en: "The model's asset.version is 10000, but it must be 2.0",
+    advice: "exportGltf2",
+  },
   { core: "GLB contains no scenes", zh: "模型中没有场景", en: "The model contains no scene", advice: "includeMeshes" },
   { core: "GLB contains no meshes", zh: "模型中没有网格", en: "The model contains no mesh", advice: "includeMeshes" },
   {

@@ -41,7 +41,13 @@ const PATTERNS: readonly FindingPattern[] = [
   { pattern: /^GLB has no JSON chunk$/, finding: "noJsonChunk", advice: "exportAgain" },
   // The core writes "missing" for an absent version; a version written as "missing" reads the same.
   { pattern: /^Expected asset\.version 2\.0, received missing$/, finding: "missingAssetVersion", advice: "exportGltf2" },
-  { pattern: /^Expected asset\.version 2\.0, received (?<version>.*)$/s, finding: "wrongAssetVersion", advice: "exportGltf2" },
+  // The version is the file's own text, shown as written even when it is all digits.
+  {
+    pattern: /^Expected asset\.version 2\.0, received (?<version>.*)$/s,
+    finding: "wrongAssetVersion",
+    advice: "exportGltf2",
+    values: (groups) => groups,
+  },
   { pattern: /^GLB contains no scenes$/, finding: "noScenes", advice: "includeMeshes" },
   { pattern: /^GLB contains no meshes$/, finding: "noMeshes", advice: "includeMeshes" },
   { pattern: /^Unsupported required extensions: (?<extensions>.+)$/s, finding: "unsupportedExtensions", advice: "withoutExtensions" },
