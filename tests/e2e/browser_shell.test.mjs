@@ -8,9 +8,9 @@ import { execFileSync } from "node:child_process";
 import net from "node:net";
 import { mkdirSync, mkdtempSync, readFileSync, rmSync, symlinkSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
-import { join } from "node:path";
+import { dirname, join } from "node:path";
 import { flood, residentLimitMB, watchResident } from "./memory.mjs";
-import { framework, launchBrowser, pageCondition, repoRoot, startShell } from "./shell.mjs";
+import { framework, launchBrowser, pageCondition, repoRoot, shellPath, startShell } from "./shell.mjs";
 
 const work = mkdtempSync(join(tmpdir(), "lumora-e2e-"));
 const dataDir = join(work, "data", "com.tesso.desktop-display");
@@ -291,6 +291,25 @@ test("slow clients holding connections open do not lock the pages out", { timeou
   await new Promise((resolve) => setTimeout(resolve, 500)); // let the shell accept them all
   assert.equal((await invokeIn(pages.main, "load_app_settings")).status, 200);
   assert.equal((await invokeIn(pages.pet, "load_app_settings")).status, 200);
+});
+
+test("a figure lumora3d-cmd imported into LUMORA_APP_DATA_DIR is the browser shell's too when it is started with it", async (t) => {
+  const env = { ...process.env, LUMORA_APP_DATA_DIR: join(work, "chosen") };
+  const command = (name, args) => JSON.parse(execFileSync(join(dirname(shellPath), "lumora3d-cmd"), [name, JSON.stringify(args)], { env, encoding: "utf8" }));
+  const model = join(repoRoot, "resources", "models", "tiny-orbit-rover-buddy", "model.glb");
+  const { operationId } = command("import_custom_model", { sourcePath: model });
+  command("save_custom_figure_metadata", { operationId, name: "Rover", description: "", displayConfig: {} });
+
+  // Its XDG data folder is another, so only the variable leads it to the figure.
+  const started = await startShell(join(work, "elsewhere"), { LUMORA_APP_DATA_DIR: env.LUMORA_APP_DATA_DIR });
+  t.after(() => started.child.kill());
+  const address = new URL(started.main);
+  const reply = await fetch(`${address.origin}/ipc/invoke`, {
+    method: "POST",
+    headers: { "X-Lumora-Token": address.searchParams.get("token"), Origin: address.origin, "Content-Type": "application/json" },
+    body: JSON.stringify({ command: "list_custom_figures", args: {} }),
+  }).then((response) => response.json());
+  assert.deepEqual(reply.result.map((figure) => figure.name), ["Rover"]);
 });
 
 test("exit_app ends the program with code 0", async () => {
