@@ -246,7 +246,7 @@ test("calls without the token, from another origin or another host are refused",
 // Every refusal ends the connection with the body unread. The shell once kept the connection after refusing and read
 // the unread body as the next request line, gathering it in memory (512 MiB of spaces took the release
 // shell to 1 GB); a client that stops sending at the answer never showed it.
-test("a 512 MiB body is refused unread without the token, beyond its limit, or where none is taken, and the shell stays small", { timeout: 120000 }, async () => {
+test("a 512 MiB body is refused unread without the token, beyond its limit, or where none is taken, and the shell stays small", { timeout: 120000 }, async (t) => {
   const port = Number(new URL(origin).port);
   const from = `Host: 127.0.0.1:${port}\r\nOrigin: ${origin}\r\n`;
   const withToken = `${from}X-Lumora-Token: ${token}\r\n`;
@@ -264,6 +264,7 @@ test("a 512 MiB body is refused unread without the token, beyond its limit, or w
     const watch = watchResident(shell.pid);
     const { sent, statusLine } = await flood(port, `${head}Content-Length: ${bytes}\r\n\r\n`, bytes);
     const peak = watch.stop();
+    t.diagnostic(`${what}: ${statusLine || "reset"}, ${(sent / 2 ** 20).toFixed(0)} MiB sent, peak ${peak.toFixed(1)} MB (limit ${limit.toFixed(1)} MB)`);
     // Closed with the body unread, the connection is reset, which may reach the client before the answer.
     if (statusLine !== "") assert.match(statusLine, new RegExp(`^HTTP/1.1 ${status} `), what);
     assert.ok(sent < bytes, `${what}: the shell read the whole body`);
