@@ -523,8 +523,8 @@ int BrowserShell::run(runtime::Dispatcher& dispatcher, const AssetScope& scope,
   // an answer whatever its Connection header says, and reads what follows as the next request: a body a
   // handler refused unread (or stopped reading at its limit) is then taken for a request line, which it
   // gathers in memory without bound until a line break comes (512 MiB of spaces without a token took
-  // the shell from 15 MB to 1 GB). Ended instead, the unread rest is never read. A new connection for
-  // each call costs nothing measurable on loopback; an event stream is one long answer.
+  // the release shell from 17 MB to 1060 MB). Ended instead, the unread rest is never read. A new
+  // connection for each call costs little on loopback; an event stream is one long answer.
   s.server.set_keep_alive_max_count(1);
   // Bodies are checked against their own limits before they are read; this bounds anything else.
   s.server.set_payload_max_length(std::max<uint64_t>(kMaxBodyBytes, model_uploads.max_bytes));
