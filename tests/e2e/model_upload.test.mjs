@@ -79,7 +79,7 @@ test("a 150 MiB model picked in the browser is imported while the shell stays sm
   assert.deepEqual(stagedCopies(dataDir), []);
 });
 
-test("a wizard closed while the file is being sent leaves nothing behind", { timeout: 120000 }, async (t) => {
+test("a wizard closed while the file is being sent leaves nothing behind, and commands are answered meanwhile", { timeout: 120000 }, async (t) => {
   const { shell, main, dataDir } = await openSection(t);
   // Sent slowly, so that the wizard is surely closed midway.
   const devtools = await main.context().newCDPSession(main);
@@ -89,6 +89,9 @@ test("a wizard closed while the file is being sent leaves nothing behind", { tim
   await wizard.getByText("正在读入并检查文件…", { exact: false }).waitFor();
   await until(() => stagedCopies(dataDir).length === 1, "the upload's staging folder");
   assert.equal(await wizard.getByText("正在读入并检查文件…", { exact: false }).isVisible(), true, "the file arrived before the close");
+  // Written on the connection's own worker, the file holds up no command meanwhile.
+  assert.deepEqual(await callCore(main, "list_custom_figures"), []);
+  assert.equal(await wizard.getByText("正在读入并检查文件…", { exact: false }).isVisible(), true, "the file arrived before the command's answer");
   await wizard.getByRole("button", { name: "关闭" }).click();
   await wizard.waitFor({ state: "detached" });
   await until(() => stagedCopies(dataDir).length === 0, "the staging folder to go");
