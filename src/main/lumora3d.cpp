@@ -1,6 +1,7 @@
 // lumora3d: the desktop program. Two GTK windows with web views showing the interface document (the
 // display case first, then the control panel), a tray icon, and the core's commands behind them.
-// Reads no arguments; TESSO_START_MODE=pet starts with only the display case.
+// Reads no arguments; TESSO_START_MODE=pet starts with only the display case, and LUMORA_APP_DATA_DIR and
+// LUMORA_RESOURCE_DIR choose its directories as they do for lumora3d-cmd.
 #include <gtk/gtk.h>
 
 #include <chrono>
@@ -51,9 +52,8 @@ int main() {
     fail_to_build("no display to open (is DISPLAY or WAYLAND_DISPLAY set?)");
   platform::desktop_gtk::report_window_backend();
 
-  auto resource_dir = platform::executable_dir();
+  auto [data_dir, resource_dir] = platform::program_directories(app::kIdentifier);
   if (!resource_dir) fail_to_build(resource_dir.error());
-  auto data_dir = platform::app_data_dir(app::kIdentifier);
   if (!data_dir) fail_to_build(data_dir.error());
 
   GError* icon_error = nullptr;

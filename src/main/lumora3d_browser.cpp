@@ -1,6 +1,7 @@
 // lumora3d-browser: the program with its windows as pages in any browser, served on loopback. Prints the
 // two page addresses, then serves until the program is ended. The port comes from LUMORA_BROWSER_PORT
-// (unset or 0: any free port); LUMORA_BROWSER_TEST_CONTROL=1 adds the control endpoint for tests.
+// (unset or 0: any free port); LUMORA_BROWSER_TEST_CONTROL=1 adds the control endpoint for tests;
+// LUMORA_APP_DATA_DIR and LUMORA_RESOURCE_DIR choose its directories as they do for lumora3d-cmd.
 #include <malloc.h>
 
 #include <cstdlib>
@@ -11,6 +12,7 @@
 #include "main/app_identity.hpp"
 #include "main/build_config.hpp"
 #include "main/command_table.hpp"
+#include "main/model_uploads.hpp"
 #include "main/startup_hook.hpp"
 #include "platform/app_directories.hpp"
 #include "platform/asset_scope.hpp"
@@ -50,9 +52,10 @@ int main() {
     return 1;
   }
 
+  auto directories = platform::program_directories(app::kIdentifier);
   runtime::CommandContext context{
-      .app_data_root = platform::app_data_dir(app::kIdentifier),
-      .resource_dir = platform::executable_dir(),
+      .app_data_root = std::move(directories.data),
+      .resource_dir = std::move(directories.resources),
       .events = shell.events(),
       .asset_host = app::asset_host_settings(),
   };
@@ -75,5 +78,5 @@ int main() {
   std::cout << "Lumora3D is running. Open these pages in a browser:\n"
             << "  control panel: " << shell.page_address("main") << "\n"
             << "  display case:  " << shell.page_address("pet") << std::endl;
-  return shell.run(dispatcher, scope);
+  return shell.run(dispatcher, scope, app::model_upload_target(context));
 }

@@ -1,9 +1,8 @@
 // lumora3d-cmd: a developer tool that runs one command through the application's own registry and
 // dispatcher. Result JSON on stdout (exit 0) or the error text on stderr (exit 1); events and channel
-// messages as lines on stderr. Directories come from LUMORA_APP_DATA_DIR and LUMORA_RESOURCE_DIR; the
+// messages as lines on stderr. Directories as every program takes them (platform::program_directories); the
 // asset host from LUMORA_ASSET_HOST, LUMORA_ASSET_RESOLVE and LUMORA_ASSET_CA_FILE, so a download can
 // be tried against any local TLS server.
-#include <cstdlib>
 #include <future>
 #include <iostream>
 #include <memory>
@@ -37,12 +36,6 @@ class StderrSink final : public runtime::EventSink, public runtime::ChannelSink 
   std::mutex mutex_;
 };
 
-Result<std::filesystem::path> directory_from_env(const char* name, Result<std::filesystem::path> fallback) {
-  const char* value = std::getenv(name);
-  if (value && *value) return std::filesystem::absolute(value);
-  return fallback;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -62,9 +55,10 @@ int main(int argc, char** argv) {
 
   auto sink = std::make_shared<StderrSink>();
   platform::SystemFileManager file_manager;
+  auto directories = platform::program_directories(app::kIdentifier);
   runtime::CommandContext context{
-      .app_data_root = directory_from_env("LUMORA_APP_DATA_DIR", platform::app_data_dir(app::kIdentifier)),
-      .resource_dir = directory_from_env("LUMORA_RESOURCE_DIR", platform::executable_dir()),
+      .app_data_root = std::move(directories.data),
+      .resource_dir = std::move(directories.resources),
       .events = *sink,
       .asset_host = app::asset_host_settings(),
   };

@@ -1,5 +1,5 @@
 // Where the program keeps per-user data and where its resources are installed; each platform answers in
-// its own `<platform>.app_directories.cpp`.
+// its own `<platform>.app_directories.cpp`, and `app_directories.cpp` lets the environment choose both.
 #pragma once
 
 #include <filesystem>
@@ -20,5 +20,14 @@ namespace lumora::platform {
 
 // The directory that holds the running executable; the program's `models` and `audio` live there.
 [[nodiscard]] Result<std::filesystem::path> executable_dir();
+
+// The directories a program works in: `LUMORA_APP_DATA_DIR` and `LUMORA_RESOURCE_DIR` when set and not
+// empty (made absolute), otherwise `app_data_dir(app_identifier)` and `executable_dir()`. Every program
+// (lumora3d, lumora3d-browser, lumora3d-cmd) asks here, so one setting means the same to all of them.
+struct ProgramDirectories {
+  Result<std::filesystem::path> data;
+  Result<std::filesystem::path> resources;
+};
+[[nodiscard]] ProgramDirectories program_directories(std::string_view app_identifier);
 
 }  // namespace lumora::platform

@@ -5,12 +5,12 @@
 import { after, before, test } from "node:test";
 import assert from "node:assert/strict";
 import { execFileSync } from "node:child_process";
-import http from "node:http";
 import net from "node:net";
 import { mkdirSync, mkdtempSync, readFileSync, rmSync, symlinkSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
-import { join } from "node:path";
-import { framework, launchBrowser, pageCondition, repoRoot, startShell } from "./shell.mjs";
+import { dirname, join } from "node:path";
+import { flood, residentLimitMB, watchResident } from "./memory.mjs";
+import { framework, launchBrowser, pageCondition, repoRoot, shellPath, startShell } from "./shell.mjs";
 
 const work = mkdtempSync(join(tmpdir(), "lumora-e2e-"));
 const dataDir = join(work, "data", "com.tesso.desktop-display");
@@ -243,42 +243,33 @@ test("calls without the token, from another origin or another host are refused",
   assert.equal(state.exitCode, null);
 });
 
-// The shell's peak resident memory so far, in MiB.
-function peakMemoryMiB() {
-  const status = readFileSync(`/proc/${shell.pid}/status`, "utf8");
-  return Number(status.match(/^VmHWM:\s+(\d+) kB/m)[1]) / 1024;
-}
-
-// Sends `bytes` of body in 1 MiB pieces as fast as the shell takes them; the answer's status, or the
-// error that ended the request (the shell may close the connection without reading the rest).
-function postLarge(path, headers, bytes) {
-  return new Promise((resolve) => {
-    const request = http.request(`${origin}${path}`, { method: "POST", headers: { ...headers, "Content-Length": bytes } });
-    request.on("response", (response) => {
-      response.resume();
-      resolve(response.statusCode);
-    });
-    request.on("error", (error) => resolve(error.code));
-    const piece = Buffer.alloc(1 << 20, 0x20);
-    let sent = 0;
-    const pump = () => {
-      while (sent < bytes) {
-        sent += piece.length;
-        if (!request.write(piece)) return request.once("drain", pump);
-      }
-      request.end();
-    };
-    pump();
-  });
-}
-
-test("a 512 MiB body is refused without the token, and with it beyond 32 MiB, before the shell holds it", async () => {
-  const before = peakMemoryMiB();
-  const withoutToken = await postLarge("/ipc/invoke", { Origin: origin }, 512 << 20);
-  assert.ok([403, "EPIPE", "ECONNRESET"].includes(withoutToken), `answered ${withoutToken}`);
-  const withToken = await postLarge("/ipc/invoke", { Origin: origin, "X-Lumora-Token": token }, 512 << 20);
-  assert.ok([413, "EPIPE", "ECONNRESET"].includes(withToken), `answered ${withToken}`);
-  assert.ok(peakMemoryMiB() - before < 64, `the shell's peak grew from ${before} to ${peakMemoryMiB()} MiB`);
+// Every refusal ends the connection with the body unread. The shell once kept the connection after refusing and read
+// the unread body as the next request line, gathering it in memory (512 MiB of spaces took the release
+// shell to 1 GB); a client that stops sending at the answer never showed it.
+test("a 512 MiB body is refused unread without the token, beyond its limit, or where none is taken, and the shell stays small", { timeout: 120000 }, async (t) => {
+  const port = Number(new URL(origin).port);
+  const from = `Host: 127.0.0.1:${port}\r\nOrigin: ${origin}\r\n`;
+  const withToken = `${from}X-Lumora-Token: ${token}\r\n`;
+  const cases = [
+    ["a call without the token", `POST /ipc/invoke HTTP/1.1\r\n${from}`, 403],
+    ["a call with the token, beyond 32 MiB", `POST /ipc/invoke HTTP/1.1\r\n${withToken}`, 413],
+    ["an upload without the token", `POST /ipc/upload-model?name=a.glb HTTP/1.1\r\n${from}`, 403],
+    ["an upload with the token, beyond 200 MiB", `POST /ipc/upload-model?name=a.glb HTTP/1.1\r\n${withToken}`, 413],
+    ["a page, which takes no body", `GET /main?token=${token} HTTP/1.1\r\n${from}`, 200],
+    ["a method the shell does not serve", `PUT /ipc/invoke HTTP/1.1\r\n${withToken}`, 405],
+  ];
+  const bytes = 512 << 20;
+  const limit = residentLimitMB(shell.pid, 48);
+  for (const [what, head, status] of cases) {
+    const watch = watchResident(shell.pid);
+    const { sent, statusLine } = await flood(port, `${head}Content-Length: ${bytes}\r\n\r\n`, bytes);
+    const peak = watch.stop();
+    t.diagnostic(`${what}: ${statusLine || "reset"}, ${(sent / 2 ** 20).toFixed(0)} MiB sent, peak ${peak.toFixed(1)} MB (limit ${limit.toFixed(1)} MB)`);
+    // Closed with the body unread, the connection is reset, which may reach the client before the answer.
+    if (statusLine !== "") assert.match(statusLine, new RegExp(`^HTTP/1.1 ${status} `), what);
+    assert.ok(sent < bytes, `${what}: the shell read the whole body`);
+    assert.ok(peak < limit, `${what}: the shell grew to ${peak.toFixed(1)} MB (limit ${limit.toFixed(1)} MB)`);
+  }
   assert.equal((await invokeIn(pages.main, "load_app_settings")).status, 200);
 });
 
@@ -301,6 +292,25 @@ test("slow clients holding connections open do not lock the pages out", { timeou
   await new Promise((resolve) => setTimeout(resolve, 500)); // let the shell accept them all
   assert.equal((await invokeIn(pages.main, "load_app_settings")).status, 200);
   assert.equal((await invokeIn(pages.pet, "load_app_settings")).status, 200);
+});
+
+test("a figure lumora3d-cmd imported into LUMORA_APP_DATA_DIR is the browser shell's too when it is started with it", async (t) => {
+  const env = { ...process.env, LUMORA_APP_DATA_DIR: join(work, "chosen") };
+  const command = (name, args) => JSON.parse(execFileSync(join(dirname(shellPath), "lumora3d-cmd"), [name, JSON.stringify(args)], { env, encoding: "utf8" }));
+  const model = join(repoRoot, "resources", "models", "tiny-orbit-rover-buddy", "model.glb");
+  const { operationId } = command("import_custom_model", { sourcePath: model });
+  command("save_custom_figure_metadata", { operationId, name: "Rover", description: "", displayConfig: {} });
+
+  // Its XDG data folder is another, so only the variable leads it to the figure.
+  const started = await startShell(join(work, "elsewhere"), { LUMORA_APP_DATA_DIR: env.LUMORA_APP_DATA_DIR });
+  t.after(() => started.child.kill());
+  const address = new URL(started.main);
+  const reply = await fetch(`${address.origin}/ipc/invoke`, {
+    method: "POST",
+    headers: { "X-Lumora-Token": address.searchParams.get("token"), Origin: address.origin, "Content-Type": "application/json" },
+    body: JSON.stringify({ command: "list_custom_figures", args: {} }),
+  }).then((response) => response.json());
+  assert.deepEqual(reply.result.map((figure) => figure.name), ["Rover"]);
 });
 
 test("exit_app ends the program with code 0", async () => {

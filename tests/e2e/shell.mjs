@@ -5,7 +5,7 @@ import { fileURLToPath } from "node:url";
 import { chromium } from "playwright-core";
 
 export const repoRoot = join(dirname(fileURLToPath(import.meta.url)), "..", "..");
-const shellPath = process.env.LUMORA3D_BROWSER ?? join(repoRoot, "build", "debug", "bin", "lumora3d-browser");
+export const shellPath = process.env.LUMORA3D_BROWSER ?? join(repoRoot, "build", "debug", "bin", "lumora3d-browser");
 
 // Starts the shell with its data under `dataHome` (as XDG_DATA_HOME), and `env` over the inherited
 // environment (an asset host's settings, say), and waits for the two page addresses it prints:

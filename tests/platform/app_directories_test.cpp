@@ -1,4 +1,4 @@
-// The Linux application data directory follows the XDG rules.
+// The Linux application data directory follows the XDG rules; the programs' own variables choose over it.
 #include "platform/app_directories.hpp"
 
 #include <cstdlib>
@@ -39,6 +39,25 @@ TEST(AppDirectoriesTest, XdgConfigHomeWinsAndAnUnsetOrRelativeOneFallsBackToHome
     SCOPED_TRACE(value ? value : "unset");
     ScopedEnv config_home("XDG_CONFIG_HOME", value);
     EXPECT_EQ(user_config_dir().value(), "/home/ada/.config");
+  }
+}
+
+TEST(AppDirectoriesTest, TheProgramsVariablesChooseBothDirectories) {
+  ScopedEnv data_home("XDG_DATA_HOME", "/srv/data");
+  {
+    ScopedEnv data("LUMORA_APP_DATA_DIR", "/srv/figures");
+    ScopedEnv resources("LUMORA_RESOURCE_DIR", "relative/resources");
+    const auto directories = program_directories("com.tesso.desktop-display");
+    EXPECT_EQ(directories.data.value(), "/srv/figures");
+    EXPECT_EQ(directories.resources.value(), std::filesystem::current_path() / "relative/resources");
+  }
+  for (const char* value : {static_cast<const char*>(nullptr), ""}) {
+    SCOPED_TRACE(value ? value : "unset");
+    ScopedEnv data("LUMORA_APP_DATA_DIR", value);
+    ScopedEnv resources("LUMORA_RESOURCE_DIR", value);
+    const auto directories = program_directories("com.tesso.desktop-display");
+    EXPECT_EQ(directories.data.value(), "/srv/data/com.tesso.desktop-display");
+    EXPECT_EQ(directories.resources.value(), executable_dir().value());
   }
 }
 

@@ -7,7 +7,7 @@
 import { copyFileSync, mkdtempSync, rmSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
-import { launchBrowser, repoRoot, shellControl, startShell } from "../../tests/e2e/shell.mjs";
+import { launchBrowser, repoRoot, startShell } from "../../tests/e2e/shell.mjs";
 
 const output = join(repoRoot, "docs", "screenshots");
 const home = mkdtempSync(join(tmpdir(), "lumora-screenshots-"));
@@ -67,8 +67,10 @@ async function importCustomFigure() {
   copyFileSync(join(repoRoot, "resources", "models", "tiny-orbit-rover-buddy", "model.glb"), source);
   const page = await openPanel("en", "customFigures");
   await page.locator(".custom-figures__intro .pill-button--filled").click();
-  await shellControl(shell, "dialog-answers", [source]);
+  // The browser shell's wizard takes the file from the browser's own picker.
+  const chooser = page.waitForEvent("filechooser");
   await page.locator(".import-choose .pill-button").click();
+  await (await chooser).setFiles(source);
   await page.locator(".inspection__copy").click();
   await page.locator(".import-preview__status--ready").waitFor({ timeout: 30000 });
   await page.waitForFunction(settled);

@@ -17,6 +17,7 @@ const noBridge: Bridge = {
     throw new Error(NO_BRIDGE_ERROR);
   },
   convertFileSrc: (path) => buildAssetUrl(DEFAULT_ASSET_ORIGIN, path),
+  uploader: null,
 };
 
 function startBridge(): Bridge {

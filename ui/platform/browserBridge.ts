@@ -1,13 +1,15 @@
 // Adapter for the browser shell: commands are POSTed to /ipc/invoke and framework
 // operations to /ipc/framework (same reply envelope), and core events and
-// channel messages arrive on one server-sent event stream per document. Every request
-// carries the per-run token the shell injected into the page.
+// channel messages arrive on one server-sent event stream per document; files the user picks in
+// the page are uploaded (fileUpload.ts). Every request carries the per-run token the shell
+// injected into the page.
 
 import { buildAssetUrl } from "./assetUrl";
 import type { BrowserBridgeConfig } from "./bridgeConfig";
 import { deliverChannelMessage } from "./channel";
 import { EventHub } from "./eventHub";
-import { malformedReplyError, readInvokeReply } from "./invokeReply";
+import { createFileUploader } from "./fileUpload";
+import { readHttpReply } from "./invokeReply";
 import type { Bridge } from "./types";
 import { logger } from "../shared/logger";
 
@@ -86,15 +88,7 @@ export function createBrowserBridge(config: BrowserBridgeConfig, deps: BrowserBr
     } catch (error) {
       throw errorText(error);
     }
-    if (!response.ok) throw body !== "" ? body : `HTTP ${response.status} for ${name}`;
-    let value: unknown;
-    try {
-      value = JSON.parse(body);
-    } catch {
-      throw malformedReplyError(name);
-    }
-    const reply = readInvokeReply(value);
-    if (reply === undefined) throw malformedReplyError(name);
+    const reply = readHttpReply(response.status, body, name);
     if (!reply.ok) throw reply.error;
     return reply.result;
   }
@@ -106,5 +100,6 @@ export function createBrowserBridge(config: BrowserBridgeConfig, deps: BrowserBr
     listen: (event, handler) => Promise.resolve(hub.add(event, handler)),
     windowLabel: () => config.label,
     convertFileSrc: (path) => buildAssetUrl(config.assetOrigin, path, config.token),
+    uploader: createFileUploader(config.token),
   };
 }

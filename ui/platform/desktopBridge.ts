@@ -100,6 +100,8 @@ export function createDesktopBridge(host: DesktopHost): Bridge {
       return label;
     },
     convertFileSrc: (path) => buildAssetUrl(DESKTOP_ASSET_ORIGIN, path),
+    // The native dialog gives paths the core reads itself.
+    uploader: null,
   };
 }
 

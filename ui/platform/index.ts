@@ -2,11 +2,14 @@
 // (framework.ts). The bridge is picked on first use (activeBridge.ts).
 
 import { activeBridge as bridge } from "./activeBridge";
+import type { FileUploader } from "./fileUpload";
 import type { EventHandler, InvokeArgs, UnlistenFn } from "./types";
 
 export { Channel } from "./channel";
 export type { BridgeEvent, EventHandler, InvokeArgs, UnlistenFn } from "./types";
 export { NO_BRIDGE_ERROR } from "./types";
+export type { FileUploader, UploadOptions, UploadProgress } from "./fileUpload";
+export { UPLOAD_ABORTED, UPLOAD_CUT_ERROR } from "./fileUpload";
 export * from "./framework";
 
 export function hasNativeBridge(): boolean {
@@ -36,3 +39,11 @@ export function convertFileSrc(path: string): string {
   return bridge().convertFileSrc(path);
 }
 export { followWindowSight, windowInSight } from "./windowSight";
+
+/**
+ * How files the user picks in the page reach the core: in the browser shell, which cannot read a path
+ * the browser chose, they are uploaded; null where the shell's own file dialogs give paths instead.
+ */
+export function fileUploader(): FileUploader | null {
+  return bridge().uploader;
+}

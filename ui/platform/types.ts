@@ -1,6 +1,8 @@
 // The contract every bridge adapter fulfils; the rest of the interface only sees
 // the functions exported by platform/index.ts.
 
+import type { FileUploader } from "./fileUpload";
+
 export type InvokeArgs = Record<string, unknown>;
 
 export type UnlistenFn = () => void;
@@ -48,6 +50,8 @@ export interface Bridge {
   /** Throws when the label cannot be read. */
   windowLabel(): string;
   convertFileSrc(path: string): string;
+  /** How files picked in the page reach the core (the browser shell); null where the shell's own dialogs give paths. */
+  readonly uploader: FileUploader | null;
 }
 
 export const NO_BRIDGE_ERROR = "Native bridge is not available";

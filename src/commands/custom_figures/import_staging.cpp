@@ -33,6 +33,15 @@ Result<FileDescriptor> open_source(const fs::path& source_path) {
 
 const std::string kNotImportable = "The selected GLB cannot be imported: ";
 
+fs::path staged_model_of(const StagingArea& staging) {
+  return staging.dir() / "model.glb";
+}
+
+// The copy is what will be stored, so it is what is checked.
+Result<CustomGlbInspection> inspect_staged_copy(const StagingArea& staging) {
+  return inspect_glb(staged_model_of(staging));
+}
+
 // The staging folders this process owns (see owner_lock.hpp), each locked from its import until it is
 // saved or cancelled or the process ends. A kept import waits for its save across commands, and another
 // copy of the program starting meanwhile must leave it alone; a one-shot process that imports and ends
@@ -161,11 +170,10 @@ Result<Json> finish_staged_import(StagingArea& staging, const CustomGlbInspectio
     return fail(written.error());
   }
   staging.keep();
-  const fs::path staged_model = staging.dir() / "model.glb";
   return Json{{"operationId", prepared.operation_id},
               {"proposedId", prepared.proposed_id},
               {"sourceFileName", prepared.source_file_name},
-              {"stagingModelPath", path_to_text(staged_model)},
+              {"stagingModelPath", path_to_text(staged_model_of(staging))},
               {"sha256", prepared.sha256},
               {"inspection", prepared.inspection},
               {"suggestedName", suggestions.name},
@@ -204,14 +212,55 @@ Result<Json> import_custom_model(const runtime::ArgReader& args, runtime::Comman
 
   auto staging = StagingArea::create(context);
   if (!staging) return fail(staging.error());
-  const fs::path staged_model = staging->dir() / "model.glb";
-  auto sha256 = copy_and_hash(*file, staged_model, kMaxCustomModelBytes);
+  auto sha256 = copy_and_hash(*file, staged_model_of(*staging), kMaxCustomModelBytes);
   if (!sha256) return fail(kNotImportable + sha256.error());
-  // The copy is what will be stored, so it is what is checked.
-  auto staged = inspect_glb(staged_model);
+  auto staged = inspect_staged_copy(*staging);
   if (!staged) return fail(staged.error());
   if (!is_importable(*staged)) return fail(kNotImportable + join(staged->errors, "; "));
   return finish_staged_import(*staging, *staged, file_name_or(*source, "model.glb"), std::move(*sha256),
+                              std::nullopt, context);
+}
+
+ModelUpload::ModelUpload(StagingArea staging, HashingFileWriter writer, std::string source_file_name,
+                         uint64_t announced_bytes)
+    : staging_(std::move(staging)),
+      writer_(std::move(writer)),
+      source_file_name_(std::move(source_file_name)),
+      announced_bytes_(announced_bytes) {}
+
+Result<ModelUpload> ModelUpload::begin(const runtime::CommandContext& context, std::string source_file_name,
+                                       uint64_t announced_bytes) {
+  const fs::path name(source_file_name);
+  if (lower_case_extension(name) != "glb") return fail("Select a .glb file");
+  if (announced_bytes > kMaxCustomModelBytes)
+    return fail(kNotImportable + larger_than_text(kMaxCustomModelBytes));
+  auto staging = StagingArea::create(context);
+  if (!staging) return fail(staging.error());
+  auto writer = HashingFileWriter::create(staged_model_of(*staging), kMaxCustomModelBytes);
+  if (!writer) return fail(writer.error());
+  return ModelUpload(std::move(*staging), std::move(*writer), file_name_or(name, "model.glb"),
+                     announced_bytes);
+}
+
+Result<void> ModelUpload::append(std::string_view piece) {
+  if (piece.size() > announced_bytes_ - writer_.bytes())
+    return fail("The upload is longer than it announced");
+  if (auto written = writer_.append(piece); !written) return fail(kNotImportable + written.error());
+  return {};
+}
+
+Result<Json> ModelUpload::finish(const runtime::CommandContext& context) {
+  if (writer_.bytes() != announced_bytes_) {
+    return fail("The upload ended after " + std::to_string(writer_.bytes()) + " of " +
+                std::to_string(announced_bytes_) + " bytes");
+  }
+  auto sha256 = writer_.finish();
+  if (!sha256) return fail(kNotImportable + sha256.error());
+  auto staged = inspect_staged_copy(staging_);
+  if (!staged) return fail(staged.error());
+  // Not kept: the staging folder goes with this upload, and the page shows why from the inspection.
+  if (!is_importable(*staged)) return Json{{"operationId", nullptr}, {"inspection", staged->to_json()}};
+  return finish_staged_import(staging_, *staged, std::move(source_file_name_), std::move(*sha256),
                               std::nullopt, context);
 }
 
@@ -268,20 +317,24 @@ Result<Json> save_custom_figure_metadata(const runtime::ArgReader& args, runtime
   return json_record;
 }
 
-Result<Json> cancel_custom_model_import(const runtime::ArgReader& args, runtime::CommandContext& context) {
-  auto operation_id = args.required<std::string>("operationId");
-  if (!operation_id) return fail(operation_id.error());
-  if (auto valid = validate_operation_id(*operation_id); !valid) return fail(valid.error());
+Result<void> cancel_staged_import(const std::string& operation_id, const runtime::CommandContext& context) {
   auto root = custom_models_root(context);
   if (!root) return fail(root.error());
-  const fs::path staging_dir = *root / ".staging" / *operation_id;
-  if (!path_exists(staging_dir)) return nullptr;
+  const fs::path staging_dir = *root / ".staging" / operation_id;
+  if (!path_exists(staging_dir)) return {};
   if (auto owned = owned_staging_folders().own(staging_dir); !owned) return fail(owned.error());
   std::error_code error;
   fs::remove_all(staging_dir, error);
   owned_staging_folders().release(staging_dir);
   if (error) return fail(error);
-  return nullptr;
+  return {};
+}
+
+Result<Json> cancel_custom_model_import(const runtime::ArgReader& args, runtime::CommandContext& context) {
+  auto operation_id = args.required<std::string>("operationId");
+  if (!operation_id) return fail(operation_id.error());
+  if (auto valid = validate_operation_id(*operation_id); !valid) return fail(valid.error());
+  return null_unless_failed(cancel_staged_import(*operation_id, context));
 }
 
 }  // namespace lumora::custom_figures

@@ -10,6 +10,7 @@
 #include "commands/custom_figures/glb_check.hpp"
 #include "runtime/arg_reader.hpp"
 #include "runtime/command_context.hpp"
+#include "support/file_hashing.hpp"
 #include "support/json.hpp"
 
 namespace lumora::custom_figures {
@@ -72,6 +73,37 @@ struct ImportSuggestions {
                                                 std::optional<std::string> package_thumbnail_file,
                                                 const runtime::CommandContext& context,
                                                 const ImportSuggestions& suggestions = {});
+
+// A model that arrives in pieces rather than by path (the browser shell's upload of a file the user picked
+// in the browser): written straight into a fresh staging folder with the size cap and the hashing of
+// `import_custom_model`, then inspected and finished the same way. Dropped before it is finished (a cut
+// upload), it leaves nothing behind. Its pieces may come on any thread but one at a time; the command
+// worker is not involved.
+class ModelUpload {
+ public:
+  // Refuses a name that is not a .glb's and an announced size above the cap before anything is created.
+  [[nodiscard]] static Result<ModelUpload> begin(const runtime::CommandContext& context,
+                                                 std::string source_file_name, uint64_t announced_bytes);
+
+  [[nodiscard]] Result<void> append(std::string_view piece);
+  // The whole announced file arrived: the staged copy inspected. The answer of `import_custom_model`
+  // when the model may become a figure; when its inspection blocks it, `{"operationId": null,
+  // "inspection": ...}` and the staging folder is gone.
+  [[nodiscard]] Result<Json> finish(const runtime::CommandContext& context);
+
+ private:
+  ModelUpload(StagingArea staging, HashingFileWriter writer, std::string source_file_name,
+              uint64_t announced_bytes);
+
+  StagingArea staging_;
+  HashingFileWriter writer_;
+  std::string source_file_name_;
+  uint64_t announced_bytes_;
+};
+
+// Throws away the staged import `operation_id` unless it is already gone.
+[[nodiscard]] Result<void> cancel_staged_import(const std::string& operation_id,
+                                                const runtime::CommandContext& context);
 
 // The extension of the final path component, ASCII-lower-cased; none for names like ".glb" or non-UTF-8.
 [[nodiscard]] std::optional<std::string> lower_case_extension(const std::filesystem::path& path);

@@ -4,8 +4,10 @@
 #include <openssl/crypto.h>
 #include <openssl/rand.h>
 
+#include <charconv>
 #include <condition_variable>
 #include <deque>
+#include <expected>
 #include <future>
 #include <list>
 
@@ -41,6 +43,40 @@ constexpr time_t kReadTimeoutSeconds = 5;
 
 bool same_secret(std::string_view a, std::string_view b) {
   return a.size() == b.size() && CRYPTO_memcmp(a.data(), b.data(), a.size()) == 0;
+}
+
+// An answer given without reading the request's body.
+struct Refusal {
+  int status;
+  std::string text;
+};
+
+// The length of a request's body, when it may be read: stated by Content-Length (a body of unstated
+// length could go on without end), at most `limit` bytes, and not a multipart form, which the server
+// would take apart its own way. No Content-Length and no Transfer-Encoding: no body.
+std::expected<uint64_t, Refusal> body_length(const httplib::Request& request, uint64_t limit) {
+  if (request.has_header("Transfer-Encoding"))
+    return std::unexpected(Refusal{411, "A request body must state its length"});
+  if (request.get_header_value("Content-Type").starts_with("multipart/form-data")) {
+    return std::unexpected(Refusal{415, "Multipart bodies are not taken"});
+  }
+  if (!request.has_header("Content-Length")) return 0;
+  const std::string text = request.get_header_value("Content-Length");
+  uint64_t length = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), length);
+  if (error != std::errc() || end != text.data() + text.size()) {
+    return std::unexpected(Refusal{400, "The request's Content-Length is not a number"});
+  }
+  if (length > limit) {
+    return std::unexpected(Refusal{413, "The request is larger than " + std::to_string(limit) + " bytes"});
+  }
+  return length;
+}
+
+// A reply in the envelope the pages read: {"ok":true,"result":...} or {"ok":false,"error":"text"}.
+std::string reply_envelope(const Result<Json>& result) {
+  return compact_json(result ? Json{{"ok", true}, {"result", *result}}
+                             : Json{{"ok", false}, {"error", result.error()}});
 }
 
 // Server-sent events waiting for one connected page.
@@ -156,11 +192,14 @@ struct BrowserShell::State : runtime::EventSink {
     return !request.has_header("Origin") || is_page_origin(request.get_header_value("Origin"));
   }
 
+  static void refuse(httplib::Response& response, const Refusal& refusal) {
+    response.status = refusal.status;
+    response.set_content(refusal.text, "text/plain");
+  }
   static void refuse(httplib::Response& response, int status) {
-    response.status = status;
-    // An unread body may follow: the connection ends with this answer rather than read it.
-    response.set_header("Connection", "close");
-    response.set_content(status == 403 ? "Forbidden" : "Not Found", "text/plain");
+    refuse(response, {status, status == 403   ? "Forbidden"
+                              : status == 405 ? "Method Not Allowed"
+                                              : "Not Found"});
   }
 
   void serve_page(const httplib::Request& request, httplib::Response& response, const std::string& label) {
@@ -226,21 +265,25 @@ struct BrowserShell::State : runtime::EventSink {
                                   });
   }
 
-  // A request's body, read only once the request has been trusted and only up to the limit; otherwise
-  // the complaint has been answered and the connection is closed rather than read any further.
-  static std::optional<std::string> read_body(const httplib::ContentReader& read,
+  // A trusted request's body, read only up to the length it announced (and that only up to the limit);
+  // otherwise the complaint has been answered, and the connection ends without reading any further.
+  static std::optional<std::string> read_body(const httplib::Request& request,
+                                              const httplib::ContentReader& read,
                                               httplib::Response& response) {
+    const auto length = body_length(request, kMaxBodyBytes);
+    if (!length) {
+      refuse(response, length.error());
+      return std::nullopt;
+    }
     std::string body;
-    const bool whole = read([&](const char* data, size_t length) {
-      if (body.size() + length > kMaxBodyBytes) return false;
-      body.append(data, length);
+    if (*length == 0) return body;
+    const bool whole = read([&](const char* data, size_t count) {
+      if (count > *length - body.size()) return false;
+      body.append(data, count);
       return true;
     });
-    if (whole) return body;
-    response.status = 413;
-    response.set_header("Connection", "close");
-    response.set_content("The request is larger than " + std::to_string(kMaxBodyBytes) + " bytes",
-                         "text/plain");
+    if (whole && body.size() == *length) return body;
+    refuse(response, {400, "The request's body did not arrive whole"});
     return std::nullopt;
   }
 
@@ -253,7 +296,7 @@ struct BrowserShell::State : runtime::EventSink {
       refuse(response, 403);
       return std::nullopt;
     }
-    auto text = read_body(read, response);
+    auto text = read_body(request, read, response);
     if (!text) return std::nullopt;
     auto body = parse_json(*text, "The call is not JSON: ");
     std::string complaint;
@@ -296,6 +339,45 @@ struct BrowserShell::State : runtime::EventSink {
     }
   }
 
+  // A file the user picked in the page, streamed as the raw body straight into `target`'s sink: nothing
+  // is opened before the request is trusted and its size allowed, and nothing of it is held beyond the
+  // pieces in flight. The answer is sent like a call's; should it not reach the page, what the upload
+  // kept is given back.
+  static void serve_upload(const State& state, const httplib::Request& request, httplib::Response& response,
+                           const httplib::ContentReader& read, const UploadTarget& target) {
+    if (!state.is_trusted_call(request) || !request.has_header("Origin")) return refuse(response, 403);
+    const auto length = body_length(request, target.max_bytes);
+    if (!length) return refuse(response, length.error());
+    if (!request.has_header("Content-Length"))
+      return refuse(response, {411, "An upload must state its length"});
+    auto opened = target.open(request.get_param_value("name"), *length);
+    std::shared_ptr<UploadSink> sink;
+    std::string failure;
+    if (opened) {
+      sink = std::move(*opened);
+      const bool whole = read([&](const char* data, size_t count) {
+        auto appended = sink->append(std::string_view(data, count));
+        if (!appended) failure = appended.error();
+        return appended.has_value();
+      });
+      if (!whole && failure.empty()) failure = "The upload was cut off before the whole file arrived";
+    } else {
+      failure = opened.error();
+    }
+    const Result<Json> result = failure.empty() ? sink->finish() : fail(failure);
+    const auto body = std::make_shared<std::string>(reply_envelope(result));
+    response.set_header("Cache-Control", "no-store");
+    // Through a provider, whose releaser learns whether the answer went out.
+    response.set_content_provider(
+        body->size(), "application/json",
+        [body](size_t offset, size_t length, httplib::DataSink& out) {
+          return out.write(body->data() + offset, std::min(length, body->size() - offset));
+        },
+        [sink, kept = result.has_value()](bool delivered) {
+          if (kept && !delivered) sink->abandon();
+        });
+  }
+
   void serve_events(const httplib::Request& request, httplib::Response& response) {
     if (!is_trusted_call(request)) return refuse(response, 403);
     auto client = std::make_shared<EventClient>();
@@ -328,7 +410,7 @@ struct BrowserShell::State : runtime::EventSink {
     if (!options.test_control || !is_trusted_call(request)) return refuse(response, 403);
     std::string body;
     if (read) {
-      auto text = read_body(*read, response);
+      auto text = read_body(request, *read, response);
       if (!text) return;
       body = std::move(*text);
     }
@@ -407,7 +489,8 @@ std::string BrowserShell::page_address(std::string_view label) const {
   return state_->page_origin("127.0.0.1") + "/" + std::string(label) + "?token=" + state_->token;
 }
 
-int BrowserShell::run(runtime::Dispatcher& dispatcher, const AssetScope& scope) {
+int BrowserShell::run(runtime::Dispatcher& dispatcher, const AssetScope& scope,
+                      const UploadTarget& model_uploads) {
   auto& s = *state_;
   s.server.Get(".*", [&s, &scope](const httplib::Request& request, httplib::Response& response) {
     if (s.is_asset_host(request)) return s.serve_asset(request, response, scope);
@@ -418,15 +501,33 @@ int BrowserShell::run(runtime::Dispatcher& dispatcher, const AssetScope& scope) 
     s.serve_document_file(request, response);
   });
   // Bodies are read by the handlers themselves, after the checks.
-  s.server.Post(".*", [&s, &dispatcher](const httplib::Request& request, httplib::Response& response,
-                                        const httplib::ContentReader& read) {
-    if (request.path == "/ipc/invoke") return s.serve_call(request, response, read, "command", dispatcher);
-    if (request.path == "/ipc/framework") return s.serve_call(request, response, read, "op", s.framework);
-    if (request.path.starts_with("/control/")) return s.serve_control(request, response, &read);
-    State::refuse(response, 404);
-  });
-  // A body on any other request is read before routing: bounded too.
-  s.server.set_payload_max_length(kMaxBodyBytes);
+  s.server.Post(
+      ".*", [&s, &dispatcher, &model_uploads](const httplib::Request& request, httplib::Response& response,
+                                              const httplib::ContentReader& read) {
+        if (request.path == "/ipc/invoke")
+          return s.serve_call(request, response, read, "command", dispatcher);
+        if (request.path == "/ipc/framework") return s.serve_call(request, response, read, "op", s.framework);
+        if (request.path == "/ipc/upload-model")
+          return State::serve_upload(s, request, response, read, model_uploads);
+        if (request.path.starts_with("/control/")) return s.serve_control(request, response, &read);
+        State::refuse(response, 404);
+      });
+  // The server would read the body of another method's request itself, before any check: these are
+  // refused unread.
+  const auto refuse_method = [](const httplib::Request&, httplib::Response& response,
+                                const httplib::ContentReader&) { State::refuse(response, 405); };
+  s.server.Put(".*", refuse_method);
+  s.server.Patch(".*", refuse_method);
+  s.server.Delete(".*", refuse_method);
+  // The server ends a connection after its first answer. cpp-httplib 0.11 keeps a connection open after
+  // an answer whatever its Connection header says, and reads what follows as the next request: a body a
+  // handler refused unread (or stopped reading at its limit) is then taken for a request line, which it
+  // gathers in memory without bound until a line break comes (512 MiB of spaces without a token took
+  // the release shell from 17 MB to 1060 MB). Ended instead, the unread rest is never read. A new
+  // connection for each call costs little on loopback; an event stream is one long answer.
+  s.server.set_keep_alive_max_count(1);
+  // Bodies are checked against their own limits before they are read; this bounds anything else.
+  s.server.set_payload_max_length(std::max<uint64_t>(kMaxBodyBytes, model_uploads.max_bytes));
   s.server.set_read_timeout(kReadTimeoutSeconds, 0);
   s.server.new_task_queue = [] { return new httplib::ThreadPool(kWorkers); };
   s.server.listen_after_bind();

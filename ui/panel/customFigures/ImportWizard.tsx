@@ -1,12 +1,15 @@
 // The import wizard: choose a GLB and read the core's inspection, copy it into staging, tune it in
 // the live preview and save it as a figure. It keeps its work against stray clicks outside it;
 // its close button and Escape close it (not while a save is under way), giving back a staged copy
-// that was never saved.
+// that was never saved. In the browser shell the file comes from the browser's own picker, and the
+// wizard shows how much of it has been sent.
 
+import { useRef } from "react";
 import { CoreErrorText } from "./CoreErrorText";
 import { FileCheckBox } from "./FileCheckBox";
 import { PreviewStep } from "./PreviewStep";
 import { useImportWizard } from "./useImportWizard";
+import { fillText } from "../../text";
 import { Modal } from "../frame/Modal";
 import { useTexts } from "../useTexts";
 
@@ -16,6 +19,7 @@ export function ImportWizard({ onClose }: { onClose(): void }) {
   const t = useTexts().customFigures;
   const wizard = useImportWizard();
   const { state, busy } = wizard;
+  const picker = useRef<HTMLInputElement>(null);
   const previewing = state.prepared !== null && state.step !== "done";
   // A save under way finishes first: the staged copy is the core's until it answers.
   const saving = state.step === "saving";
@@ -40,11 +44,35 @@ export function ImportWizard({ onClose }: { onClose(): void }) {
 
       {state.prepared === null && (
         <div className="import-choose">
-          <button type="button" className="pill-button pill-button--filled" disabled={busy !== null} onClick={() => void wizard.choose(t.chooseGlb)}>
+          <button
+            type="button"
+            className="pill-button pill-button--filled"
+            disabled={busy !== null}
+            onClick={() => (wizard.picksFileInPage ? picker.current?.click() : void wizard.choose(t.chooseGlb))}
+          >
             {state.sourcePath === null ? t.chooseGlb : t.chooseAnother}
           </button>
+          {wizard.picksFileInPage && (
+            <input
+              ref={picker}
+              type="file"
+              accept=".glb"
+              hidden
+              onChange={(event) => {
+                const file = event.target.files?.[0];
+                // Emptied, so that picking the same file again is a change too.
+                event.target.value = "";
+                if (file !== undefined) void wizard.upload(file);
+              }}
+            />
+          )}
           {state.sourcePath !== null && <p className="import-choose__path">{state.sourcePath}</p>}
           {busy === "inspecting" && <p className="import-choose__busy" role="status">{t.inspecting}</p>}
+          {busy === "uploading" && (
+            <p className="import-choose__busy" role="status">
+              <progress max={1} value={wizard.sentShare} aria-hidden="true" /> {fillText(t.sending, { percent: Math.floor(wizard.sentShare * 100) })}
+            </p>
+          )}
         </div>
       )}
       {state.prepared === null && state.inspection !== null && <FileCheckBox wizard={wizard} />}

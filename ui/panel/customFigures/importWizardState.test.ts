@@ -11,7 +11,7 @@ import {
 
 const inspection: GlbInspection = { classification: "ready", bytes: 2048, counts: { meshes: 1, triangles: 12 }, warnings: [], errors: [] };
 const prepared = { operationId: "op-1", stagingModelPath: "/staging/op-1/model.glb" };
-const chosen: ImportWizardState = { step: "inspect", sourcePath: "/home/me/a.glb", inspection, prepared: null, error: null };
+const chosen: ImportWizardState = { step: "inspect", sourcePath: "/home/me/a.glb", inspection, staged: null, prepared: null, error: null };
 const failed: ImportWizardState = { ...chosen, step: "error", prepared, error: "disk full" };
 
 describe("importWizardReducer", () => {
@@ -20,7 +20,11 @@ describe("importWizardReducer", () => {
       { ...INITIAL_IMPORT_STATE, step: "inspect", sourcePath: "/b.glb" }],
     ["an inspection clears the error", failed, { type: "inspected", inspection },
       { ...failed, step: "inspect", error: null }],
+    ["a file sent from the browser arrives inspected with its copy", { ...chosen, inspection: null }, { type: "inspected", inspection, staged: prepared },
+      { ...chosen, staged: prepared }],
     ["a prepared copy moves on to the preview", chosen, { type: "prepared", prepared },
+      { ...chosen, step: "preview", prepared }],
+    ["a copy sent from the browser moves on to the preview", { ...chosen, staged: prepared }, { type: "prepared", prepared },
       { ...chosen, step: "preview", prepared }],
     ["saving clears the error", failed, { type: "saving" }, { ...failed, step: "saving", error: null }],
     ["done", { ...chosen, step: "saving", prepared }, { type: "done" }, { ...chosen, step: "done", prepared }],

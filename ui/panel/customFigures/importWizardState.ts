@@ -1,6 +1,7 @@
 // The import wizard's steps, as a reducer: which step it is on, the chosen file, the core's
 // inspection of it, the staged copy once prepared, and the error shown. A failure keeps the file,
-// the inspection and the staged copy, so the user can retry or choose another file.
+// the inspection and the staged copy, so the user can retry or choose another file. A file picked
+// in the browser is copied as it is sent, so its copy waits (`staged`) until the preview takes it.
 
 import type { DisplayConfig } from "../../catalogue";
 
@@ -25,31 +26,34 @@ export interface PreparedImport {
 
 export interface ImportWizardState {
   step: ImportStep;
+  /** The chosen file's path, or its name when the browser picked it. */
   sourcePath: string | null;
   inspection: GlbInspection | null;
+  /** A copy the core already holds for the chosen file, not yet shown in the preview. */
+  staged: PreparedImport | null;
   prepared: PreparedImport | null;
   error: string | null;
 }
 
 export type ImportWizardEvent =
   | { type: "selected"; path: string }
-  | { type: "inspected"; inspection: GlbInspection }
+  | { type: "inspected"; inspection: GlbInspection; staged?: PreparedImport }
   | { type: "prepared"; prepared: PreparedImport }
   | { type: "saving" }
   | { type: "done" }
   | { type: "failed"; error: string }
   | { type: "reset" };
 
-export const INITIAL_IMPORT_STATE: ImportWizardState = { step: "select", sourcePath: null, inspection: null, prepared: null, error: null };
+export const INITIAL_IMPORT_STATE: ImportWizardState = { step: "select", sourcePath: null, inspection: null, staged: null, prepared: null, error: null };
 
 export function importWizardReducer(state: ImportWizardState, event: ImportWizardEvent): ImportWizardState {
   switch (event.type) {
     case "selected":
       return { ...INITIAL_IMPORT_STATE, step: "inspect", sourcePath: event.path };
     case "inspected":
-      return { ...state, step: "inspect", inspection: event.inspection, error: null };
+      return { ...state, step: "inspect", inspection: event.inspection, staged: event.staged ?? null, error: null };
     case "prepared":
-      return { ...state, step: "preview", prepared: event.prepared, error: null };
+      return { ...state, step: "preview", staged: null, prepared: event.prepared, error: null };
     case "saving":
       return { ...state, step: "saving", error: null };
     case "done":
@@ -63,6 +67,17 @@ export function importWizardReducer(state: ImportWizardState, event: ImportWizar
 
 /** Files larger than this (150 MiB) are copied only once the user confirms. */
 export const LARGE_FILE_BYTES = 150 * 1024 * 1024;
+
+/** The core takes no larger model (200 MiB), so a file picked in the browser is not even sent. */
+export const MAX_MODEL_BYTES = 200 * 1024 * 1024;
+
+/** What the browser shell answers to a model file sent to it (only what the wizard reads). */
+export type UploadedModel = { operationId: null; inspection: GlbInspection } | (PreparedImport & { inspection: GlbInspection });
+
+/** The copy an upload left for the preview, or null when its inspection blocked it (and nothing was kept). */
+export function stagedCopyOf(uploaded: UploadedModel): PreparedImport | null {
+  return uploaded.operationId === null ? null : uploaded;
+}
 
 export function isBlocked(inspection: GlbInspection): boolean {
   return inspection.classification === "unsupported" || inspection.classification === "invalid";

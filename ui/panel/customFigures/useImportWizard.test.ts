@@ -1,13 +1,21 @@
 // @vitest-environment jsdom
 import { act, cleanup, renderHook } from "@testing-library/react";
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
-import type { GlbInspection, PreparedImport } from "./importWizardState";
+import { MAX_MODEL_BYTES, type GlbInspection, type PreparedImport } from "./importWizardState";
 import { useImportWizard } from "./useImportWizard";
-import { invoke, openFileDialog } from "../../platform";
+import { fileUploader, invoke, openFileDialog, type FileUploader, type UploadOptions } from "../../platform";
 import { logger } from "../../shared/logger";
 import { useCustomFigureStore } from "../../state";
+import { customFiguresEn } from "../../text/customFigures";
 
-vi.mock("../../platform", () => ({ invoke: vi.fn(), listen: vi.fn(), openFileDialog: vi.fn() }));
+vi.mock("../../platform", () => ({
+  invoke: vi.fn(),
+  listen: vi.fn(),
+  openFileDialog: vi.fn(),
+  fileUploader: vi.fn(() => null),
+  UPLOAD_ABORTED: "aborted",
+  UPLOAD_CUT_ERROR: "cut",
+}));
 
 const invokeMock = vi.mocked(invoke);
 const ready: GlbInspection = { classification: "ready", bytes: 4096, counts: { meshes: 2, triangles: 900 }, warnings: [], errors: [] };
@@ -35,6 +43,7 @@ async function wizardWithCopy(answers: Record<string, unknown> = {}) {
 
 beforeEach(() => {
   invokeMock.mockReset();
+  vi.mocked(fileUploader).mockReturnValue(null);
   useCustomFigureStore.setState({ figures: [], status: "ready", error: null, notice: null });
 });
 afterEach(() => {
@@ -142,5 +151,112 @@ describe("the import wizard", () => {
     finishCopy(prepared);
     await copying;
     expect(calls("cancel_custom_model_import")).toEqual([{ operationId: prepared.operationId }]);
+  });
+});
+
+describe("the import wizard in the browser shell", () => {
+  // The settings store starts in English.
+  const t = customFiguresEn.customFigures;
+  const picked = new File([new Uint8Array(16)], "Dragon.glb");
+  const uploaded = { ...prepared, sourceFileName: "Dragon.glb", inspection: ready };
+
+  /** An uploader whose answers the test gives, each send with the file and options it was given. */
+  function browserUploader() {
+    const sends: { file: File; options: UploadOptions | undefined; answer: (value: unknown) => void; refuse: (error: unknown) => void }[] = [];
+    const uploader: FileUploader = {
+      uploadModel: (file, options) => new Promise((answer, refuse) => sends.push({ file, options, answer, refuse })),
+    };
+    vi.mocked(fileUploader).mockReturnValue(uploader);
+    const sent = (index: number) => {
+      const send = sends[index];
+      if (send === undefined) throw new Error(`upload ${index} was never sent`);
+      return send;
+    };
+    return { sends, sent };
+  }
+
+  it("sends the picked file, shows its inspection and previews the copy without copying again", async () => {
+    core({});
+    const { sends, sent } = browserUploader();
+    const { result } = renderHook(() => useImportWizard());
+    expect(result.current.picksFileInPage).toBe(true);
+    let sending: Promise<void> = Promise.resolve();
+    act(() => {
+      sending = result.current.upload(picked);
+    });
+    expect(result.current.busy).toBe("uploading");
+    act(() => sent(0).options?.onProgress?.({ sentBytes: 4, totalBytes: 16 }));
+    expect(result.current.sentShare).toBe(0.25);
+    sent(0).answer(uploaded);
+    await act(() => sending);
+    expect(sent(0).file).toBe(picked);
+    expect(result.current.fields.name).toBe("Dragon");
+    expect(result.current.state).toMatchObject({ step: "inspect", sourcePath: "Dragon.glb", inspection: ready, prepared: null });
+    await act(() => result.current.copyAndPreview());
+    expect(result.current.state).toMatchObject({ step: "preview", prepared: uploaded });
+    expect(invokeMock).not.toHaveBeenCalled();
+  });
+
+  it("shows why a blocked file cannot be imported, with nothing to give back", async () => {
+    core({});
+    const { sends, sent } = browserUploader();
+    const blocked: GlbInspection = { ...ready, classification: "invalid", counts: null, errors: ["Not a GLB file"] };
+    const { result, unmount } = renderHook(() => useImportWizard());
+    const sending = result.current.upload(picked);
+    sent(0).answer({ operationId: null, inspection: blocked });
+    await act(() => sending);
+    expect(result.current.state).toMatchObject({ step: "inspect", inspection: blocked, staged: null });
+    unmount();
+    expect(calls("cancel_custom_model_import")).toEqual([]);
+  });
+
+  it.each([
+    ["cut off", "cut", t.sendingCut],
+    ["refused by the core", "Select a .glb file", "Select a .glb file"],
+  ])("shows one text when the sending is %s", async (_case, error, shown) => {
+    const { sends, sent } = browserUploader();
+    const { result } = renderHook(() => useImportWizard());
+    const sending = result.current.upload(picked);
+    sent(0).refuse(error);
+    await act(() => sending);
+    expect(result.current.state).toMatchObject({ step: "error", error: shown });
+  });
+
+  it("does not send a file larger than the core takes", async () => {
+    const { sends, sent } = browserUploader();
+    const { result } = renderHook(() => useImportWizard());
+    const huge = new File([], "Huge.glb");
+    Object.defineProperty(huge, "size", { value: MAX_MODEL_BYTES + 1 });
+    await act(() => result.current.upload(huge));
+    expect(sends).toEqual([]);
+    expect(result.current.state).toMatchObject({ step: "error", error: t.fileTooLarge });
+  });
+
+  it("aborts the sending when closed, and gives back a copy that arrives anyway", async () => {
+    core({});
+    const { sends, sent } = browserUploader();
+    const { result, unmount } = renderHook(() => useImportWizard());
+    const sending = result.current.upload(picked);
+    unmount();
+    expect(sent(0).options?.signal?.aborted).toBe(true);
+    sent(0).answer(uploaded);
+    await sending;
+    expect(calls("cancel_custom_model_import")).toEqual([{ operationId: prepared.operationId }]);
+  });
+
+  it("gives back the copy of a file it no longer wants when another is picked", async () => {
+    core({});
+    const { sends, sent } = browserUploader();
+    const { result } = renderHook(() => useImportWizard());
+    const first = result.current.upload(picked);
+    sent(0).answer(uploaded);
+    await act(() => first);
+    let second: Promise<void> = Promise.resolve();
+    act(() => {
+      second = result.current.upload(new File([], "Other.glb"));
+    });
+    expect(calls("cancel_custom_model_import")).toEqual([{ operationId: prepared.operationId }]);
+    sent(1).refuse("aborted");
+    await act(() => second);
   });
 });

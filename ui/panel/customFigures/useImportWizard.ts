@@ -1,6 +1,8 @@
 // The import wizard's state and what its buttons do: choose a file (the core inspects it), copy it
 // into staging for the preview, save it as a figure with a thumbnail taken from the preview, and
-// close, which gives a staged copy that was never saved back to the core.
+// close, which gives a staged copy that was never saved back to the core. In the browser shell the
+// file comes from the browser's own picker and is sent to the core whole (copied and inspected as it
+// arrives); closing the wizard meanwhile aborts the sending, which leaves nothing behind.
 
 import { useEffect, useReducer, useRef, useState } from "react";
 import { DIALOG_FILTERS } from "./dialogFilters";
@@ -9,22 +11,26 @@ import {
   importWizardReducer,
   INITIAL_IMPORT_STATE,
   initialWorkingConfig,
+  MAX_MODEL_BYTES,
   needsLargeFileConfirmation,
+  stagedCopyOf,
   type GlbInspection,
   type ImportWizardState,
   type PreparedImport,
+  type UploadedModel,
 } from "./importWizardState";
 import type { CustomFigureRecord, DisplayConfig } from "../../catalogue";
-import { invoke, openFileDialog } from "../../platform";
+import { fileUploader, invoke, openFileDialog, UPLOAD_ABORTED, UPLOAD_CUT_ERROR } from "../../platform";
 import { errorMessageOf } from "../../shared/errorMessage";
 import { logger } from "../../shared/logger";
 import { useCustomFigureStore } from "../../state";
+import { useTexts } from "../useTexts";
 
 export type PreviewCapture = () => Promise<Uint8Array>;
 
-/** A prepared copy the core still holds for the wizard: nothing saved it yet. */
+/** A copy the core still holds for the wizard: nothing saved it yet. */
 function unsavedCopy(state: ImportWizardState): PreparedImport | null {
-  return state.step === "saving" || state.step === "done" ? null : state.prepared;
+  return state.step === "saving" || state.step === "done" ? null : (state.prepared ?? state.staged);
 }
 
 function cancelImport({ operationId }: PreparedImport): void {
@@ -32,6 +38,8 @@ function cancelImport({ operationId }: PreparedImport): void {
 }
 
 export function useImportWizard() {
+  const t = useTexts().customFigures;
+  const uploader = fileUploader();
   const [state, dispatch] = useReducer(importWizardReducer, INITIAL_IMPORT_STATE);
   const [name, setName] = useState("");
   const [description, setDescription] = useState("");
@@ -39,7 +47,10 @@ export function useImportWizard() {
   const [largeFileConfirmed, setLargeFileConfirmed] = useState(false);
   const [previewReady, setPreviewReady] = useState(false);
   /** What the core is doing for the wizard while the user waits. */
-  const [busy, setBusy] = useState<"choosing" | "inspecting" | "copying" | null>(null);
+  const [busy, setBusy] = useState<"choosing" | "uploading" | "inspecting" | "copying" | null>(null);
+  /** How much of a file picked in the browser has been sent, from 0 to 1. */
+  const [sentShare, setSentShare] = useState(0);
+  const sending = useRef<AbortController | null>(null);
   const capture = useRef<PreviewCapture | null>(null);
 
   // However the wizard goes away (its close button, or the section leaving), a copy it staged and
@@ -51,10 +62,21 @@ export function useImportWizard() {
     closed.current = false;
     return () => {
       closed.current = true;
+      sending.current?.abort();
       const copy = unsavedCopy(latest.current);
       if (copy !== null) cancelImport(copy);
     };
   }, []);
+
+  /** A new file is chosen: what the last one left staged goes back, and its settings start afresh. */
+  const select = (path: string, proposedName: string) => {
+    const copy = unsavedCopy(latest.current);
+    if (copy !== null) cancelImport(copy);
+    dispatch({ type: "selected", path });
+    setLargeFileConfirmed(false);
+    setPreviewReady(false);
+    setName(proposedName);
+  };
 
   /** Asks for a file in the desktop's own dialog, titled `title`. */
   const choose = async (title: string) => {
@@ -72,10 +94,7 @@ export function useImportWizard() {
       setBusy(null);
       return;
     }
-    dispatch({ type: "selected", path });
-    setLargeFileConfirmed(false);
-    setPreviewReady(false);
-    setName(proposedFigureName(path));
+    select(path, proposedFigureName(path));
     setBusy("inspecting");
     try {
       dispatch({ type: "inspected", inspection: await invoke<GlbInspection>("inspect_custom_model_source", { sourcePath: path }) });
@@ -86,10 +105,47 @@ export function useImportWizard() {
     }
   };
 
+  /** Sends a file the browser's picker gave: the core copies and inspects it as it arrives. */
+  const upload = async (file: File) => {
+    if (uploader === null || busy !== null) return;
+    select(file.name, proposedFigureName(file.name));
+    if (file.size > MAX_MODEL_BYTES) {
+      dispatch({ type: "failed", error: t.fileTooLarge });
+      return;
+    }
+    const controller = new AbortController();
+    sending.current = controller;
+    setSentShare(0);
+    setBusy("uploading");
+    try {
+      const uploaded = (await uploader.uploadModel(file, {
+        signal: controller.signal,
+        onProgress: ({ sentBytes, totalBytes }) => setSentShare(totalBytes > 0 ? sentBytes / totalBytes : 0),
+      })) as UploadedModel;
+      const staged = stagedCopyOf(uploaded);
+      if (closed.current) {
+        if (staged !== null) cancelImport(staged);
+        return;
+      }
+      dispatch({ type: "inspected", inspection: uploaded.inspection, ...(staged !== null && { staged }) });
+    } catch (error) {
+      if (error === UPLOAD_ABORTED || closed.current) return;
+      dispatch({ type: "failed", error: error === UPLOAD_CUT_ERROR ? t.sendingCut : errorMessageOf(error) });
+    } finally {
+      sending.current = null;
+      setBusy(null);
+    }
+  };
+
   const copyAndPreview = async () => {
-    const { sourcePath, inspection } = state;
+    const { sourcePath, inspection, staged } = state;
     if (sourcePath === null || inspection === null) return;
     if (busy !== null || (needsLargeFileConfirmation(inspection) && !largeFileConfirmed)) return;
+    // Sent from the browser, the file was copied as it arrived.
+    if (staged !== null) {
+      dispatch({ type: "prepared", prepared: staged });
+      return;
+    }
     setBusy("copying");
     try {
       const prepared = await invoke<PreparedImport>("import_custom_model", { sourcePath });
@@ -144,6 +200,9 @@ export function useImportWizard() {
   return {
     state,
     busy,
+    /** The file comes from the browser's own picker (the browser shell) rather than the shell's dialog. */
+    picksFileInPage: uploader !== null,
+    sentShare,
     fields: { name, setName, description, setDescription, config, setConfig },
     largeFile: { confirmed: largeFileConfirmed, setConfirmed: setLargeFileConfirmed },
     preview: {
@@ -160,6 +219,7 @@ export function useImportWizard() {
       },
     },
     choose,
+    upload,
     copyAndPreview,
     save,
     startOver,
