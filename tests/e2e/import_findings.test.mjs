@@ -1,6 +1,6 @@
 // What the import wizard's inspection box says, in Debian's Chromium against the browser shell: a model
 // that requires an extension the program does not read is refused in Chinese with the advice to leave
-// it out and no copy, and so is one that changed so after its check, in the error box; a small file
+// it out and no copy; one above the import limit is refused in the error box before it is sent; a small file
 // reads in KiB with singular counts in English; and every finding the core writes for broken,
 // incomplete or large files reads in Chinese rather than in the core's English.
 // The files are written by glTF Transform, the broken ones derived from such a file.
@@ -111,21 +111,13 @@ test("in Chinese, a model requiring an extension the program cannot read is refu
   assert.equal(await wizard.getByRole("button", { name: "复制并预览" }).count(), 0);
 });
 
-test("a file that changed after its check is refused in the error box in Chinese, with what helps", async (t) => {
+test("a file above the import limit is refused in the error box in Chinese before it is sent", async (t) => {
   const { shell, main, files } = await openSection(t);
-  const source = join(files, "figure.glb");
-  writeFileSync(source, await glbOf(triangleDocument()));
+  const source = join(files, "huge.glb");
+  writeGrown(source, await glbOf(triangleDocument()), 201 * MIB);
   const wizard = await chooseInWizard(shell, main, source);
-  await wizard.getByText("检查通过", { exact: true }).waitFor();
-  const document = await io.read(SHIPPED_MODEL);
-  document.createExtension(SparkleExtension).setRequired(true);
-  writeFileSync(source, await glbOf(document));
-  await wizard.getByRole("button", { name: "复制并预览" }).click();
-  assert.equal(
-    await wizard.getByRole("alert").locator("p").textContent(),
-    "所选 GLB 无法导入：模型必需的扩展暂不支持：EXT_lumora_sparkle。" +
-      "请在制作它的工具中去掉 EXT_lumora_sparkle 后重新导出，例如在 Blender 的 glTF 导出器中关闭对应的选项。Draco、meshopt、KTX2 压缩以及 WebP、AVIF 贴图都可以保留。",
-  );
+  assert.equal(await wizard.getByRole("alert").locator("p").textContent(), "这个文件超过 200 MiB，自定义手办的模型最大为 200 MiB。");
+  assert.equal(await wizard.locator(".inspection").count(), 0);
 });
 
 test("a small file reads in KiB with its counts in the language's form, following the language when it changes", async (t) => {
@@ -176,7 +168,8 @@ test("every finding of a broken, incomplete or large file reads in Chinese, not 
     writeFileSync(path, bytes);
     return [name, path];
   });
-  for (const [name, bytes] of [["above 80 MiB", 81 * MIB], ["above 150 MiB", 151 * MIB], ["above the import limit", 201 * MIB]]) {
+  // (A file above the import limit is refused before it is sent, above.)
+  for (const [name, bytes] of [["above 80 MiB", 81 * MIB], ["above 150 MiB", 151 * MIB]]) {
     const path = join(files, `${name}.glb`);
     writeGrown(path, glb, bytes);
     sources.push([name, path]);

@@ -63,7 +63,7 @@ test("a 150 MiB model picked in the browser is imported while the shell stays sm
   assert.equal(stagedCopies(dataDir).length, 1);
 
   // The same box as for a file the desktop's dialog gave: held back until the size is confirmed.
-  await wizard.getByText("File is above 150 MiB and requires explicit confirmation", { exact: true }).waitFor();
+  await wizard.getByText("文件超过 150 MiB，需要确认后才能导入", { exact: false }).waitFor();
   const copy = wizard.getByRole("button", { name: "复制并预览" });
   assert.equal(await copy.isDisabled(), true);
   await wizard.getByRole("checkbox").check();
