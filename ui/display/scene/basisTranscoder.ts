@@ -12,13 +12,17 @@ const WORKER_LIMIT = 2;
 class HostedKTX2Loader extends KTX2Loader {
   override init(): Promise<void> {
     if (this.transcoderPending !== null) return this.transcoderPending;
-    this.transcoderPending = super.init().then(() => this.workerPool.setWorkerCreator(() => this.startWorker()));
+    this.transcoderPending = super
+      .init()
+      .then(() => fetch(this.workerSourceURL))
+      .then((response) => response.text())
+      .then((source) => this.workerPool.setWorkerCreator(() => this.startWorker(source)));
     return this.transcoderPending;
   }
 
-  private startWorker(): Worker {
+  private startWorker(source: string): Worker {
     const worker = new Worker(workerHostUrl);
-    worker.postMessage(this.workerSourceURL);
+    worker.postMessage(source);
     const transcoderBinary = this.transcoderBinary!.slice(0);
     worker.postMessage({ type: "init", config: this.workerConfig, transcoderBinary }, [transcoderBinary]);
     return worker;
