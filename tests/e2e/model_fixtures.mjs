@@ -21,7 +21,6 @@ async function io() {
   await MeshoptEncoder.ready;
   return new NodeIO().registerExtensions(ALL_EXTENSIONS).registerDependencies({
     "draco3d.encoder": await draco3d.createEncoderModule(),
-    "draco3d.decoder": await draco3d.createDecoderModule(),
     "meshopt.encoder": MeshoptEncoder,
   });
 }
