@@ -11,7 +11,6 @@ import shutil
 import subprocess
 import sys
 import tempfile
-import time
 import unittest
 
 from x_session import DESKTOP_COLOUR, Program, XSession, data_dir_of, new_home, wait_until
@@ -128,26 +127,6 @@ class CompressedModelsTest(unittest.TestCase):
         self.press(f'article[data-custom-id="{record_id}"]', "显示")
         return self.picture_when(unlike, settled)
 
-    def choose_in_file_chooser(self, path, attempts=3):
-        """Answers the GTK file chooser as a user would: opens its location field, types `path` and confirms.
-        GTK shows the field a moment after the keys that open it, so each step gets a moment before the
-        next; a chooser that took the keys too early is still open, and is answered again."""
-        for attempt in range(attempts):
-            chooser = session.dialog()
-            session.answer(chooser, "ctrl+l")
-            time.sleep(0.5)
-            if attempt:
-                session.answer(chooser, "ctrl+a")  # what the last try left in the field
-            session.answer(chooser, text=path)
-            time.sleep(0.3)
-            session.answer(chooser, "Return")
-            try:
-                return wait_until(lambda: "IsViewable" not in session.run("xwininfo", "-id", chooser, check=False),
-                                  timeout=10, what="the chooser to take the file")
-            except AssertionError:
-                if attempt == attempts - 1:
-                    raise
-
     def import_figure(self, kind):
         """Writes the fixture of `kind` and imports it through the wizard; the new figure's id."""
         source = os.path.join(self.files, f"{kind}.glb")
@@ -155,7 +134,13 @@ class CompressedModelsTest(unittest.TestCase):
         self.press("nav", "自定义手办")
         self.press(".custom-figures__intro", "导入手办")
         self.press("[role=dialog]", "选择 GLB 文件")
-        self.choose_in_file_chooser(source)
+        def closed(chooser):
+            try:
+                return wait_until(lambda: "IsViewable" not in session.run("xwininfo", "-id", chooser, check=False),
+                                  timeout=10, what="the chooser to close")
+            except AssertionError:
+                return None
+        session.choose_file(source, closed)
         self.wait_shown("[role=dialog]", "检查通过")
         self.press("[role=dialog]", "复制并预览")
         self.wait_shown("[role=dialog]", "预览已通过")
