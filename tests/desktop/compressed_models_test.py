@@ -1,5 +1,5 @@
-"""Users' compressed models in the desktop program on a real X desktop (Xvfb, openbox, xcompmgr): a Draco
-model, a model with KTX2 textures, a WebP- and an AVIF-textured one and a skinned Draco model with a clip,
+"""Users' compressed models in the desktop program on a real X desktop (Xvfb, openbox, xcompmgr): Draco and
+meshopt copies of a figure, copies with KTX2, WebP and AVIF textures, and a skinned Draco model with a clip,
 each written by the registry's glTF tools, go through the import wizard (its file choice in the GTK file
 chooser, its live preview, its save) and the display case draws them, judged from screenshots of its
 window; the skinned one moves while its clip plays.
@@ -167,10 +167,10 @@ class CompressedModelsTest(unittest.TestCase):
                    interval=0.3, what="the column's top to swing with its clip")
         self.keep_screenshot("skinned")
 
-        # The Draco copy keeps the figure's PNG textures and these copies its geometry: drawn alike, each
-        # has decoded what it changed (textures lost leave a third of the figure another colour). The
+        # The Draco copy keeps the figure's PNG textures and the texture copies its geometry: drawn alike,
+        # each has decoded what it changed (textures lost leave a third of the figure another colour). The
         # column is shown between two, so that each picture is the new figure's.
-        for kind in ("ktx2", "webp", "avif"):
+        for kind in ("ktx2", "webp", "avif", "meshopt"):
             with self.subTest(kind=kind):
                 shot = self.show(self.import_figure(kind), unlike=skinned)
                 self.keep_screenshot(kind)
