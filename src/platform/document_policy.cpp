@@ -6,7 +6,11 @@ std::string content_security_policy(std::string_view extra_asset_origin) {
   const std::string extra = extra_asset_origin.empty() ? "" : " " + std::string(extra_asset_origin);
   return "default-src 'self'; img-src 'self' blob: asset: https://asset.localhost" + extra +
          "; media-src 'self' blob: asset: http://asset.localhost https://asset.localhost" + extra +
-         "; script-src 'self' 'unsafe-inline'; style-src 'self' 'unsafe-inline'; connect-src 'self' blob: "
+         // The model decoders compile WebAssembly, the Draco decoder in workers started from blob addresses,
+         // the Basis transcoder in workers started from one of the document's files (its bindings build
+         // functions from strings, which a blob worker would inherit the refusal of).
+         "; script-src 'self' 'unsafe-inline' 'wasm-unsafe-eval'; worker-src 'self' blob:"
+         "; style-src 'self' 'unsafe-inline'; connect-src 'self' blob: "
          "https: http://127.0.0.1:* http://localhost:* https://127.0.0.1:* https://localhost:* "
          "ws://127.0.0.1:* ws://localhost:* asset: http://asset.localhost https://asset.localhost" +
          extra;
@@ -24,6 +28,7 @@ std::string content_type_for(std::string_view path) {
   if (ends(".webp")) return "image/webp";
   if (ends(".glb")) return "model/gltf-binary";
   if (ends(".mp3")) return "audio/mpeg";
+  if (ends(".wasm")) return "application/wasm";
   return "application/octet-stream";
 }
 

@@ -7,7 +7,6 @@ import queue
 import re
 import subprocess
 import sys
-import time
 import unittest
 
 from x_session import (DESKTOP_COLOUR, SCREEN_HEIGHT, SCREEN_WIDTH, WAIT_FOR_RECEIVER, Program, XSession, pixel,
@@ -30,24 +29,14 @@ def near(colour, expected, tolerance=6):
     return all(abs(a - b) <= tolerance for a, b in zip(colour, expected))
 
 
-def choose_file(program, request_id, path, attempts=3):
-    """Answers the open file dialog as a user would: opens its location field, types `path` and confirms.
-    GTK shows the field a moment after the keys that open it, so each step gets a moment before the
-    next; a dialog that took the keys too early is still open, and is answered again."""
-    for attempt in range(attempts):
-        dialog = session.dialog()
-        session.answer(dialog, "ctrl+l")
-        time.sleep(0.5)
-        if attempt:
-            session.answer(dialog, "ctrl+a")  # what the last try left in the field
-        session.answer(dialog, text=path)
-        time.sleep(0.3)
-        session.answer(dialog, "Return")
+def choose_file(program, request_id, path):
+    """Answers the open file dialog with `path`; the reply to the request that opened it."""
+    def reply(_dialog):
         try:
             return program.receive(request_id, timeout=10)
         except queue.Empty:
-            if attempt == attempts - 1:
-                raise
+            return None
+    return session.choose_file(path, reply)
 
 
 class DesktopShellTest(unittest.TestCase):

@@ -74,6 +74,25 @@ class XDesktop:
         if keys:
             self.run("xdotool", "key", "--delay", "50", *keys)
 
+    def choose_file(self, path, taken, attempts=3):
+        """Answers the open file dialog as a user would: opens its location field, types `path` and confirms;
+        `taken(dialog)` waits for what the choice brings and returns it, or None when the dialog did not
+        take it. GTK shows the field a moment after the keys that open it, so each step gets a moment
+        before the next; a dialog that took the keys too early is still open, and is answered again."""
+        for attempt in range(attempts):
+            dialog = self.dialog()
+            self.answer(dialog, "ctrl+l")
+            time.sleep(0.5)
+            if attempt:
+                self.answer(dialog, "ctrl+a")  # what the last try left in the field
+            self.answer(dialog, text=path)
+            time.sleep(0.3)
+            self.answer(dialog, "Return")
+            result = taken(dialog)
+            if result is not None:
+                return result
+        raise AssertionError(f"the file dialog never took {path}")
+
     def drag(self, start, offset, steps=20):
         """Presses the left button at `start`, moves by `offset` in small steps as a hand would, releases."""
         (x, y), (dx, dy) = start, offset

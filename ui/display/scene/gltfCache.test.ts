@@ -12,6 +12,11 @@ vi.mock("three/addons/loaders/GLTFLoader.js", () => ({
   },
 }));
 
+// Read outside a canvas: the scene's renderer, which files without compressed textures never ask anything.
+vi.mock("@react-three/fiber", async (importOriginal) => ({
+  ...(await importOriginal<typeof import("@react-three/fiber")>()),
+  useThree: (select: (state: { gl: object }) => unknown) => select({ gl: {} }),
+}));
 import { releaseGltf, useGltf } from "./gltfCache";
 
 /** What a render of a component calling useGltf would get: the data, or what it throws. */

@@ -5,13 +5,17 @@
 // A figure's file is released when the last figure showing it leaves the scene, so that the next
 // display reads it again; a second later its geometries and textures are freed on the GPU (the
 // figures' own materials go at the same time, see materialDisposal).
-// No decoder for compressed geometry is set up: the meshopt decoder compiles WebAssembly, which
-// the window's content security policy forbids.
+// Compressed geometry and textures are decoded by decoders fetched only for the files that need them
+// (see DecodingGLTFLoader); the scene asking names its renderer, for which KTX2 textures are transcoded.
 
-import { useLoader } from "@react-three/fiber";
-import { GLTFLoader, type GLTF } from "three/addons/loaders/GLTFLoader.js";
+import { useLoader, useThree } from "@react-three/fiber";
+import type { GLTF } from "three/addons/loaders/GLTFLoader.js";
+import { DecodingGLTFLoader } from "./DecodingGLTFLoader";
 import { createHoldings } from "./holdings";
 import { disposeLoadedScene, MATERIAL_DISPOSAL_DELAY_MS } from "./materialDisposal";
+
+/** The document's one loader, the cache's key beside each address. */
+const gltfLoader = new DecodingGLTFLoader();
 
 /** Address -> the load nonce under which loading it failed. */
 const failedUnderNonce = new Map<string, number>();
@@ -27,8 +31,11 @@ export function useGltf(url: string, loadNonce: number): GLTF {
     failedUnderNonce.delete(url);
     releaseGltf(url);
   }
+  // Named on every ask, not only when a load starts: a file preloaded before the canvas existed waits
+  // for it.
+  gltfLoader.drawWith(useThree((state) => state.gl));
   try {
-    return useLoader(GLTFLoader, url);
+    return useLoader(gltfLoader, url);
   } catch (thrown) {
     if (!isThenable(thrown)) failedUnderNonce.set(url, loadNonce);
     throw thrown;
@@ -37,12 +44,12 @@ export function useGltf(url: string, loadNonce: number): GLTF {
 
 /** Starts loading the file at `url` into the cache, so that the scene's first ask finds it read or on its way. */
 export function preloadGltf(url: string): void {
-  useLoader.preload(GLTFLoader, url);
+  useLoader.preload(gltfLoader, url);
 }
 
 /** Drops the cached file, so that the next display of the address reads it again. */
 export function releaseGltf(url: string): void {
-  useLoader.clear(GLTFLoader, url);
+  useLoader.clear(gltfLoader, url);
 }
 
 /** The file each address shown by a figure holds. */

@@ -14,6 +14,11 @@ vi.mock("three/addons/loaders/GLTFLoader.js", () => ({
     }
   },
 }));
+// Read outside a canvas: the scene's renderer, which files without compressed textures never ask anything.
+vi.mock("@react-three/fiber", async (importOriginal) => ({
+  ...(await importOriginal<typeof import("@react-three/fiber")>()),
+  useThree: (select: (state: { gl: object }) => unknown) => select({ gl: {} }),
+}));
 files.make = () => {
   const scene = new Group();
   scene.add(new Mesh(new BoxGeometry(), new MeshStandardMaterial({ map: new Texture() })));
