@@ -61,8 +61,8 @@ function shading(pixels) {
 
 // A figure whose 5th-95th percentile spans fewer than this many levels, or that is white over more than
 // this share, is a flat silhouette: a filter laid over the output, clipping every light surface, leaves
-// these shapes all at 255. The soft matte lights are gentle, so the shapes span only about ten levels
-// even untuned; the tuning keeps about half of that (five) in the shoulder.
+// these shapes all at 255 (99 % white). The soft matte lights are gentle, so even the shoulder leaves
+// them only six levels apart at the default tuning.
 const MIN_SPREAD = 4;
 const MAX_WHITE = 0.1;
 
@@ -125,9 +125,9 @@ test("an imported model has the same colour in the preview as in the display cas
   const { preview, display } = await importAndShow(t, "Yellow column", YELLOW_FIGURE);
   const [inPreview, inDisplay] = [meanColour(preview), meanColour(display)];
   t.diagnostic(`mean colour: preview ${inPreview.map(Math.round)}, display case ${inDisplay.map(Math.round)}`);
-  // Both draw the same material under the same lights and tuning; what differs is the camera (the
-  // preview looks from a little higher and nearer), which moves the mean by a few levels. The old
-  // preview's own lights made the yellow some 30 levels lighter in its green and blue channels.
+  // Both draw the same material under the same lights and tuning; what differs is the camera and the
+  // fit, which may move the mean by a few levels (here they agree within one). A preview with lights of
+  // its own and no tuning drew this yellow 36 levels darker in red and 17 in green than the display.
   for (let c = 0; c < 3; c += 1) {
     assert.ok(Math.abs(inPreview[c] - inDisplay[c]) <= 8,
       `preview ${inPreview.map(Math.round)} against display ${inDisplay.map(Math.round)}`);
