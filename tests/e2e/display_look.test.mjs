@@ -61,8 +61,8 @@ function shading(pixels) {
 
 // A figure whose 5th-95th percentile spans fewer than this many levels, or that is white over more than
 // this share, is a flat silhouette: a filter laid over the output, clipping every light surface, leaves
-// these shapes all at 255 (99 % white). The soft matte lights are gentle, so even the shoulder leaves
-// them only six levels apart at the default tuning.
+// these shapes all at 255 (99 % white). The soft matte lights are gentle: untuned, the shapes span about
+// ten levels, and the shoulder keeps six of them at the default tuning.
 const MIN_SPREAD = 4;
 const MAX_WHITE = 0.1;
 
