@@ -9,6 +9,7 @@ export * from "./colorGrade";
 export * from "./contextMenuPlacement";
 export * from "./coverageMask";
 export * from "./displayConfig";
+export * from "./displayTuning";
 export * from "./effectiveDisplay";
 export * from "./figureBounds";
 export * from "./figureClips";

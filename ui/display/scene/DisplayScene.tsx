@@ -1,19 +1,20 @@
 // The canvas of the display case: transparent renderer, the camera of the effective mode, the
-// lights of the material style, the backdrop and the stage. A change of the effective mode builds the
-// scene anew but keeps the canvas and its rendering context: the camera of the new mode takes over, and
-// the old mode's figures give back what they hold in the context that still draws (a context left
-// behind would keep it until the page collects it). The canvas draws on demand (FrameDriver) and not at
-// all while the window is out of sight.
+// display's look (lights and tuning, shared with the import preview), the backdrop and the stage. A
+// change of the effective mode builds the scene anew but keeps the canvas and its rendering context: the
+// camera of the new mode takes over, and the old mode's figures give back what they hold in the context
+// that still draws (a context left behind would keep it until the page collects it). The canvas draws
+// on demand (FrameDriver) and not at all while the window is out of sight.
 
 import { Canvas } from "@react-three/fiber";
 import { Fragment, useRef, useState } from "react";
-import { LinearToneMapping, OrthographicCamera, PerspectiveCamera, SRGBColorSpace } from "three";
+import { OrthographicCamera, PerspectiveCamera } from "three";
 import { CoverageReader } from "./CoverageReader";
 import { DisplayBackdrop } from "./DisplayBackdrop";
+import { DisplayLook } from "./DisplayLook";
+import { displayRenderer } from "./displayRenderer";
 import { DisplayStage } from "./DisplayStage";
 import { FrameDriver } from "./FrameDriver";
 import { DEFAULT_CAMERA_DISTANCE, SceneCamera } from "./SceneCamera";
-import { SceneLights } from "./SceneLights";
 import { catalogue } from "../../catalogue";
 import { useSettingsStore, type DisplayMode } from "../../state";
 import { DisplayPointerControls } from "../interaction/DisplayPointerControls";
@@ -23,14 +24,7 @@ import { useWindowInSight } from "../frames/useWindowInSight";
 import { useDisplayView } from "../interaction/viewStore";
 import { ContextLossWarning } from "../lifecycle/ContextLossWarning";
 
-const RENDERER_OPTIONS = {
-  alpha: true,
-  antialias: true,
-  powerPreference: "high-performance",
-  toneMapping: LinearToneMapping,
-  toneMappingExposure: 1.04,
-  outputColorSpace: SRGBColorSpace,
-} as const;
+const createRenderer = displayRenderer();
 
 const PIXEL_RATIO_RANGE: [number, number] = [1, 1.5];
 
@@ -54,34 +48,19 @@ function ViewCamera({ mode }: { mode: DisplayMode }) {
   return <SceneCamera distance={mode === "single" ? distance : DEFAULT_CAMERA_DISTANCE} />;
 }
 
-function SceneLighting() {
-  const materialStyle = useSettingsStore((state) => state.materialStyle);
-  const highlightSoftness = useSettingsStore((state) => state.displayHighlightSoftness);
-  return <SceneLights materialStyle={materialStyle} highlightSoftness={highlightSoftness} />;
-}
-
 export function DisplayScene({ mode }: { mode: DisplayMode }) {
-  const brightness = useSettingsStore((state) => state.displayBrightness);
-  const saturation = useSettingsStore((state) => state.displaySaturation);
-  const contrast = useSettingsStore((state) => state.displayContrast);
   const inSight = useWindowInSight();
   const canvas = useRef<HTMLCanvasElement>(null);
   const [cameras] = useState(makeModeCameras);
   usePictureBob(canvas);
 
   return (
-    <div
-      style={{
-        position: "absolute",
-        inset: 0,
-        background: "transparent",
-        filter: `brightness(${brightness}) saturate(${saturation}) contrast(${contrast})`,
-      }}
-    >
+    <div style={{ position: "absolute", inset: 0, background: "transparent" }}>
       <Canvas
         frameloop={inSight ? "demand" : "never"}
         camera={cameras[mode]}
-        gl={RENDERER_OPTIONS}
+        gl={createRenderer}
+        flat
         dpr={PIXEL_RATIO_RANGE}
         shadows={false}
         ref={canvas}
@@ -94,7 +73,7 @@ export function DisplayScene({ mode }: { mode: DisplayMode }) {
           <FigureViewReset />
           <DisplayPointerControls />
           <ContextLossWarning />
-          <SceneLighting />
+          <DisplayLook />
           <SceneBackdrop mode={mode} />
           <DisplayStage mode={mode} />
         </Fragment>

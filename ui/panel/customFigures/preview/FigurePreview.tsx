@@ -1,8 +1,11 @@
 // The import wizard's live preview of a staged GLB: the figure as the display will stand it, on its
-// round base, which the user can turn left and right. The wizard loads this module on demand, so
+// round base, which the user can turn left and right, in the display's own look (its renderer, lights,
+// material style and tuning), so what the preview shows is what the desktop will. The wizard loads this module on demand, so
 // three.js stays out of the panel's first load.
 
 import { Canvas } from "@react-three/fiber";
+import { DisplayLook } from "../../../display/scene/DisplayLook";
+import { displayRenderer } from "../../../display/scene/displayRenderer";
 import { createHoldings } from "../../../display/scene/holdings";
 import { releaseGltf } from "../../../display/scene/gltfCache";
 import { PreviewCaptureOffer } from "./PreviewCaptureOffer";
@@ -27,7 +30,7 @@ export interface FigurePreviewProps {
 }
 
 // The picture must stay readable after it was shown, for the thumbnail.
-const RENDERER_OPTIONS = { alpha: true, antialias: true, preserveDrawingBuffer: true } as const;
+const createRenderer = displayRenderer({ preserveDrawingBuffer: true });
 const PIXEL_RATIO_RANGE: [number, number] = [1, 1.5];
 
 // A staging path is used again by the next import, so the cached file (also one still loading or
@@ -40,12 +43,10 @@ export function FigurePreview({ modelUrl, config, onReady, onError, onCapture }:
     <div className="figure-preview">
       <div className="figure-preview__canvas">
         <PreviewErrorBoundary resetKey={modelUrl} onError={onError}>
-          <Canvas camera={PREVIEW_CAMERA} gl={RENDERER_OPTIONS} dpr={PIXEL_RATIO_RANGE}>
+          <Canvas camera={PREVIEW_CAMERA} gl={createRenderer} flat dpr={PIXEL_RATIO_RANGE}>
             <PreviewCaptureOffer onCapture={onCapture} />
             <PreviewOrbit />
-            <ambientLight intensity={2.1} />
-            <directionalLight position={[3, 5, 4]} intensity={2.8} />
-            <directionalLight position={[-3, 2, -2]} intensity={1.3} />
+            <DisplayLook />
             <PreviewStage modelUrl={modelUrl} config={config} onReady={onReady} />
           </Canvas>
         </PreviewErrorBoundary>

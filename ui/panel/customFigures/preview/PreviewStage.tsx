@@ -1,5 +1,6 @@
-// The preview's stage, fitted to its canvas by the display's own fit: the staged figure on the
-// single view's round base, with a soft shadow under the base. Nothing is drawn until the model
+// The preview's stage, fitted to its canvas by the display's own fit: the staged figure, drawn with
+// the configuration the display will draw it with (the settings' material choices over the working
+// one), on the single view's round base, with a soft shadow under the base. Nothing is drawn until the model
 // has loaded (the wizard says that it is loading).
 
 import { Suspense } from "react";
@@ -11,6 +12,7 @@ import type { DisplayConfig } from "../../../catalogue";
 import { SINGLE_VIEW_BASE_SCALE } from "../../../display/logic";
 import { DisplayBase } from "../../../display/scene/DisplayBase";
 import { DisplayFit } from "../../../display/scene/DisplayFit";
+import { useEffectiveConfig } from "../../../display/scene/useEffectiveConfig";
 
 /** Custom figures have no rarity of their own; their base is the plain one. */
 const BASE_RARITY = "N";
@@ -22,7 +24,8 @@ export interface PreviewStageProps {
 }
 
 export function PreviewStage({ modelUrl, config, onReady }: PreviewStageProps) {
-  const fitKey = previewFitKey(modelUrl, config);
+  const effectiveConfig = useEffectiveConfig(config);
+  const fitKey = previewFitKey(modelUrl, effectiveConfig);
   return (
     <Suspense fallback={null}>
       <DisplayFit
@@ -31,7 +34,7 @@ export function PreviewStage({ modelUrl, config, onReady }: PreviewStageProps) {
         placeFitCamera={placePreviewFitCamera}
         decorations={<ContactShadow y={PREVIEW_FLOOR_Y} scale={5} opacity={0.22} blur={2.5} reach={1} stageKey={fitKey} />}
       >
-        <PreviewFigure modelUrl={modelUrl} config={config} onReady={onReady} />
+        <PreviewFigure modelUrl={modelUrl} config={effectiveConfig} onReady={onReady} />
         <DisplayBase rarity={BASE_RARITY} scale={SINGLE_VIEW_BASE_SCALE} baseId="classic-round" baseRadius={config.base_radius} />
       </DisplayFit>
     </Suspense>
