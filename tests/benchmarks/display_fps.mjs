@@ -4,8 +4,8 @@
 // drawing the same models on a page of its own, once with the renderer and materials the display case
 // uses (antialiased, double-sided diffuse materials, three lights) and once as cheaply as three.js goes
 // (no antialiasing, the files' own one-sided materials, one light).
-// Then the time a mode change stored in the settings file takes to show: until the page holds the new
-// canvas, and until a screenshot shows the new number of figures.
+// Then the time a mode change stored in the settings file takes to show: until a screenshot shows the new
+// number of figures.
 // Usage: node tests/benchmarks/display_fps.mjs   (LUMORA3D_BROWSER names the browser shell to use)
 import { createServer } from "node:http";
 import { mkdtempSync, readFileSync, rmSync } from "node:fs";
@@ -150,39 +150,25 @@ async function measureFrameRates(browser, shell, plain) {
 
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 
-// From the stored change to the new canvas in the page, and to a screenshot with the new figure count.
+// From the stored change to a screenshot with the new figure count. (A mode change keeps the canvas and
+// its rendering context, so the picture is the only sign that the new mode has been drawn.)
 async function measureModeSwitches(browser, shell) {
   const size = 300;
   const page = await openDisplay(browser, shell, { width: size, height: size });
-  const times = { showcase: { canvas: [], drawn: [] }, single: { canvas: [], drawn: [] } };
+  const times = { showcase: [], single: [] };
   await pictureWhen(page, (shot) => figuresShown(shot, "single") === 1, 30000);
   for (let round = 0; round < SWITCHES; round += 1) {
     for (const [mode, count] of [["showcase", 6], ["single", 1]]) {
       await page.waitForTimeout(3000); // settled in the current mode
-      await page.evaluate(() => {
-        window.__canvasSwap = new Promise((resolve) => {
-          const observer = new MutationObserver(() => {
-            if (document.querySelector("canvas") !== null && document.querySelector("canvas") !== window.__oldCanvas) {
-              observer.disconnect();
-              resolve(performance.now());
-            }
-          });
-          window.__oldCanvas = document.querySelector("canvas");
-          observer.observe(document.body, { childList: true, subtree: true });
-        });
-      });
-      const storedInPage = await page.evaluate(() => performance.now());
       const stored = Date.now();
       await storeSettings(page, { displayMode: mode });
       await pictureWhen(page, (shot) => figuresShown(shot, mode) === count, 60000);
-      times[mode].drawn.push(Date.now() - stored);
-      times[mode].canvas.push(await page.evaluate((from) => window.__canvasSwap.then((at) => at - from), storedInPage));
+      times[mode].push(Date.now() - stored);
     }
   }
   await page.close();
-  for (const [mode, { canvas, drawn }] of Object.entries(times)) {
-    console.log(`  to ${mode.padEnd(9)} new canvas ${median(canvas).toFixed(0).padStart(5)} ms, `
-      + `all figures on screen ${median(drawn).toFixed(0).padStart(5)} ms (medians of ${SWITCHES})`);
+  for (const [mode, drawn] of Object.entries(times)) {
+    console.log(`  to ${mode.padEnd(9)} all figures on screen ${median(drawn).toFixed(0).padStart(5)} ms (median of ${SWITCHES})`);
   }
 }
 
