@@ -18,6 +18,7 @@
 #include "harness/command_harness.hpp"
 #include "harness/glb_writer.hpp"
 #include "harness/owner_process.hpp"
+#include "harness/sha256sum.hpp"
 
 namespace lumora::custom_figures {
 namespace {
@@ -27,16 +28,8 @@ using testing::FailsWith;
 using testing::file_names;
 using testing::HoldsJson;
 using testing::read_file;
+using testing::sha256sum;
 using testing::write_file;
-
-// SHA-256 by coreutils, independent of the code under test.
-std::string sha256sum(const std::filesystem::path& path) {
-  const std::string command = "sha256sum '" + path.string() + "'";
-  std::unique_ptr<FILE, decltype(&pclose)> pipe(popen(command.c_str(), "r"), &pclose);
-  char digest[65] = {};
-  if (!pipe || std::fread(digest, 1, 64, pipe.get()) != 64) return "sha256sum failed";
-  return digest;
-}
 
 // Puts `replacement` in place of `path` as soon as anything opens `path`: what another program can do
 // to a file between a check and a second opening by name.

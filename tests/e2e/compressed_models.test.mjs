@@ -64,7 +64,7 @@ async function importAndShow({ shell, main, dataDir, pet, before: first }, kind)
   const files = join(dataDir, "..", "user-files");
   mkdirSync(files, { recursive: true });
   const source = await writeModelFixture(kind, join(files, `${kind}.glb`));
-  const wizard = await chooseInWizard(shell, main, source);
+  const wizard = await chooseInWizard(main, source);
   await wizard.getByText("检查通过", { exact: true }).waitFor();
   await copyForPreview(wizard);
   await wizard.getByRole("button", { name: "保存到自定义手办" }).click();

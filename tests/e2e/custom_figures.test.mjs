@@ -6,10 +6,9 @@
 // Usage: LUMORA3D_BROWSER=<path to lumora3d-browser> node --test
 import { test } from "node:test";
 import assert from "node:assert/strict";
-import { copyFileSync, existsSync, mkdirSync, readdirSync, readFileSync, writeFileSync } from "node:fs";
+import { copyFileSync, readFileSync, writeFileSync } from "node:fs";
 import { join } from "node:path";
-import { chooseInWizard, copyForPreview } from "./import_wizard.mjs";
-import { goTo, openPanel } from "./panel.mjs";
+import { chooseInWizard, copyForPreview, openCustomFigures, stagedCopies } from "./import_wizard.mjs";
 import { decodePng, drawnBounds, pictureDifference, pictureWhen, settledPicture } from "./pixels.mjs";
 import { browserSession } from "./session.mjs";
 import { callCore, pageCondition, repoRoot, shellControl } from "./shell.mjs";
@@ -20,22 +19,9 @@ const DEFAULT_FIGURE_ID = "tiny-orbit-moon-napper";
 // Software rendering of a figure takes a while a picture.
 const PICTURE_WAIT = 30000;
 
-// The panel on the custom figures section, with a folder of the test's own for files to import and export.
-async function openSection(t) {
-  const opened = await openPanel(session, t);
-  await goTo(opened.main, "自定义手办");
-  const files = join(opened.dataDir, "..", "user-files");
-  mkdirSync(files);
-  return { ...opened, files };
-}
-
-const stagedCopies = (dataDir) => {
-  const staging = join(dataDir, "custom-models", ".staging");
-  return existsSync(staging) ? readdirSync(staging) : [];
-};
 
 test("a shipped model goes from a file on disk to the desktop and back out as a package, then is deleted", async (t) => {
-  const { shell, main, dataDir, files } = await openSection(t);
+  const { shell, main, dataDir, files } = await openCustomFigures(session, t);
   const source = join(files, "Rover Buddy.glb");
   copyFileSync(SHIPPED_MODEL, source);
   const pet = await session.browser.newPage({ viewport: { width: 264, height: 330 } });
@@ -47,7 +33,7 @@ test("a shipped model goes from a file on disk to the desktop and back out as a 
   await main.getByText("还没有自定义手办").waitFor();
   assert.equal(await main.getByText("✦").isVisible(), true);
 
-  const wizard = await chooseInWizard(shell, main, source);
+  const wizard = await chooseInWizard(main, source);
   const { counts } = await callCore(main, "inspect_custom_model_source", { sourcePath: source });
   await wizard.getByText("检查通过", { exact: true }).waitFor();
   await wizard.getByText(`${counts.meshes} 个网格 · ${counts.triangles.toLocaleString("zh-CN")} 个三角面`, { exact: false }).waitFor();
@@ -108,10 +94,10 @@ test("a shipped model goes from a file on disk to the desktop and back out as a 
 });
 
 test("an invalid file shows why and offers no copy", async (t) => {
-  const { shell, main, files } = await openSection(t);
+  const { shell, main, files } = await openCustomFigures(session, t);
   const source = join(files, "broken.glb");
   writeFileSync(source, "this is not a binary glTF file");
-  const wizard = await chooseInWizard(shell, main, source);
+  const wizard = await chooseInWizard(main, source);
   await wizard.getByText("文件无效", { exact: true }).waitFor();
   const { errors } = await callCore(main, "inspect_custom_model_source", { sourcePath: source });
   assert.ok(errors.length > 0);
@@ -121,10 +107,10 @@ test("an invalid file shows why and offers no copy", async (t) => {
 });
 
 test("a wizard closed after the copy leaves no staged copy behind", async (t) => {
-  const { shell, main, dataDir, files } = await openSection(t);
+  const { shell, main, dataDir, files } = await openCustomFigures(session, t);
   const source = join(files, "figure.glb");
   copyFileSync(SHIPPED_MODEL, source);
-  const wizard = await chooseInWizard(shell, main, source);
+  const wizard = await chooseInWizard(main, source);
   await copyForPreview(wizard);
   assert.equal(stagedCopies(dataDir).length, 1);
   await wizard.getByRole("button", { name: "关闭" }).click();

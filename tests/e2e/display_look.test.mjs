@@ -107,7 +107,7 @@ async function importAndShow(t, name, shapes) {
   const before = await settledPicture(pet, 2000, PICTURE_WAIT);
 
   await goTo(main, "自定义手办");
-  const wizard = await chooseInWizard(shell, main, source);
+  const wizard = await chooseInWizard(main, source);
   await copyForPreview(wizard);
   const preview = await stillPreview(wizard);
 

@@ -7,12 +7,11 @@
 // Usage: LUMORA3D_BROWSER=<path to lumora3d-browser> node --test
 import { test } from "node:test";
 import assert from "node:assert/strict";
-import { mkdirSync, statSync, truncateSync, writeFileSync } from "node:fs";
+import { statSync, truncateSync, writeFileSync } from "node:fs";
 import { join } from "node:path";
 import { Document, Extension, NodeIO } from "@gltf-transform/core";
 import sharp from "sharp";
-import { chooseInWizard } from "./import_wizard.mjs";
-import { goTo, openPanel } from "./panel.mjs";
+import { chooseInWizard, openCustomFigures } from "./import_wizard.mjs";
 import { browserSession } from "./session.mjs";
 import { callCore, repoRoot } from "./shell.mjs";
 
@@ -81,25 +80,17 @@ function writeGrown(path, glb, bytes) {
   truncateSync(path, bytes);
 }
 
-// The panel (in Chinese) on the custom figures section, with a folder of the test's own for the files.
-async function openSection(t) {
-  const opened = await openPanel(session, t);
-  await goTo(opened.main, "自定义手办");
-  const files = join(opened.dataDir, "..", "user-files");
-  mkdirSync(files);
-  return { ...opened, files };
-}
 
 const shownFindings = (wizard) => wizard.locator(".inspection__warning, .inspection__error");
 
 test("in Chinese, a model requiring an extension the program cannot read is refused with which one and what helps, and no copy", async (t) => {
-  const { shell, main, files } = await openSection(t);
+  const { shell, main, files } = await openCustomFigures(session, t);
   const document = await io.read(SHIPPED_MODEL);
   document.createExtension(SparkleExtension).setRequired(true);
   const source = join(files, "sparkle.glb");
   writeFileSync(source, await glbOf(document));
 
-  const wizard = await chooseInWizard(shell, main, source);
+  const wizard = await chooseInWizard(main, source);
   await wizard.getByText("暂不支持", { exact: true }).waitFor();
   assert.deepEqual(await shownFindings(wizard).allTextContents(), [
     "模型必需的扩展暂不支持：EXT_lumora_sparkle" +
@@ -112,16 +103,16 @@ test("in Chinese, a model requiring an extension the program cannot read is refu
 });
 
 test("a file above the import limit is refused in the error box in Chinese before it is sent", async (t) => {
-  const { shell, main, files } = await openSection(t);
+  const { shell, main, files } = await openCustomFigures(session, t);
   const source = join(files, "huge.glb");
   writeGrown(source, await glbOf(triangleDocument()), 201 * MIB);
-  const wizard = await chooseInWizard(shell, main, source);
+  const wizard = await chooseInWizard(main, source);
   assert.equal(await wizard.getByRole("alert").locator("p").textContent(), "这个文件超过 200 MiB，自定义手办的模型最大为 200 MiB。");
   assert.equal(await wizard.locator(".inspection").count(), 0);
 });
 
 test("a small file reads in KiB with its counts in the language's form, following the language when it changes", async (t) => {
-  const { shell, main, files } = await openSection(t);
+  const { shell, main, files } = await openCustomFigures(session, t);
   const source = join(files, "triangle.glb");
   // Noise, so that the picture keeps the file above a kibibyte.
   const texture = await sharp({ create: { width: 32, height: 32, channels: 3, background: "#808080", noise: { type: "gaussian", mean: 128, sigma: 40 } } }).png().toBuffer();
@@ -129,7 +120,7 @@ test("a small file reads in KiB with its counts in the language's form, followin
   assert.ok(statSync(source).size > 1024);
   const kib = `${(statSync(source).size / 1024).toFixed(1)} KiB`;
 
-  await chooseInWizard(shell, main, source);
+  await chooseInWizard(main, source);
   // The dialog by its role: its name changes with the language.
   const wizard = main.getByRole("dialog");
   const facts = wizard.locator(".inspection__facts");
@@ -143,7 +134,7 @@ test("a small file reads in KiB with its counts in the language's form, followin
 });
 
 test("every finding of a broken, incomplete or large file reads in Chinese, not in the core's words", async (t) => {
-  const { shell, main, files } = await openSection(t);
+  const { shell, main, files } = await openCustomFigures(session, t);
   const glb = await glbOf(triangleDocument());
   const jsonLength = glb.readUInt32LE(12);
   const invalidJson = Buffer.from(glb);
@@ -179,7 +170,7 @@ test("every finding of a broken, incomplete or large file reads in Chinese, not 
     const { warnings, errors } = await callCore(main, "inspect_custom_model_source", { sourcePath: source });
     const core = [...warnings, ...errors];
     assert.ok(core.length > 0, `${name}: the core found nothing`);
-    const wizard = await chooseInWizard(shell, main, source);
+    const wizard = await chooseInWizard(main, source);
     await wizard.locator(".inspection").waitFor();
     const shown = await shownFindings(wizard).allTextContents();
     assert.equal(shown.length, core.length, `${name}: ${shown.join(" | ")}`);

@@ -1,14 +1,32 @@
-// The custom figures section's import wizard as a test drives it: opened from the section's header
-// (the panel in Chinese), a file chosen for it in the browser's own file picker, and copied for the live
-// preview.
+// The custom figures section and its import wizard as a test drives them: the section opened in the panel
+// (in Chinese), the wizard from the section's header, a file chosen for it in the browser's own file
+// picker, and copied for the live preview.
+import { existsSync, mkdirSync, readdirSync } from "node:fs";
+import { join } from "node:path";
+import { goTo, openPanel } from "./panel.mjs";
 
 // Software rendering of a figure takes a while a picture.
 export const PREVIEW_WAIT = 30000;
 
+// The panel of `session` on the custom figures section, with a folder of the test's own for the files to
+// import and export: openPanel's { shell, main, dataDir, ... } and `files`.
+export async function openCustomFigures(session, t) {
+  const opened = await openPanel(session, t);
+  await goTo(opened.main, "自定义手办");
+  const files = join(opened.dataDir, "..", "user-files");
+  mkdirSync(files);
+  return { ...opened, files };
+}
+
+// The import folders the core keeps in staging under the data directory `dataDir`.
+export function stagedCopies(dataDir) {
+  const staging = join(dataDir, "custom-models", ".staging");
+  return existsSync(staging) ? readdirSync(staging) : [];
+}
+
 // Opens the wizard from the section's header and picks `path` in the browser's file picker, which the
-// wizard's button opens in the browser shell (the shell's own dialogs are not involved; `shell` is
-// taken as the callers have always given it).
-export async function chooseInWizard(_shell, main, path) {
+// wizard's button opens in the browser shell (the shell's own dialogs are not involved).
+export async function chooseInWizard(main, path) {
   await main.getByRole("button", { name: "导入手办", exact: true }).click();
   const wizard = main.getByRole("dialog", { name: "导入自定义 3D 手办" });
   const chooser = main.waitForEvent("filechooser");

@@ -6,14 +6,13 @@
 import { after, before, test } from "node:test";
 import assert from "node:assert/strict";
 import { createHash } from "node:crypto";
-import { createReadStream, existsSync, mkdtempSync, readdirSync, readFileSync, rmSync, statSync, watch } from "node:fs";
+import { createReadStream, mkdtempSync, readFileSync, rmSync, statSync, watch } from "node:fs";
 import net from "node:net";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { writeGrownModel } from "./grown_model.mjs";
-import { chooseInWizard, copyForPreview, PREVIEW_WAIT } from "./import_wizard.mjs";
+import { chooseInWizard, copyForPreview, openCustomFigures, PREVIEW_WAIT, stagedCopies } from "./import_wizard.mjs";
 import { residentLimitMB, watchResident } from "./memory.mjs";
-import { goTo, openPanel } from "./panel.mjs";
 import { browserSession } from "./session.mjs";
 import { callCore, repoRoot } from "./shell.mjs";
 
@@ -24,11 +23,6 @@ const files = mkdtempSync(join(tmpdir(), "lumora-upload-files-"));
 const LARGE_MODEL = join(files, "Rover Buddy XL.glb");
 before(() => writeGrownModel(SHIPPED_MODEL, LARGE_MODEL, 151 * 1024 * 1024));
 after(() => rmSync(files, { recursive: true, force: true }));
-
-const stagedCopies = (dataDir) => {
-  const staging = join(dataDir, "custom-models", ".staging");
-  return existsSync(staging) ? readdirSync(staging) : [];
-};
 
 async function until(condition, what, timeout = 15000) {
   for (const deadline = Date.now() + timeout; !condition(); await new Promise((resolve) => setTimeout(resolve, 50))) {
@@ -43,10 +37,9 @@ function sha256Of(path) {
   });
 }
 
-// The panel on the custom figures section: { shell, main, dataDir, origin, token }.
+// The panel on the custom figures section, with the shell's origin and token for requests of the test's own.
 async function openSection(t) {
-  const opened = await openPanel(session, t);
-  await goTo(opened.main, "自定义手办");
+  const opened = await openCustomFigures(session, t);
   const address = new URL(opened.shell.main);
   return { ...opened, origin: address.origin, token: address.searchParams.get("token") };
 }
@@ -55,7 +48,7 @@ test("a 150 MiB model picked in the browser is imported while the shell stays sm
   const { shell, main, dataDir } = await openSection(t);
   const limit = residentLimitMB(shell.child.pid, 48);
   const watch = watchResident(shell.child.pid);
-  const wizard = await chooseInWizard(shell, main, LARGE_MODEL);
+  const wizard = await chooseInWizard(main, LARGE_MODEL);
   await wizard.getByText("检查通过，有提示", { exact: true }).waitFor({ timeout: 120000 });
   const peak = watch.stop();
   t.diagnostic(`the shell's resident memory peaked at ${peak.toFixed(1)} MB while the file arrived (limit ${limit.toFixed(1)} MB)`);
@@ -85,7 +78,7 @@ test("a wizard closed while the file is being sent leaves nothing behind, and co
   const devtools = await main.context().newCDPSession(main);
   await devtools.send("Network.enable");
   await devtools.send("Network.emulateNetworkConditions", { offline: false, latency: 0, downloadThroughput: -1, uploadThroughput: 4 << 20 });
-  const wizard = await chooseInWizard(shell, main, LARGE_MODEL);
+  const wizard = await chooseInWizard(main, LARGE_MODEL);
   await wizard.getByText("正在读入并检查文件…", { exact: false }).waitFor();
   await until(() => stagedCopies(dataDir).length === 1, "the upload's staging folder");
   assert.equal(await wizard.getByText("正在读入并检查文件…", { exact: false }).isVisible(), true, "the file arrived before the close");

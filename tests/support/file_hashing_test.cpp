@@ -7,20 +7,13 @@
 
 #include <gtest/gtest.h>
 
+#include "harness/sha256sum.hpp"
 #include "harness/temp_dir.hpp"
 
 namespace lumora {
 namespace {
 using testing::read_file;
-
-// SHA-256 by coreutils, independent of the code under test.
-std::string sha256sum(const std::filesystem::path& path) {
-  const std::string command = "sha256sum '" + path.string() + "'";
-  std::unique_ptr<FILE, decltype(&pclose)> pipe(popen(command.c_str(), "r"), &pclose);
-  char digest[65] = {};
-  if (!pipe || std::fread(digest, 1, 64, pipe.get()) != 64) return "sha256sum failed";
-  return digest;
-}
+using testing::sha256sum;
 
 TEST(HashingFileWriterTest, PiecesOfAnySizeMakeTheFileAndItsDigest) {
   testing::TempDir dir;
