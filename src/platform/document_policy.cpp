@@ -16,6 +16,11 @@ std::string content_security_policy(std::string_view extra_asset_origin) {
          extra;
 }
 
+std::vector<std::pair<const char*, std::string>> document_file_headers(std::string_view path) {
+  if (!path.ends_with(".js")) return {};
+  return {{"Content-Security-Policy", "default-src 'none'; script-src 'unsafe-eval' 'wasm-unsafe-eval'"}};
+}
+
 std::string content_type_for(std::string_view path) {
   const auto ends = [&](std::string_view suffix) { return path.ends_with(suffix); };
   if (ends(".html")) return "text/html; charset=utf-8";

@@ -4,6 +4,8 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace lumora::platform {
 
@@ -11,6 +13,12 @@ namespace lumora::platform {
 // a shell whose asset origin carries a port needs it, as a host source without a port matches only
 // the default port.
 [[nodiscard]] std::string content_security_policy(std::string_view extra_asset_origin = {});
+
+// The headers a file of the document (other than the page) is sent with beside its media type: its
+// scripts carry a policy of their own, which binds only a script started as a worker (a page's policy
+// comes with the page), that is the Basis transcoder's host, whose bindings build functions from strings:
+// it may evaluate and compile what it is given, and reach nothing.
+[[nodiscard]] std::vector<std::pair<const char*, std::string>> document_file_headers(std::string_view path);
 
 [[nodiscard]] std::string content_type_for(std::string_view path);
 

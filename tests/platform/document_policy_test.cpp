@@ -36,6 +36,19 @@ TEST(DocumentPolicyTest, WorkersStartOnlyFromTheDocumentsOwnFilesAndBlobs) {
   EXPECT_EQ(policy.at("worker-src"), (std::vector<std::string>{"'self'", "blob:"}));
 }
 
+// The Basis transcoder's worker, started from one of these scripts, evaluates what the loader posts it:
+// it may do only that, and reach nothing (no fetch, no import, no further worker).
+TEST(DocumentPolicyTest, ScriptsStartedAsWorkersMayEvaluateButReachNothing) {
+  const auto headers = document_file_headers("/assets/basisWorkerHost-Q1.js");
+  ASSERT_EQ(headers.size(), 1u);
+  EXPECT_STREQ(headers[0].first, "Content-Security-Policy");
+  const auto policy = directives(headers[0].second);
+  EXPECT_EQ(policy.at("default-src"), std::vector<std::string>{"'none'"});
+  EXPECT_EQ(policy.at("script-src"), (std::vector<std::string>{"'unsafe-eval'", "'wasm-unsafe-eval'"}));
+  EXPECT_EQ(policy.size(), 2u);
+  EXPECT_TRUE(document_file_headers("/assets/draco_decoder-Z1.wasm").empty());
+}
+
 TEST(DocumentPolicyTest, FilesAreSentWithTheirMediaType) {
   const std::vector<std::pair<std::string, std::string>> cases = {
       {"/assets/draco_decoder-Z1.wasm", "application/wasm"},

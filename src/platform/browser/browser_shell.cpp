@@ -229,6 +229,7 @@ struct BrowserShell::State : runtime::EventSink {
     // Sent as stored: the server would otherwise compress every answer given whole with Brotli at its
     // slowest setting (0.7 s for the interface's script), which buys nothing on loopback. It leaves
     // answers of known length from a provider alone.
+    for (const auto& [name, value] : document_file_headers(request.path)) response.set_header(name, value);
     const std::string_view bytes = file->bytes;
     response.set_content_provider(bytes.size(), content_type_for(request.path),
                                   [bytes](size_t offset, size_t length, httplib::DataSink& sink) {

@@ -60,10 +60,10 @@ void serve_document(WebKitURISchemeRequest* request, gpointer) {
   const auto& files = embedded_files();
   auto file = std::ranges::find(files, std::string_view(file_path), &EmbeddedFile::path);
   if (file == files.end()) return refuse(request, 404);
-  std::vector<std::pair<const char*, std::string>> headers;
-  if (page) {
-    headers = {{"Content-Security-Policy", content_security_policy()}, {"Cache-Control", "no-store"}};
-  }
+  const auto headers = page ? std::vector<std::pair<const char*, std::string>>{{"Content-Security-Policy",
+                                                                                content_security_policy()},
+                                                                               {"Cache-Control", "no-store"}}
+                            : document_file_headers(file_path);
   finish(request, 200, "OK", file->bytes, content_type_for(file_path), headers);
 }
 
