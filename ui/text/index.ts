@@ -5,7 +5,7 @@ import { composerEn, composerZh } from "./composer";
 import { customFiguresEn, customFiguresZh } from "./customFigures";
 import { displayEn, displayZh } from "./display";
 import { frameEn, frameZh } from "./frame";
-import { inspectionFindingsEn, inspectionFindingsZh } from "./inspectionFindings";
+import { fileFindingsEn, fileFindingsZh } from "./fileFindings";
 import { libraryEn, libraryZh } from "./library";
 import { musicEn, musicZh } from "./music";
 import { seriesEn, seriesZh } from "./series";
@@ -19,7 +19,7 @@ const zh = {
   ...libraryZh,
   ...seriesZh,
   ...customFiguresZh,
-  ...inspectionFindingsZh,
+  ...fileFindingsZh,
   ...tutorialsZh,
   ...musicZh,
   ...composerZh,
@@ -36,7 +36,7 @@ const en: TextTable = {
   ...libraryEn,
   ...seriesEn,
   ...customFiguresEn,
-  ...inspectionFindingsEn,
+  ...fileFindingsEn,
   ...tutorialsEn,
   ...musicEn,
   ...composerEn,

@@ -2,7 +2,7 @@ import { describe, expect, it } from "vitest";
 import { describeCoreError, describeFinding, describeFindings } from "./findingText";
 import { texts, type Language } from "../../text";
 
-type AdviceKey = keyof ReturnType<typeof texts>["inspectionFindings"]["advice"];
+type AdviceKey = keyof ReturnType<typeof texts>["fileFindings"]["advice"];
 
 const PARSER_MESSAGE = "parse error at line 1, column 10: syntax error while parsing value - unexpected end of input; expected '[', '{', or a literal";
 
@@ -110,7 +110,7 @@ const CASES: { core: string; zh: string; en: string; advice: AdviceKey | null }[
 ];
 
 const LANGUAGES: Language[] = ["zh", "en"];
-const adviceIn = (language: Language, key: AdviceKey | null) => (key === null ? null : texts(language).inspectionFindings.advice[key]);
+const adviceIn = (language: Language, key: AdviceKey | null) => (key === null ? null : texts(language).fileFindings.advice[key]);
 
 describe("the core's findings in the user's language", () => {
   it.each(CASES.flatMap((row) => LANGUAGES.map((language) => ({ ...row, language, text: row[language] }))))(
@@ -138,7 +138,7 @@ describe("the core's findings in the user's language", () => {
 describe("the inspection box's findings", () => {
   it("give each advice once, with the first finding it helps", () => {
     const described = describeFindings(["Expected GLB magic glTF", "Expected glTF 2.0, received version 544434464", "GLB declared 544501614 bytes but file has 30"], "en");
-    expect(described.map(({ advice }) => advice)).toEqual([texts("en").inspectionFindings.advice.exportAgain, texts("en").inspectionFindings.advice.exportGltf2, null]);
+    expect(described.map(({ advice }) => advice)).toEqual([texts("en").fileFindings.advice.exportAgain, texts("en").fileFindings.advice.exportGltf2, null]);
     expect(described[2]?.text).toBe("The header declares 544,501,614 bytes, but the file has 30");
   });
 });
@@ -147,18 +147,18 @@ describe("the wizard's error box", () => {
   const refused = `The selected GLB cannot be imported: Expected asset.version 2.0, received missing; GLB contains no scenes; GLB relies on external buffers or images`;
 
   it("says each finding of a refused import, then their advice once each", () => {
-    const { advice } = texts("zh").inspectionFindings;
+    const { advice } = texts("zh").fileFindings;
     expect(describeCoreError(refused, "zh")).toBe(
       `所选 GLB 无法导入：模型没有注明 asset.version，应为 2.0；模型中没有场景；模型引用了文件之外的缓冲区或贴图。${advice.exportGltf2} ${advice.includeMeshes} ${advice.selfContained}`,
     );
     expect(describeCoreError("The selected GLB cannot be imported: GLB contains no scenes; GLB contains no meshes", "en")).toBe(
-      `The selected GLB cannot be imported: The model contains no scene; The model contains no mesh. ${texts("en").inspectionFindings.advice.includeMeshes}`,
+      `The selected GLB cannot be imported: The model contains no scene; The model contains no mesh. ${texts("en").fileFindings.advice.includeMeshes}`,
     );
   });
 
   it("keeps a parser's message whole where it holds the joining semicolon", () => {
     expect(describeCoreError(`The selected GLB cannot be imported: GLB JSON chunk is invalid: ${PARSER_MESSAGE}`, "en")).toBe(
-      `The selected GLB cannot be imported: The GLB's JSON chunk is invalid: ${PARSER_MESSAGE}. ${texts("en").inspectionFindings.advice.exportAgain}`,
+      `The selected GLB cannot be imported: The GLB's JSON chunk is invalid: ${PARSER_MESSAGE}. ${texts("en").fileFindings.advice.exportAgain}`,
     );
   });
 

@@ -7,7 +7,7 @@
 import { fillText, texts, type Language, type TextTable } from "../../text";
 import { groupedNumber, sizeText } from "./fileCheckSummary";
 
-type Findings = TextTable["inspectionFindings"];
+type Findings = TextTable["fileFindings"];
 type Values = Record<string, string>;
 
 interface FindingPattern {
@@ -83,7 +83,7 @@ export function describeFinding(coreText: string, language: Language): Described
   const matched = matchOf(coreText);
   if (matched === null) return { text: coreText, advice: null };
   const { entry, groups } = matched;
-  const table = texts(language).inspectionFindings;
+  const table = texts(language).fileFindings;
   const values = entry.values?.(groups, language) ?? groupedValues(groups, language);
   return {
     text: fillText(table.findings[entry.finding], values),
@@ -118,7 +118,7 @@ function splitFindings(joined: string): string[] {
 
 /** A core error as the wizard's error box says it: the findings of a refused import, then their advice. */
 export function describeCoreError(coreText: string, language: Language): string {
-  const table = texts(language).inspectionFindings;
+  const table = texts(language).fileFindings;
   const refused = NOT_IMPORTABLE.exec(coreText);
   const described = describeFindings(refused === null ? [coreText] : splitFindings(refused.groups?.findings ?? ""), language);
   const line = described.map(({ text }) => text).join(table.separator);

@@ -5,8 +5,8 @@
 // `separator`.
 import type { TextsOf } from "./textTable";
 
-export const inspectionFindingsZh = {
-  inspectionFindings: {
+export const fileFindingsZh = {
+  fileFindings: {
     findings: {
       aboveRecommendedSize: "文件超过建议的 {mib} MiB，导入后可能占用较多内存",
       needsConfirmation: "文件超过 {mib} MiB，需要确认后才能导入",
@@ -47,8 +47,8 @@ export const inspectionFindingsZh = {
   },
 } as const;
 
-export const inspectionFindingsEn: TextsOf<typeof inspectionFindingsZh> = {
-  inspectionFindings: {
+export const fileFindingsEn: TextsOf<typeof fileFindingsZh> = {
+  fileFindings: {
     findings: {
       aboveRecommendedSize: "The file is larger than the recommended {mib} MiB and may use a lot of memory",
       needsConfirmation: "The file is larger than {mib} MiB and is imported only after you confirm",
