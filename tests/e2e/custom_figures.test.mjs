@@ -94,7 +94,7 @@ test("a shipped model goes from a file on disk to the desktop and back out as a 
 });
 
 test("an invalid file shows why and offers no copy", async (t) => {
-  const { shell, main, files } = await openCustomFigures(session, t);
+  const { main, files } = await openCustomFigures(session, t);
   const source = join(files, "broken.glb");
   writeFileSync(source, "this is not a binary glTF file");
   const wizard = await chooseInWizard(main, source);
@@ -107,7 +107,7 @@ test("an invalid file shows why and offers no copy", async (t) => {
 });
 
 test("a wizard closed after the copy leaves no staged copy behind", async (t) => {
-  const { shell, main, dataDir, files } = await openCustomFigures(session, t);
+  const { main, dataDir, files } = await openCustomFigures(session, t);
   const source = join(files, "figure.glb");
   copyFileSync(SHIPPED_MODEL, source);
   const wizard = await chooseInWizard(main, source);

@@ -28,7 +28,7 @@ export const UPLOAD_CUT_ERROR = "The connection ended before the file was sent";
 export const UPLOAD_ABORTED = "The upload was aborted";
 
 /** The route of the shell that takes model files. */
-export const MODEL_UPLOAD_PATH = "/ipc/upload-model";
+const MODEL_UPLOAD_PATH = "/ipc/upload-model";
 
 /** The part of XMLHttpRequest an upload uses, so tests can stand in for it. */
 export interface UploadRequest {
@@ -42,7 +42,7 @@ export interface UploadRequest {
   readonly upload: { addEventListener(type: "progress", listener: (event: ProgressEvent) => void): void };
 }
 
-export function modelUploadUrl(fileName: string): string {
+function modelUploadUrl(fileName: string): string {
   return `${MODEL_UPLOAD_PATH}?name=${encodeURIComponent(fileName)}`;
 }
 

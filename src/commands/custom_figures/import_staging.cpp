@@ -24,10 +24,16 @@ namespace lumora::custom_figures {
 namespace fs = std::filesystem;
 namespace {
 
+// A model's file is chosen by its name's extension, before anything is opened or written.
+Result<void> require_glb_name(const fs::path& name) {
+  if (lower_case_extension(name) != "glb") return fail("Select a .glb file");
+  return {};
+}
+
 // The source: the extension first, without touching the path, then the file, opened once (what is
 // checked is what was opened, whatever happens to the path meanwhile).
 Result<FileDescriptor> open_source(const fs::path& source_path) {
-  if (lower_case_extension(source_path) != "glb") return fail("Select a .glb file");
+  if (auto named = require_glb_name(source_path); !named) return fail(named.error());
   return open_regular_file(source_path, "Selected path is not a file");
 }
 
@@ -230,15 +236,14 @@ ModelUpload::ModelUpload(StagingArea staging, HashingFileWriter writer, std::str
 
 Result<ModelUpload> ModelUpload::begin(const runtime::CommandContext& context, std::string source_file_name,
                                        uint64_t announced_bytes) {
-  const fs::path name(source_file_name);
-  if (lower_case_extension(name) != "glb") return fail("Select a .glb file");
+  if (auto named = require_glb_name(source_file_name); !named) return fail(named.error());
   if (announced_bytes > kMaxCustomModelBytes)
     return fail(kNotImportable + larger_than_text(kMaxCustomModelBytes));
   auto staging = StagingArea::create(context);
   if (!staging) return fail(staging.error());
   auto writer = HashingFileWriter::create(staged_model_of(*staging), kMaxCustomModelBytes);
   if (!writer) return fail(writer.error());
-  return ModelUpload(std::move(*staging), std::move(*writer), file_name_or(name, "model.glb"),
+  return ModelUpload(std::move(*staging), std::move(*writer), file_name_or(source_file_name, "model.glb"),
                      announced_bytes);
 }
 

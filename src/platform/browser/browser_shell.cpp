@@ -191,6 +191,10 @@ struct BrowserShell::State : runtime::EventSink {
     if (!is_page_host(request) || !has_token(request)) return false;
     return !request.has_header("Origin") || is_page_origin(request.get_header_value("Origin"));
   }
+  // A call that one of the pages made: a browser names the page's origin on every POST it sends.
+  [[nodiscard]] bool is_trusted_page_call(const httplib::Request& request) const {
+    return is_trusted_call(request) && request.has_header("Origin");
+  }
 
   static void refuse(httplib::Response& response, const Refusal& refusal) {
     response.status = refusal.status;
@@ -293,7 +297,7 @@ struct BrowserShell::State : runtime::EventSink {
   // is read, so an untrusted sender cannot make the shell hold a large one.
   std::optional<Json> accept_call(const httplib::Request& request, httplib::Response& response,
                                   const httplib::ContentReader& read, const char* key) {
-    if (!is_trusted_call(request) || !request.has_header("Origin")) {
+    if (!is_trusted_page_call(request)) {
       refuse(response, 403);
       return std::nullopt;
     }
@@ -346,7 +350,7 @@ struct BrowserShell::State : runtime::EventSink {
   // kept is given back.
   static void serve_upload(const State& state, const httplib::Request& request, httplib::Response& response,
                            const httplib::ContentReader& read, const UploadTarget& target) {
-    if (!state.is_trusted_call(request) || !request.has_header("Origin")) return refuse(response, 403);
+    if (!state.is_trusted_page_call(request)) return refuse(response, 403);
     const auto length = body_length(request, target.max_bytes);
     if (!length) return refuse(response, length.error());
     if (!request.has_header("Content-Length"))

@@ -46,7 +46,7 @@ export function tuningTransform({ brightness, saturation, contrast }: DisplayTun
  * The knee of a shoulder that ends where white lands after the tuning: white reaches 1 and no grey
  * clips, and a tuning that keeps white at or below 1 leaves every value as it is.
  */
-export function shoulderKnee(tunedWhite: number): number {
+function shoulderKnee(tunedWhite: number): number {
   return 2 - Math.max(tunedWhite, 1);
 }
 
