@@ -9,19 +9,19 @@
 #include <iostream>
 #include <memory>
 
+#include "app/app_identity.hpp"
+#include "app/command_table.hpp"
+#include "app/startup_hook.hpp"
+#include "app/tray_menu.hpp"
 #include "commands/window/window_definitions.hpp"
-#include "main/app_identity.hpp"
 #include "main/build_config.hpp"
-#include "main/command_table.hpp"
-#include "main/startup_hook.hpp"
-#include "main/tray_menu.hpp"
 #include "platform/app_directories.hpp"
 #include "platform/asset_scope.hpp"
-#include "platform/desktop_gtk/desktop_shell.hpp"
-#include "platform/desktop_gtk/test_control.hpp"
-#include "platform/desktop_gtk/tray_indicator.hpp"
-#include "platform/desktop_gtk/window_backend.hpp"
-#include "platform/login_autostart.hpp"
+#include "platform/xdg_autostart.hpp"
+#include "shells/desktop_gtk/desktop_shell.hpp"
+#include "shells/desktop_gtk/test_control.hpp"
+#include "shells/desktop_gtk/tray_indicator.hpp"
+#include "shells/desktop_gtk/window_backend.hpp"
 
 namespace {
 using namespace lumora;
@@ -31,8 +31,8 @@ using namespace lumora;
   std::exit(1);
 }
 
-std::vector<platform::desktop_gtk::TrayMenuEntry> tray_entries() {
-  std::vector<platform::desktop_gtk::TrayMenuEntry> entries;
+std::vector<shells::desktop_gtk::TrayMenuEntry> tray_entries() {
+  std::vector<shells::desktop_gtk::TrayMenuEntry> entries;
   for (const auto& item : app::tray_items()) entries.push_back({item.id, item.label});
   return entries;
 }
@@ -47,10 +47,10 @@ int main() {
   const auto started = std::chrono::steady_clock::now();
   g_set_prgname("lumora3d");
   g_set_application_name(app::kProductName.data());
-  platform::desktop_gtk::prefer_x11_backend();
+  shells::desktop_gtk::prefer_x11_backend();
   if (!gtk_init_check(nullptr, nullptr))
     fail_to_build("no display to open (is DISPLAY or WAYLAND_DISPLAY set?)");
-  platform::desktop_gtk::report_window_backend();
+  shells::desktop_gtk::report_window_backend();
 
   auto [data_dir, resource_dir] = platform::program_directories(app::kIdentifier);
   if (!resource_dir) fail_to_build(resource_dir.error());
@@ -63,7 +63,7 @@ int main() {
   }
 
   const auto scope = platform::AssetScope::for_program(*resource_dir, *data_dir);
-  platform::desktop_gtk::DesktopShell shell(scope, *data_dir / "webview", std::string(app::kVersion));
+  shells::desktop_gtk::DesktopShell shell(scope, *data_dir / "webview", std::string(app::kVersion));
 
   runtime::CommandContext context{
       .app_data_root = *data_dir,
@@ -80,12 +80,12 @@ int main() {
   runtime::Dispatcher dispatcher(registry, context);
   shell.serve(dispatcher);
 
-  std::unique_ptr<platform::desktop_gtk::TestControl> test_control;
+  std::unique_ptr<shells::desktop_gtk::TestControl> test_control;
   const char* control = std::getenv("LUMORA_DESKTOP_TEST_CONTROL");
   if (control && std::string_view(control) == "1") {
-    test_control = std::make_unique<platform::desktop_gtk::TestControl>(
+    test_control = std::make_unique<shells::desktop_gtk::TestControl>(
         shell.views(),
-        platform::desktop_gtk::TrayActions{
+        shells::desktop_gtk::TrayActions{
             .choose = [&context](const std::string& id) { app::on_tray_item_chosen(id, context); },
             .click = [&shell] { app::on_tray_icon_left_click(shell.windows()); }},
         started);
@@ -100,9 +100,9 @@ int main() {
     if (!created) fail_to_build(created.error());
   }
 
-  std::unique_ptr<platform::desktop_gtk::TrayIndicator> tray;
+  std::unique_ptr<shells::desktop_gtk::TrayIndicator> tray;
   app::run_startup_hook(shell.windows(), context, app::is_pet_mode(std::getenv("TESSO_START_MODE")), [&] {
-    tray = std::make_unique<platform::desktop_gtk::TrayIndicator>(
+    tray = std::make_unique<shells::desktop_gtk::TrayIndicator>(
         icon_file(*resource_dir), std::string(app::kTrayTooltip), tray_entries(),
         [&context](const std::string& id) { app::on_tray_item_chosen(id, context); });
   });

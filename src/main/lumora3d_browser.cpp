@@ -8,16 +8,16 @@
 #include <iostream>
 #include <string>
 
+#include "app/app_identity.hpp"
+#include "app/command_table.hpp"
+#include "app/model_uploads.hpp"
+#include "app/startup_hook.hpp"
 #include "commands/window/window_definitions.hpp"
-#include "main/app_identity.hpp"
 #include "main/build_config.hpp"
-#include "main/command_table.hpp"
-#include "main/model_uploads.hpp"
-#include "main/startup_hook.hpp"
 #include "platform/app_directories.hpp"
 #include "platform/asset_scope.hpp"
-#include "platform/browser/browser_shell.hpp"
-#include "platform/login_autostart.hpp"
+#include "platform/xdg_autostart.hpp"
+#include "shells/browser/browser_shell.hpp"
 
 namespace {
 using namespace lumora;
@@ -44,8 +44,8 @@ int main() {
     return 2;
   }
   const char* control = std::getenv("LUMORA_BROWSER_TEST_CONTROL");
-  platform::browser::BrowserShell shell(
-      {.port = *port, .test_control = control && std::string(control) == "1"}, std::string(app::kVersion));
+  shells::browser::BrowserShell shell({.port = *port, .test_control = control && std::string(control) == "1"},
+                                      std::string(app::kVersion));
   auto bound = shell.bind();
   if (!bound) {
     std::cerr << "lumora3d-browser: " << bound.error() << '\n';

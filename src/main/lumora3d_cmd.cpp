@@ -8,9 +8,9 @@
 #include <memory>
 #include <mutex>
 
-#include "main/app_identity.hpp"
+#include "app/app_identity.hpp"
+#include "app/command_table.hpp"
 #include "main/build_config.hpp"
-#include "main/command_table.hpp"
 #include "platform/app_directories.hpp"
 #include "platform/reveal_file.hpp"
 #include "runtime/dispatcher.hpp"

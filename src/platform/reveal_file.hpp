@@ -4,7 +4,7 @@
 
 #include <filesystem>
 
-#include "platform/desktop_services.hpp"
+#include "desktop/desktop_services.hpp"
 #include "support/result.hpp"
 
 namespace lumora::platform {
@@ -13,7 +13,7 @@ namespace lumora::platform {
 [[nodiscard]] Result<void> reveal_file(const std::filesystem::path& file);
 
 // The file manager of the machine the program runs on, for a program without a shell of windows.
-class SystemFileManager final : public FileManager {
+class SystemFileManager final : public desktop::FileManager {
  public:
   Result<void> reveal_file(const std::filesystem::path& file) override { return platform::reveal_file(file); }
 };

@@ -65,12 +65,12 @@ constexpr std::string_view expected_kind<std::vector<std::string>>() {
 }
 constexpr std::string_view kFileFilterKind = R"(a file filter ({"name": string, "extensions": [string]}))";
 template <>
-constexpr std::string_view expected_kind<std::vector<platform::FileFilter>>() {
+constexpr std::string_view expected_kind<std::vector<desktop::FileFilter>>() {
   return "an array of file filters";
 }
 constexpr std::string_view kRectKind = R"(a rectangle ({"x", "y", "width", "height": number}))";
 template <>
-constexpr std::string_view expected_kind<std::vector<platform::LogicalRect>>() {
+constexpr std::string_view expected_kind<std::vector<desktop::LogicalRect>>() {
   return "an array of rectangles";
 }
 template <>
@@ -181,9 +181,9 @@ Result<T> ArgReader::convert(const std::string& key, const Json& value) const {
       texts.push_back(std::move(*text));
     }
     return texts;
-  } else if constexpr (std::is_same_v<T, std::vector<platform::FileFilter>>) {
+  } else if constexpr (std::is_same_v<T, std::vector<desktop::FileFilter>>) {
     if (!value.is_array()) return mismatch();
-    std::vector<platform::FileFilter> filters;
+    std::vector<desktop::FileFilter> filters;
     for (size_t i = 0; i < value.size(); ++i) {
       const std::string path = element_path(key, i);
       if (!value[i].is_object()) {
@@ -197,9 +197,9 @@ Result<T> ArgReader::convert(const std::string& key, const Json& value) const {
       filters.push_back({.name = std::move(*name), .extensions = std::move(*extensions)});
     }
     return filters;
-  } else if constexpr (std::is_same_v<T, std::vector<platform::LogicalRect>>) {
+  } else if constexpr (std::is_same_v<T, std::vector<desktop::LogicalRect>>) {
     if (!value.is_array()) return mismatch();
-    std::vector<platform::LogicalRect> rects;
+    std::vector<desktop::LogicalRect> rects;
     rects.reserve(value.size());
     for (size_t i = 0; i < value.size(); ++i) {
       const std::string path = element_path(key, i);
@@ -207,7 +207,7 @@ Result<T> ArgReader::convert(const std::string& key, const Json& value) const {
         return fail(
             error(path, std::string("expected ").append(kRectKind) + ", found " + describe(value[i])));
       }
-      platform::LogicalRect rect;
+      desktop::LogicalRect rect;
       for (auto [name, field] : {std::pair{"x", &rect.x}, std::pair{"y", &rect.y},
                                  std::pair{"width", &rect.width}, std::pair{"height", &rect.height}}) {
         auto number = member<double>(value[i], name, path + "." + name);
@@ -239,9 +239,9 @@ template Result<std::optional<std::string>> ArgReader::optional<std::string>(std
 template Result<std::optional<bool>> ArgReader::optional<bool>(std::string_view) const;
 template Result<std::optional<uint64_t>> ArgReader::optional<uint64_t>(std::string_view) const;
 template Result<double> ArgReader::required<double>(std::string_view) const;
-template Result<std::optional<std::vector<platform::FileFilter>>>
-    ArgReader::optional<std::vector<platform::FileFilter>>(std::string_view) const;
-template Result<std::optional<std::vector<platform::LogicalRect>>>
-    ArgReader::optional<std::vector<platform::LogicalRect>>(std::string_view) const;
+template Result<std::optional<std::vector<desktop::FileFilter>>>
+    ArgReader::optional<std::vector<desktop::FileFilter>>(std::string_view) const;
+template Result<std::optional<std::vector<desktop::LogicalRect>>>
+    ArgReader::optional<std::vector<desktop::LogicalRect>>(std::string_view) const;
 
 }  // namespace lumora::runtime

@@ -10,8 +10,8 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/file_filter.hpp"
-#include "platform/logical_rect.hpp"
+#include "desktop/file_filter.hpp"
+#include "desktop/logical_rect.hpp"
 #include "runtime/event_sink.hpp"
 #include "runtime/invocation.hpp"
 #include "runtime/progress_channel.hpp"
@@ -36,8 +36,8 @@ class ArgReader {
 
   // T is one of: std::string, std::filesystem::path (an absolute one), bool, int32_t, uint64_t, double, Json
   // (any value but null), ProgressChannel, std::vector<uint8_t> (an array of byte values),
-  // std::vector<std::string>, std::vector<platform::FileFilter> (an array of {"name": string, "extensions":
-  // [string]}), std::vector<platform::LogicalRect> (an array of {"x", "y", "width", "height": number}).
+  // std::vector<std::string>, std::vector<desktop::FileFilter> (an array of {"name": string, "extensions":
+  // [string]}), std::vector<desktop::LogicalRect> (an array of {"x", "y", "width", "height": number}).
   template <typename T>
   [[nodiscard]] Result<T> required(std::string_view key) const;
 

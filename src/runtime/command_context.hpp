@@ -7,10 +7,10 @@
 #include <filesystem>
 #include <functional>
 
+#include "desktop/desktop_services.hpp"
+#include "desktop/login_autostart.hpp"
+#include "desktop/window_system.hpp"
 #include "runtime/asset_host_config.hpp"
-#include "platform/desktop_services.hpp"
-#include "platform/login_autostart.hpp"
-#include "platform/window_system.hpp"
 #include "runtime/event_sink.hpp"
 #include "support/files.hpp"
 #include "support/in_flight_keys.hpp"
@@ -28,12 +28,12 @@ struct CommandContext {
   // Figures whose download is running; shared by the download tasks of the async pool.
   InFlightKeys downloads_in_flight{};
   // The shell's windows; absent where there are none (lumora3d-cmd).
-  platform::WindowSystem* windows = nullptr;
+  desktop::WindowSystem* windows = nullptr;
   // The desktop's file manager, which shows a file to the user.
-  platform::FileManager* file_manager = nullptr;
+  desktop::FileManager* file_manager = nullptr;
   // Starting the program at login, kept in step with the settings record's `autoStart`; absent where the
   // program is not the user's desktop program (lumora3d-cmd).
-  platform::LoginAutostart* login_autostart = nullptr;
+  desktop::LoginAutostart* login_autostart = nullptr;
   std::function<std::chrono::system_clock::time_point()> clock = [] {
     return std::chrono::system_clock::now();
   };

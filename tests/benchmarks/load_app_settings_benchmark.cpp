@@ -8,8 +8,8 @@
 #include <future>
 #include <sstream>
 
+#include "app/command_table.hpp"
 #include "harness/temp_dir.hpp"
-#include "main/command_table.hpp"
 #include "runtime/dispatcher.hpp"
 
 namespace lumora {

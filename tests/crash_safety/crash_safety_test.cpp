@@ -22,11 +22,11 @@
 
 #include <gtest/gtest.h>
 
+#include "app/leftover_cleanup.hpp"
 #include "crash_safety/generations.hpp"
 #include "harness/command_harness.hpp"
 #include "harness/glb_writer.hpp"
 #include "harness/tls_asset_server.hpp"
-#include "main/leftover_cleanup.hpp"
 #include "support/file_descriptor.hpp"
 #include "support/sha256.hpp"
 

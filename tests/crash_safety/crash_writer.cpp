@@ -14,8 +14,8 @@
 #include <iostream>
 #include <memory>
 
+#include "app/command_table.hpp"
 #include "crash_safety/generations.hpp"
-#include "main/command_table.hpp"
 #include "runtime/dispatcher.hpp"
 #include "support/sha256.hpp"
 

@@ -252,7 +252,7 @@ TEST_F(FigureCommandsTest, FailedEventIsLoggedAndTheCommandSucceeds) {
 }
 
 TEST_F(FigureCommandsTest, RevealHandsTheModelToTheFileManager) {
-  struct RecordingFileManager final : platform::FileManager {
+  struct RecordingFileManager final : desktop::FileManager {
     std::vector<std::filesystem::path> revealed;
     std::optional<std::string> failure;
     Result<void> reveal_file(const std::filesystem::path& file) override {

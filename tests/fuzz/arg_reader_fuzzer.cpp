@@ -25,7 +25,7 @@ void read_every_kind(const runtime::ArgReader& reader, std::string_view key) {
   auto optional_text = reader.optional<std::string>(key);
   auto optional_flag = reader.optional<bool>(key);
   auto optional_uint64 = reader.optional<uint64_t>(key);
-  auto filters = reader.optional<std::vector<platform::FileFilter>>(key);
+  auto filters = reader.optional<std::vector<desktop::FileFilter>>(key);
 
   for (const std::string* error : {text ? nullptr : &text.error(), path ? nullptr : &path.error(),
                                    flag ? nullptr : &flag.error(), int32 ? nullptr : &int32.error(),

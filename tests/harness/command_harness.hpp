@@ -10,8 +10,8 @@
 
 #include <gmock/gmock.h>
 
+#include "app/command_table.hpp"
 #include "harness/temp_dir.hpp"
-#include "main/command_table.hpp"
 #include "runtime/dispatcher.hpp"
 
 namespace lumora::testing {

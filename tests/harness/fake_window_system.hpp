@@ -6,23 +6,23 @@
 #include <map>
 #include <set>
 
-#include "platform/window_system.hpp"
+#include "desktop/window_system.hpp"
 
 namespace lumora::testing {
 
 class FakeWindowSystem;
 
-class FakeWindow final : public platform::Window {
+class FakeWindow final : public desktop::Window {
  public:
   FakeWindow(FakeWindowSystem& system, std::string label, double scale)
       : system_(system), label_(std::move(label)), scale_(scale) {}
 
   std::string label() const override { return label_; }
-  Result<platform::PhysicalPosition> outer_position() override {
+  Result<desktop::PhysicalPosition> outer_position() override {
     if (auto failed = failure("outer_position")) return fail(*failed);
     return position;
   }
-  Result<platform::PhysicalSize> outer_size() override {
+  Result<desktop::PhysicalSize> outer_size() override {
     if (auto failed = failure("outer_size")) return fail(*failed);
     return size;
   }
@@ -41,7 +41,7 @@ class FakeWindow final : public platform::Window {
   Result<void> start_dragging() override {
     return apply("start_dragging", [] {});
   }
-  Result<void> set_input_region(std::optional<std::vector<platform::LogicalRect>> region) override {
+  Result<void> set_input_region(std::optional<std::vector<desktop::LogicalRect>> region) override {
     return apply("set_input_region", [&] { input_region = std::move(region); });
   }
   Result<void> show() override {
@@ -58,7 +58,7 @@ class FakeWindow final : public platform::Window {
   Result<void> set_always_on_top(bool on_top) override {
     return apply("set_always_on_top", [&] { always_on_top = on_top; });
   }
-  Result<void> set_position(platform::PhysicalPosition to) override {
+  Result<void> set_position(desktop::PhysicalPosition to) override {
     return apply("set_position", [&] { position = to; });
   }
   Result<void> set_logical_position(double x, double y) override {
@@ -76,14 +76,14 @@ class FakeWindow final : public platform::Window {
 
   // Operations named here fail with the given text.
   std::map<std::string, std::string> failures;
-  platform::PhysicalPosition position{};
-  platform::PhysicalSize size{};
+  desktop::PhysicalPosition position{};
+  desktop::PhysicalSize size{};
   bool visible = true;
   bool minimized = false;
   bool maximized = false;
   bool focused = false;
   bool always_on_top = false;
-  std::optional<std::vector<platform::LogicalRect>> input_region;
+  std::optional<std::vector<desktop::LogicalRect>> input_region;
 
  private:
   std::optional<std::string> failure(const std::string& operation) const {
@@ -102,29 +102,29 @@ class FakeWindow final : public platform::Window {
   double scale_;
 };
 
-class FakeWindowSystem final : public platform::WindowSystem {
+class FakeWindowSystem final : public desktop::WindowSystem {
  public:
-  std::shared_ptr<platform::Window> window(std::string_view label) override { return fake(label); }
-  std::vector<std::shared_ptr<platform::Window>> windows() override {
-    std::vector<std::shared_ptr<platform::Window>> list;
+  std::shared_ptr<desktop::Window> window(std::string_view label) override { return fake(label); }
+  std::vector<std::shared_ptr<desktop::Window>> windows() override {
+    std::vector<std::shared_ptr<desktop::Window>> list;
     for (auto& [label, window] : windows_) list.push_back(window);
     return list;
   }
-  std::optional<platform::Monitor> primary_monitor() override { return monitor; }
-  std::vector<platform::Monitor> monitors() override {
-    std::vector<platform::Monitor> list = extra_monitors;
+  std::optional<desktop::Monitor> primary_monitor() override { return monitor; }
+  std::vector<desktop::Monitor> monitors() override {
+    std::vector<desktop::Monitor> list = extra_monitors;
     if (monitor) list.insert(list.begin(), *monitor);
     return list;
   }
-  platform::PhysicalPosition cursor_position() override { return cursor; }
+  desktop::PhysicalPosition cursor_position() override { return cursor; }
   bool tells_window_positions() override { return positions_told; }
-  Result<std::shared_ptr<platform::Window>> create_window(
-      const platform::WindowDefinition& definition) override {
+  Result<std::shared_ptr<desktop::Window>> create_window(
+      const desktop::WindowDefinition& definition) override {
     created.push_back(definition);
     auto window = add(definition.label);
     window->size = {static_cast<uint32_t>(definition.width * scale()),
                     static_cast<uint32_t>(definition.height * scale())};
-    return std::shared_ptr<platform::Window>(window);
+    return std::shared_ptr<desktop::Window>(window);
   }
   void on_close_requested(std::string_view label, std::function<bool()> prevent) override {
     close_handlers[std::string(label)] = std::move(prevent);
@@ -153,16 +153,16 @@ class FakeWindowSystem final : public platform::WindowSystem {
   }
   double scale() const { return monitor ? monitor->scale_factor : 1.0; }
 
-  std::optional<platform::Monitor> monitor = platform::Monitor{.position = {},
-                                                               .size = {1920, 1080},
-                                                               .work_area_position = {},
-                                                               .work_area_size = {1920, 1040},
-                                                               .scale_factor = 1.0};
-  std::vector<platform::Monitor> extra_monitors;
-  platform::PhysicalPosition cursor{};
+  std::optional<desktop::Monitor> monitor = desktop::Monitor{.position = {},
+                                                             .size = {1920, 1080},
+                                                             .work_area_position = {},
+                                                             .work_area_size = {1920, 1040},
+                                                             .scale_factor = 1.0};
+  std::vector<desktop::Monitor> extra_monitors;
+  desktop::PhysicalPosition cursor{};
   bool positions_told = true;
   std::map<std::string, std::function<bool()>> close_handlers;
-  std::vector<platform::WindowDefinition> created;
+  std::vector<desktop::WindowDefinition> created;
   std::optional<int> exit_code;
 
  private:

@@ -109,7 +109,7 @@ TEST(ArgReaderTest, DoubleTakesEveryKindOfNumberAndNothingElse) {
 struct FilterCase {
   const char* description;
   const char* filters;
-  std::vector<platform::FileFilter> expected;
+  std::vector<desktop::FileFilter> expected;
   const char* error = nullptr;  // set: refused with this text
 };
 
@@ -141,8 +141,7 @@ TEST(ArgReaderTest, FileFiltersAreCheckedDownToEachExtension) {
   for (const auto& row : kFilterCases) {
     SCOPED_TRACE(row.description);
     const Json args = {{"filters", Json::parse(row.filters)}};
-    const auto filters =
-        ArgReader("dialog.open", args).optional<std::vector<platform::FileFilter>>("filters");
+    const auto filters = ArgReader("dialog.open", args).optional<std::vector<desktop::FileFilter>>("filters");
     if (row.error) {
       EXPECT_EQ(filters.error(), row.error);
     } else {

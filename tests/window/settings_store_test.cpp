@@ -53,7 +53,7 @@ TEST_F(SettingsStoreTest, AnyJsonValueRoundTrips) {
 }
 
 // Records what the settings asked of the login autostart; fails when told to.
-class FakeAutostart final : public platform::LoginAutostart {
+class FakeAutostart final : public desktop::LoginAutostart {
  public:
   Result<void> set_enabled(bool enabled) override {
     asked.push_back(enabled);

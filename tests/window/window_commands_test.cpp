@@ -56,11 +56,11 @@ TEST_F(WindowCommandsTest, MinimizedPetIsRestored) {
 TEST_F(WindowCommandsTest, OffScreenPetGoesBackToItsSavedPositionOrTheCorner) {
   const struct {
     const char* description;
-    platform::PhysicalPosition at;
-    std::optional<platform::PhysicalPosition> saved;
-    platform::PhysicalPosition expected;
+    desktop::PhysicalPosition at;
+    std::optional<desktop::PhysicalPosition> saved;
+    desktop::PhysicalPosition expected;
   } cases[] = {
-      {"far left, saved position", {-600, 100}, platform::PhysicalPosition{300, 200}, {300, 200}},
+      {"far left, saved position", {-600, 100}, desktop::PhysicalPosition{300, 200}, {300, 200}},
       {"far left, nothing saved", {-600, 100}, std::nullopt, {20, 20}},
       {"just inside the left margin", {-499, 100}, std::nullopt, {-499, 100}},
       {"beyond the right edge by 500", {1920 + 500, 100}, std::nullopt, {20, 20}},
@@ -81,7 +81,7 @@ TEST_F(WindowCommandsTest, UnknownMonitorOrPositionCountsAsOffScreen) {
   windows_.monitor.reset();
   pet_->position = {100, 100};
   ASSERT_TRUE(harness_.call("show_pet_window").has_value());
-  EXPECT_EQ(pet_->position, (platform::PhysicalPosition{20, 20}));
+  EXPECT_EQ(pet_->position, (desktop::PhysicalPosition{20, 20}));
 }
 
 TEST_F(WindowCommandsTest, WhereTheDesktopKeepsPositionsToItselfTheSavedPlaceIsKept) {

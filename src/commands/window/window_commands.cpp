@@ -8,13 +8,13 @@ namespace {
 
 constexpr int32_t kOffScreenMargin = 500;
 
-Result<platform::WindowSystem*> window_system(const runtime::CommandContext& context) {
+Result<desktop::WindowSystem*> window_system(const runtime::CommandContext& context) {
   if (!context.windows) return fail("No windows are available here");
   return context.windows;
 }
 
 // Off-screen as judged against the primary monitor only; unknown position or monitor counts as off.
-bool is_off_screen(platform::Window& window, platform::WindowSystem& windows) {
+bool is_off_screen(desktop::Window& window, desktop::WindowSystem& windows) {
   const auto position = window.outer_position();
   const auto monitor = windows.primary_monitor();
   if (!position || !monitor) return true;
@@ -30,7 +30,7 @@ bool label_starts_with_main(const std::string& label) {
 
 }  // namespace
 
-void hide_instead_of_closing(platform::WindowSystem& windows, std::string_view label) {
+void hide_instead_of_closing(desktop::WindowSystem& windows, std::string_view label) {
   windows.on_close_requested(label, [&windows, name = std::string(label)] {
     if (auto window = windows.window(name)) (void)window->hide();
     return true;
@@ -72,7 +72,7 @@ Result<Json> show_pet_window(const runtime::ArgReader& args, runtime::CommandCon
     }
   }
 
-  platform::PhysicalPosition reported{20, 20};
+  desktop::PhysicalPosition reported{20, 20};
   if (const auto position = pet->outer_position()) {
     reported = *position;
     (void)save_position(context, {position->x, position->y});

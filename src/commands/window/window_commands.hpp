@@ -2,14 +2,14 @@
 // window system so that every shell shares them.
 #pragma once
 
-#include "platform/window_system.hpp"
+#include "desktop/window_system.hpp"
 #include "runtime/arg_reader.hpp"
 #include "runtime/command_context.hpp"
 
 namespace lumora::window {
 
 // Closing the control panel only hides it; the tray or `show_main_window` brings it back.
-void hide_instead_of_closing(platform::WindowSystem& windows, std::string_view label);
+void hide_instead_of_closing(desktop::WindowSystem& windows, std::string_view label);
 
 Result<Json> show_pet_window(const runtime::ArgReader& args, runtime::CommandContext& context);
 Result<Json> show_main_window(const runtime::ArgReader& args, runtime::CommandContext& context);

@@ -1,12 +1,12 @@
 // The program's two windows, created in this order at start: the display case, then the control panel.
 #pragma once
 
-#include "platform/window_system.hpp"
+#include "desktop/window_system.hpp"
 
 namespace lumora::window {
 
 // The display case: small, borderless, transparent, always on top, without a taskbar button.
-inline platform::WindowDefinition pet_window_definition() {
+inline desktop::WindowDefinition pet_window_definition() {
   return {.label = "pet",
           .path = "/pet",
           .width = 288,
@@ -20,7 +20,7 @@ inline platform::WindowDefinition pet_window_definition() {
 }
 
 // The control panel: an ordinary window, centred.
-inline platform::WindowDefinition main_window_definition() {
+inline desktop::WindowDefinition main_window_definition() {
   return {.label = "main",
           .path = "/main",
           .width = 1200,

@@ -1,0 +1,109 @@
+// The windows of the program as the core sees them, whatever shell draws them (desktop windows or the
+// browser shell's virtual ones). Positions and sizes are physical pixels unless a name says logical.
+// Each shell runs these operations on its own event loop; callers may be on any thread.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "desktop/logical_rect.hpp"
+#include "support/result.hpp"
+
+namespace lumora::desktop {
+
+struct PhysicalPosition {
+  int32_t x = 0;
+  int32_t y = 0;
+  bool operator==(const PhysicalPosition&) const = default;
+};
+
+struct PhysicalSize {
+  uint32_t width = 0;
+  uint32_t height = 0;
+  bool operator==(const PhysicalSize&) const = default;
+};
+
+struct Monitor {
+  PhysicalPosition position;
+  PhysicalSize size;
+  PhysicalPosition work_area_position;
+  PhysicalSize work_area_size;
+  double scale_factor = 1.0;
+};
+
+// How a window is made: the fixed set of the program's windows is built from these.
+struct WindowDefinition {
+  std::string label;
+  std::string path;  // the address inside the interface document, "/pet" or "/main"
+  std::string title = "Lumora3D";
+  double width = 0;  // logical pixels
+  double height = 0;
+  std::optional<double> min_width = std::nullopt;
+  std::optional<double> min_height = std::nullopt;
+  bool centered = false;
+  bool resizable = true;
+  bool decorations = true;
+  bool transparent = false;
+  bool always_on_top = false;
+  bool skip_taskbar = false;
+  bool shadow = true;
+};
+
+class Window {
+ public:
+  virtual ~Window() = default;
+  [[nodiscard]] virtual std::string label() const = 0;
+
+  virtual Result<PhysicalPosition> outer_position() = 0;
+  virtual Result<PhysicalSize> outer_size() = 0;
+  virtual Result<bool> is_visible() = 0;
+  virtual Result<bool> is_minimized() = 0;
+  virtual Result<bool> is_maximized() = 0;
+  virtual Result<bool> is_focused() = 0;
+  virtual Result<bool> is_always_on_top() = 0;
+  virtual Result<double> scale_factor() = 0;
+
+  virtual Result<void> show() = 0;
+  virtual Result<void> hide() = 0;
+  virtual Result<void> close() = 0;
+  virtual Result<void> unminimize() = 0;
+  virtual Result<void> set_focus() = 0;
+  virtual Result<void> set_always_on_top(bool on_top) = 0;
+  virtual Result<void> set_position(PhysicalPosition position) = 0;
+  virtual Result<void> set_logical_position(double x, double y) = 0;
+  virtual Result<void> set_logical_size(double width, double height) = 0;
+  virtual Result<void> toggle_maximize() = 0;
+  // Moves the window with the pointer until the button is released (a no-op where there is no pointer).
+  virtual Result<void> start_dragging() = 0;
+  // Where the window takes the mouse: inside the union of `region` only, or everywhere when there is
+  // none. Presses, wheel turns and moves elsewhere reach whatever lies beneath the window.
+  virtual Result<void> set_input_region(std::optional<std::vector<LogicalRect>> region) = 0;
+};
+
+class WindowSystem {
+ public:
+  virtual ~WindowSystem() = default;
+
+  // nullptr when no window has that label.
+  virtual std::shared_ptr<Window> window(std::string_view label) = 0;
+  virtual std::vector<std::shared_ptr<Window>> windows() = 0;
+  // The monitor that contains the screen point (0, 0).
+  virtual std::optional<Monitor> primary_monitor() = 0;
+  virtual std::vector<Monitor> monitors() = 0;
+  virtual PhysicalPosition cursor_position() = 0;
+  // False where the desktop keeps the windows' positions to itself (Wayland): a position read there is
+  // not where the window stands, and moving a window asks for nothing.
+  [[nodiscard]] virtual bool tells_window_positions() { return true; }
+  virtual Result<std::shared_ptr<Window>> create_window(const WindowDefinition& definition) = 0;
+  // `prevent` is asked when the user asks to close the window; true keeps it open.
+  virtual void on_close_requested(std::string_view label, std::function<bool()> prevent) = 0;
+  // Ends the program with `code` once the event loop has closed every window.
+  virtual void exit(int code) = 0;
+};
+
+}  // namespace lumora::desktop

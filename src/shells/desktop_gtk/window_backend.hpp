@@ -1,0 +1,17 @@
+// Which of GTK's window systems the program talks to. The display case needs the desktop to let it place
+// itself, stay above other windows and stay off the taskbar: X11 allows all three, while a Wayland
+// compositor keeps them to itself. So X11 is preferred wherever an X display exists (Xwayland in most
+// Wayland sessions); a GDK_BACKEND the user set still decides.
+#pragma once
+
+namespace lumora::shells::desktop_gtk {
+
+// Before GTK opens its display.
+void prefer_x11_backend();
+// Whether the window system tells where windows are and lets them be placed: not on Wayland.
+[[nodiscard]] bool window_positions_known();
+// After GTK has opened its display: says in the log which window system is in use and, on Wayland, what the
+// compositor keeps from the display case.
+void report_window_backend();
+
+}  // namespace lumora::shells::desktop_gtk
