@@ -8,7 +8,7 @@ import { useSettingsStore } from "../state";
 import { DisplayContextMenu } from "./interaction/DisplayContextMenu";
 import { useStageOffsetMigration } from "./lifecycle/useStageOffsetMigration";
 import { useUnloadCleanup } from "./lifecycle/useUnloadCleanup";
-import { effectiveDisplayMode } from "./logic";
+import { effectiveDisplayMode } from "../figureScene/logic";
 import { DisplayScene } from "./scene/DisplayScene";
 import { SceneErrorBoundary } from "./scene/SceneErrorBoundary";
 import { useFigurePreload } from "./scene/useFigurePreload";

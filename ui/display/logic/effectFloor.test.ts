@@ -1,6 +1,6 @@
 import { describe, expect, it } from "vitest";
 import { effectIntensityPresets } from "./ambientEffects";
-import { baseUnit, classicRoundBaseSize, SINGLE_VIEW_BASE_SCALE } from "./baseRules";
+import { baseUnit, classicRoundBaseSize, SINGLE_VIEW_BASE_SCALE } from "../../figureScene/logic";
 import { showcaseEffectFloor, singleEffectFloor, type ShowcaseFloorInputs } from "./effectFloor";
 import { layoutSlot } from "./showcaseLayout";
 

@@ -4,7 +4,7 @@
 
 import type { DisplayConfig, DisplayFigure } from "../../catalogue";
 import type { SettingsFields } from "../../state";
-import { finiteNumber } from "./displayConfig";
+import { finiteNumber } from "../../figureScene/logic";
 import type { ShowcaseSlot } from "./showcaseLayout";
 
 /** The window size factor at which the arrangement is drawn at its own size. */
