@@ -8,11 +8,11 @@ import { Vector3, type Camera, type Group } from "three";
 // A plain clone would leave skinned meshes bound to the cached file's skeleton.
 import { clone as deepCopy } from "three/addons/utils/SkeletonUtils.js";
 import { pickFigure } from "./figurePick";
+import { useFigureClips } from "./useFigureClips";
 import { useFigureFileHeld, useGltf } from "../../figureScene/gltfCache";
 import { cancelMaterialDisposal, scheduleMaterialDisposal } from "../../figureScene/materialDisposal";
 import { useFigureModelUrl } from "../../figureScene/modelUrls";
 import { prepareFigureModel } from "../../figureScene/prepareFigureModel";
-import { useFigureClips } from "./useFigureClips";
 import { setPictureBob, SETTLE_FRAMES, useSceneMotion } from "../../figureScene/sceneMotion";
 import type { DisplayConfig, DisplayFigure } from "../../catalogue";
 import { useSettingsStore } from "../../state";

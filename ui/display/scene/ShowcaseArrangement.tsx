@@ -1,9 +1,9 @@
 // Several figures side by side, each on its own base in a slot of the chosen layout.
 
 import { useShallow } from "zustand/react/shallow";
-import { DisplayBase } from "../../figureScene/DisplayBase";
 import { FigureModel } from "./FigureModel";
 import { SingleView } from "./SingleView";
+import { DisplayBase } from "../../figureScene/DisplayBase";
 import { useEffectiveConfig } from "../../figureScene/useEffectiveConfig";
 import { catalogue, type DisplayFigure } from "../../catalogue";
 import { useCustomFigureStore, useSettingsStore } from "../../state";

@@ -4,9 +4,9 @@
 // found.
 
 import { useShallow } from "zustand/react/shallow";
-import { DisplayBase } from "../../figureScene/DisplayBase";
 import { FigureModel } from "./FigureModel";
 import { FigureViewGroup } from "./FigureViewGroup";
+import { DisplayBase } from "../../figureScene/DisplayBase";
 import { useEffectiveConfig } from "../../figureScene/useEffectiveConfig";
 import { useSettingsStore, type DisplayMode } from "../../state";
 import { SINGLE_VIEW_BASE_SCALE, singleViewBaseId } from "../../figureScene/logic";
