@@ -6,7 +6,7 @@ import type { Plugin } from "vite";
 import { defineConfig } from "vitest/config";
 
 // three.js's Draco loader names its default decoder files beside itself, so the build copies them; the
-// document gives it the smaller glTF build of the decoder instead (display/scene/dracoDecoder.ts), and
+// document gives it the smaller glTF build of the decoder instead (figureScene/dracoDecoder.ts), and
 // the default files, about 1 MB that nothing ever fetches, are left out of what the shells carry.
 const DEFAULT_DRACO_FILE = /three\/examples\/jsm\/libs\/draco\/draco_[^/]+$/;
 

@@ -4,8 +4,7 @@
 // holds. Nothing is exposed otherwise.
 
 import { catalogue } from "../catalogue";
-import { sceneFrames } from "../display/frames/sceneFrames";
-import { useInputRegion } from "../display/window/inputRegion";
+import { sceneFrames, useInputRegion } from "../display";
 import { BRIDGE_CONFIG_ELEMENT_ID } from "../platform/bridgeConfig";
 import { useCustomFigureStore, useSettingsStore } from "../state";
 

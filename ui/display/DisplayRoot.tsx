@@ -8,7 +8,6 @@ import { useSettingsStore } from "../state";
 import { DisplayContextMenu } from "./interaction/DisplayContextMenu";
 import { useStageOffsetMigration } from "./lifecycle/useStageOffsetMigration";
 import { useUnloadCleanup } from "./lifecycle/useUnloadCleanup";
-import { effectiveDisplayMode } from "./logic";
 import { DisplayScene } from "./scene/DisplayScene";
 import { SceneErrorBoundary } from "./scene/SceneErrorBoundary";
 import { useFigurePreload } from "./scene/useFigurePreload";
@@ -16,6 +15,7 @@ import { useWindowDragAndClick } from "./window/useWindowDragAndClick";
 import { useWindowHandle } from "./window/useWindowHandle";
 import { useWindowInputRegion } from "./window/useWindowInputRegion";
 import { useWindowPlacement } from "./window/useWindowPlacement";
+import { effectiveDisplayMode } from "../figureScene/logic";
 
 const PAGE_ELEMENTS = ["html", "body", "#root"] as const;
 

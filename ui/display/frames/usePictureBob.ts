@@ -2,7 +2,7 @@
 // element, started in step with the scene's bob, which the page runs without the scene being drawn.
 
 import { useEffect, type RefObject } from "react";
-import { useSceneMotion } from "./sceneMotion";
+import { useSceneMotion } from "../../figureScene/sceneMotion";
 import { pictureBobLevels, pictureBobTiming } from "../logic";
 
 export function usePictureBob(target: RefObject<HTMLElement | null>): void {

@@ -5,7 +5,7 @@ import { useLayoutEffect } from "react";
 import { useShallow } from "zustand/react/shallow";
 import { useDisplayView } from "./viewStore";
 import { useSettingsStore } from "../../state";
-import { displayConfigValues } from "../logic";
+import { displayConfigValues } from "../../figureScene/logic";
 
 export function FigureViewReset() {
   const { figureId, initialYaw, viewResetNonce } = useSettingsStore(

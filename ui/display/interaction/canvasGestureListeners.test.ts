@@ -4,7 +4,7 @@ import { followCanvasGestures } from "./canvasGestureListeners";
 import { useDisplayView } from "./viewStore";
 import { useSettingsStore } from "../../state";
 import { initialSettingsState } from "../../state/settingsStore";
-import { DEFAULT_CAMERA_DISTANCE } from "../scene/SceneCamera";
+import { DEFAULT_CAMERA_DISTANCE } from "../../figureScene/SceneCamera";
 
 let canvas: HTMLCanvasElement;
 let stop: () => void;

@@ -2,7 +2,7 @@
 // and set back to the figure's own yaw when the figure, its initial yaw or the view reset changes.
 
 import { create } from "zustand";
-import { DEFAULT_CAMERA_DISTANCE } from "../scene/SceneCamera";
+import { DEFAULT_CAMERA_DISTANCE } from "../../figureScene/SceneCamera";
 
 export interface DisplayViewState {
   /** Radians, unbounded; starts at the figure's `default_rotation_y`. */

@@ -2,7 +2,7 @@
 // addresses among them would otherwise outlive the document's use of them).
 
 import { useEffect } from "react";
-import { modelBaseUrlCache } from "../logic";
+import { modelBaseUrlCache } from "../../figureScene/logic";
 
 export function useUnloadCleanup(): void {
   useEffect(() => {

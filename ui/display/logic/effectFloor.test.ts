@@ -1,8 +1,8 @@
 import { describe, expect, it } from "vitest";
 import { effectIntensityPresets } from "./ambientEffects";
-import { baseUnit, classicRoundBaseSize, SINGLE_VIEW_BASE_SCALE } from "./baseRules";
 import { showcaseEffectFloor, singleEffectFloor, type ShowcaseFloorInputs } from "./effectFloor";
 import { layoutSlot } from "./showcaseLayout";
+import { baseUnit, classicRoundBaseSize, SINGLE_VIEW_BASE_SCALE } from "../../figureScene/logic";
 
 const SHOWCASE: ShowcaseFloorInputs = { layoutId: "hero-steps", figureCount: 6, windowSize: 1.1, scale: 0.17, onBases: false, modelOffsetY: 0 };
 

@@ -3,9 +3,9 @@
 // stage geometry: every base's top face at BASE_TOP_Y, and in the showcase the layout's rows
 // inside its container, which is raised and scaled with the window size.
 
-import { BASE_TOP_Y, baseUnit, showcaseBaseScale } from "./baseRules";
 import { showcaseCommonScale, showcaseContainer } from "./showcaseArrangement";
 import { layoutSlot } from "./showcaseLayout";
+import { BASE_TOP_Y, baseUnit, showcaseBaseScale } from "../../figureScene/logic";
 
 export interface EffectFloor {
   /** Height of the floor. */

@@ -2,8 +2,7 @@
 // the figure, its size and base radius, the base, or a view reset.
 
 import type { DisplayFigure } from "../../catalogue";
-import { singleViewBaseId } from "./baseRules";
-import { finiteNumber } from "./displayConfig";
+import { finiteNumber, singleViewBaseId } from "../../figureScene/logic";
 
 export interface SingleFitInputs {
   figure: Pick<DisplayFigure, "id" | "displayConfig">;

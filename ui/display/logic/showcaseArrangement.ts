@@ -4,8 +4,8 @@
 
 import type { DisplayConfig, DisplayFigure } from "../../catalogue";
 import type { SettingsFields } from "../../state";
-import { finiteNumber } from "./displayConfig";
 import type { ShowcaseSlot } from "./showcaseLayout";
+import { finiteNumber } from "../../figureScene/logic";
 
 /** The window size factor at which the arrangement is drawn at its own size. */
 const REFERENCE_WINDOW_SIZE = 1.1;

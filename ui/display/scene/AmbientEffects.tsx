@@ -11,7 +11,7 @@ import { EffectRing } from "./EffectRing";
 import { FloorGlow } from "./FloorGlow";
 import { PointField } from "./PointField";
 import { useEffectFloor } from "./useEffectFloor";
-import { useMotionDemand } from "../frames/sceneMotion";
+import { useMotionDemand } from "../../figureScene/sceneMotion";
 import type { DisplayEffectIntensity, DisplayEffectMode, DisplayMode } from "../../state";
 import { effectIntensityPresets, pointFieldStyle, resolveEffectKind, ringBobAt } from "../logic";
 

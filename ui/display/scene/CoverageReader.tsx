@@ -8,7 +8,7 @@ import { addAfterEffect, useThree } from "@react-three/fiber";
 import { useEffect } from "react";
 import { useSettingsStore } from "../../state";
 import { sceneFrames } from "../frames/sceneFrames";
-import { useSceneMotion } from "../frames/sceneMotion";
+import { useSceneMotion } from "../../figureScene/sceneMotion";
 import { coverageRectangles } from "../logic";
 import { useInputRegion } from "../window/inputRegion";
 

@@ -7,11 +7,11 @@ import { Suspense, useLayoutEffect, useRef } from "react";
 import type { Group } from "three";
 import { useShallow } from "zustand/react/shallow";
 import { AmbientEffects } from "./AmbientEffects";
-import { DisplayFit } from "./DisplayFit";
 import { ModelLoadingIndicator } from "./ModelLoadingIndicator";
 import { ShowcaseArrangement } from "./ShowcaseArrangement";
 import { SingleView } from "./SingleView";
-import { useMotionDemand } from "../frames/sceneMotion";
+import { DisplayFit } from "../../figureScene/DisplayFit";
+import { useMotionDemand } from "../../figureScene/sceneMotion";
 import { useSettingsStore, type DisplayMode, type SettingsState } from "../../state";
 import { autoRotationStep, singleFitKey } from "../logic";
 

@@ -8,24 +8,23 @@ import { Vector3, type Camera, type Group } from "three";
 // A plain clone would leave skinned meshes bound to the cached file's skeleton.
 import { clone as deepCopy } from "three/addons/utils/SkeletonUtils.js";
 import { pickFigure } from "./figurePick";
-import { useFigureFileHeld, useGltf } from "./gltfCache";
-import { cancelMaterialDisposal, scheduleMaterialDisposal } from "./materialDisposal";
-import { useFigureModelUrl } from "./modelUrls";
-import { prepareFigureModel } from "./prepareFigureModel";
 import { useFigureClips } from "./useFigureClips";
-import { setPictureBob, SETTLE_FRAMES, useSceneMotion } from "../frames/sceneMotion";
+import { useFigureFileHeld, useGltf } from "../../figureScene/gltfCache";
+import { cancelMaterialDisposal, scheduleMaterialDisposal } from "../../figureScene/materialDisposal";
+import { useFigureModelUrl } from "../../figureScene/modelUrls";
+import { prepareFigureModel } from "../../figureScene/prepareFigureModel";
+import { setPictureBob, SETTLE_FRAMES, useSceneMotion } from "../../figureScene/sceneMotion";
 import type { DisplayConfig, DisplayFigure } from "../../catalogue";
 import { useSettingsStore } from "../../state";
+import { IDLE_BOB_HEIGHT, idleBobAt } from "../logic";
 import {
   BASE_TOP_Y,
   displayConfigValues,
   FIT_BOUNDS_KEY,
-  IDLE_BOB_HEIGHT,
-  idleBobAt,
   preparationKey,
   STANDING_CLEARANCE,
   withLoadNonce,
-} from "../logic";
+} from "../../figureScene/logic";
 
 /** A performance mark at the first frame that shows a figure, which the start-up measurement reads. */
 const FIRST_FIGURE_MARK = "lumora-first-figure";

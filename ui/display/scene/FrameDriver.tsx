@@ -6,10 +6,10 @@
 
 import { useFrame, useThree } from "@react-three/fiber";
 import { useEffect, useRef } from "react";
-import { demandedMotion, SETTLE_FRAMES, useSceneMotion } from "../frames/sceneMotion";
+import { demandedMotion, SETTLE_FRAMES, useSceneMotion } from "../../figureScene/sceneMotion";
 import { sceneFrames } from "../frames/sceneFrames";
 import { useDisplayView } from "../interaction/viewStore";
-import { bobMovesPicture, framePlan, type FramePlan } from "../logic";
+import { bobMovesPicture, framePlan, type FramePlan } from "../../figureScene/logic";
 import { useSettingsStore } from "../../state";
 
 /**

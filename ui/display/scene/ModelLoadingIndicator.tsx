@@ -4,7 +4,7 @@
 import { useFrame } from "@react-three/fiber";
 import { useRef } from "react";
 import type { Mesh } from "three";
-import { useMotionDemand } from "../frames/sceneMotion";
+import { useMotionDemand } from "../../figureScene/sceneMotion";
 
 export function ModelLoadingIndicator() {
   const ring = useRef<Mesh>(null);

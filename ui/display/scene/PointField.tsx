@@ -5,7 +5,7 @@ import { useFrame, useThree, type RootState } from "@react-three/fiber";
 import { useEffect, useMemo, useRef } from "react";
 import { AdditiveBlending, type Points } from "three";
 import { createGlowSprite } from "./glowSprite";
-import { DEFAULT_CAMERA_DISTANCE } from "./SceneCamera";
+import { DEFAULT_CAMERA_DISTANCE } from "../../figureScene/SceneCamera";
 import type { DisplayMode } from "../../state";
 import { pointFieldPositions, pointFieldTurnRates, type EffectKind } from "../logic";
 

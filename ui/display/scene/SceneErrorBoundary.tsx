@@ -7,7 +7,7 @@ import { Component, type ErrorInfo, type ReactNode } from "react";
 import { SceneErrorPanel } from "./SceneErrorPanel";
 import type { Language } from "../../text";
 import { logger } from "../../shared/logger";
-import { sceneErrorReason, type SceneErrorReason } from "../logic";
+import { sceneErrorReason, type SceneErrorReason } from "../../figureScene/logic";
 
 export interface SceneErrorBoundaryProps {
   resetKey: string;

@@ -3,7 +3,7 @@
 
 import type { MouseEvent } from "react";
 import { texts, type Language } from "../../text";
-import type { SceneErrorReason } from "../logic";
+import type { SceneErrorReason } from "../../figureScene/logic";
 import { startWindowDragging } from "../../platform";
 import { logger } from "../../shared/logger";
 import { FONT_STACK } from "../../shared/fontStack";

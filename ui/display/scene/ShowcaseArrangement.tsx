@@ -1,10 +1,10 @@
 // Several figures side by side, each on its own base in a slot of the chosen layout.
 
 import { useShallow } from "zustand/react/shallow";
-import { DisplayBase } from "./DisplayBase";
 import { FigureModel } from "./FigureModel";
 import { SingleView } from "./SingleView";
-import { useEffectiveConfig } from "./useEffectiveConfig";
+import { DisplayBase } from "../../figureScene/DisplayBase";
+import { useEffectiveConfig } from "../../figureScene/useEffectiveConfig";
 import { catalogue, type DisplayFigure } from "../../catalogue";
 import { useCustomFigureStore, useSettingsStore } from "../../state";
 import {
@@ -12,11 +12,11 @@ import {
   layoutSlot,
   placeShowcaseFigure,
   resolveShowcaseBaseId,
-  showcaseBaseScale,
   showcaseCommonScale,
   showcaseContainer,
   type ShowcaseSlot,
 } from "../logic";
+import { showcaseBaseScale } from "../../figureScene/logic";
 
 const MAX_SHOWCASE_FIGURES = 6;
 

@@ -4,12 +4,12 @@
 // found.
 
 import { useShallow } from "zustand/react/shallow";
-import { DisplayBase } from "./DisplayBase";
 import { FigureModel } from "./FigureModel";
 import { FigureViewGroup } from "./FigureViewGroup";
-import { useEffectiveConfig } from "./useEffectiveConfig";
+import { DisplayBase } from "../../figureScene/DisplayBase";
+import { useEffectiveConfig } from "../../figureScene/useEffectiveConfig";
 import { useSettingsStore, type DisplayMode } from "../../state";
-import { SINGLE_VIEW_BASE_SCALE, singleViewBaseId } from "../logic";
+import { SINGLE_VIEW_BASE_SCALE, singleViewBaseId } from "../../figureScene/logic";
 
 export function SingleView({ mode }: { mode: DisplayMode }) {
   const { figure, scale, modelOffsetY, displayBaseEnabled, singleBaseId } = useSettingsStore(

@@ -5,7 +5,7 @@ import { useShallow } from "zustand/react/shallow";
 import { catalogue } from "../../catalogue";
 import { useCustomFigureStore, useSettingsStore, type DisplayMode } from "../../state";
 import { MAX_SHOWCASE_FIGURES } from "../../state/settingsDefaults";
-import { singleViewBaseId } from "../logic";
+import { singleViewBaseId } from "../../figureScene/logic";
 import { showcaseEffectFloor, singleEffectFloor, type EffectFloor } from "../logic/effectFloor";
 
 export function useEffectFloor(mode: DisplayMode): EffectFloor {

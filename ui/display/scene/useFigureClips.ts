@@ -7,7 +7,7 @@ import { useEffect, useRef } from "react";
 import type { AnimationClip, Object3D } from "three";
 import { FigureClipPlayer } from "./figureClipPlayer";
 import { followInteractions, reactionPlayed } from "./figureReactions";
-import { useMotionDemand } from "../frames/sceneMotion";
+import { useMotionDemand } from "../../figureScene/sceneMotion";
 import type { DisplayFigure } from "../../catalogue";
 import { chooseFigureClips } from "../logic";
 

@@ -3,10 +3,10 @@
 // loading need not wait for it: the scene's own asks then find both in their caches.
 
 import { useEffect } from "react";
-import { preloadGltf } from "./gltfCache";
-import { lookupFigureModelUrl } from "./modelUrls";
+import { preloadGltf } from "../../figureScene/gltfCache";
+import { lookupFigureModelUrl } from "../../figureScene/modelUrls";
 import { useSettingsStore } from "../../state";
-import { withLoadNonce } from "../logic";
+import { withLoadNonce } from "../../figureScene/logic";
 
 export function useFigurePreload(): void {
   const figure = useSettingsStore((state) => state.currentPet);

@@ -5,7 +5,7 @@ import { lazy, Suspense, useDeferredValue } from "react";
 import { ConfigSlider } from "./ConfigSlider";
 import { FigureTextFields } from "./FigureTextFields";
 import type { ImportWizardModel } from "./useImportWizard";
-import { sceneErrorReason } from "../../display/logic";
+import { sceneErrorReason } from "../../figureScene/logic";
 import { convertFileSrc } from "../../platform";
 import { logger } from "../../shared/logger";
 import { useTexts } from "../useTexts";

@@ -4,10 +4,10 @@
 // three.js stays out of the panel's first load.
 
 import { Canvas } from "@react-three/fiber";
-import { DisplayLook } from "../../../display/scene/DisplayLook";
-import { displayRenderer } from "../../../display/scene/displayRenderer";
-import { createHoldings } from "../../../display/scene/holdings";
-import { releaseGltf } from "../../../display/scene/gltfCache";
+import { DisplayLook } from "../../../figureScene/DisplayLook";
+import { displayRenderer } from "../../../figureScene/displayRenderer";
+import { createHoldings } from "../../../figureScene/holdings";
+import { releaseGltf } from "../../../figureScene/gltfCache";
 import { PreviewCaptureOffer } from "./PreviewCaptureOffer";
 import { PREVIEW_CAMERA } from "./previewCamera";
 import { PreviewErrorBoundary } from "./PreviewErrorBoundary";

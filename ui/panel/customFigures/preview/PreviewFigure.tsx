@@ -7,10 +7,10 @@ import { useEffect, useEffectEvent, useMemo } from "react";
 import { clone as deepCopy } from "three/addons/utils/SkeletonUtils.js";
 import { previewFigurePlacement } from "./previewStage";
 import type { DisplayConfig } from "../../../catalogue";
-import { FIT_BOUNDS_KEY, preparationKey } from "../../../display/logic";
-import { useFigureFileHeld, useGltf } from "../../../display/scene/gltfCache";
-import { cancelMaterialDisposal, scheduleMaterialDisposal } from "../../../display/scene/materialDisposal";
-import { prepareFigureModel } from "../../../display/scene/prepareFigureModel";
+import { FIT_BOUNDS_KEY, preparationKey } from "../../../figureScene/logic";
+import { useFigureFileHeld, useGltf } from "../../../figureScene/gltfCache";
+import { cancelMaterialDisposal, scheduleMaterialDisposal } from "../../../figureScene/materialDisposal";
+import { prepareFigureModel } from "../../../figureScene/prepareFigureModel";
 
 /** The preview never retries a load by itself: another file comes with another address. */
 const LOAD_NONCE = 0;

@@ -9,10 +9,10 @@ import { placePreviewFitCamera } from "./previewCamera";
 import { PreviewFigure } from "./PreviewFigure";
 import { PREVIEW_FLOOR_Y, previewFitKey } from "./previewStage";
 import type { DisplayConfig } from "../../../catalogue";
-import { SINGLE_VIEW_BASE_SCALE } from "../../../display/logic";
-import { DisplayBase } from "../../../display/scene/DisplayBase";
-import { DisplayFit } from "../../../display/scene/DisplayFit";
-import { useEffectiveConfig } from "../../../display/scene/useEffectiveConfig";
+import { SINGLE_VIEW_BASE_SCALE } from "../../../figureScene/logic";
+import { DisplayBase } from "../../../figureScene/DisplayBase";
+import { DisplayFit } from "../../../figureScene/DisplayFit";
+import { useEffectiveConfig } from "../../../figureScene/useEffectiveConfig";
 
 /** Custom figures have no rarity of their own; their base is the plain one. */
 const BASE_RARITY = "N";

@@ -1,7 +1,7 @@
 import { describe, expect, it } from "vitest";
 import { PREVIEW_FLOOR_Y, previewFigurePlacement, previewFitKey } from "./previewStage";
 import type { DisplayConfig } from "../../../catalogue";
-import { baseUnit, classicRoundBaseSize, SINGLE_VIEW_BASE_SCALE } from "../../../display/logic";
+import { baseUnit, classicRoundBaseSize, SINGLE_VIEW_BASE_SCALE } from "../../../figureScene/logic";
 
 const URL = "http://asset.localhost:4100/staging%2Fmodel.glb?token=t";
 const DEFAULTS: DisplayConfig = {

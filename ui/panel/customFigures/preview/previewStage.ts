@@ -11,7 +11,7 @@ import {
   finiteNumber,
   SINGLE_VIEW_BASE_SCALE,
   STANDING_CLEARANCE,
-} from "../../../display/logic";
+} from "../../../figureScene/logic";
 
 /** The figure group's scale: the single view's figure scale at its default size. */
 const FIGURE_SCALE = 0.17;

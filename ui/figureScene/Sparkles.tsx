@@ -5,8 +5,8 @@
 import { useFrame, useThree } from "@react-three/fiber";
 import { useMemo } from "react";
 import { Color } from "three";
-import { useMotionDemand } from "../frames/sceneMotion";
-import { seededRandom } from "../../shared/seededRandom";
+import { useMotionDemand } from "./sceneMotion";
+import { seededRandom } from "../shared/seededRandom";
 
 export interface SparklesProps {
   count: number;

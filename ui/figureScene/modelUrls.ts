@@ -5,8 +5,8 @@
 
 import { use } from "react";
 import { createLookupCache } from "./lookupCache";
-import { modelBaseUrlCache, resolveFigureModelUrl, resolveModelBaseUrl, type FigureModelSource } from "../logic";
-import { convertFileSrc, invoke } from "../../platform";
+import { modelBaseUrlCache, resolveFigureModelUrl, resolveModelBaseUrl, type FigureModelSource } from "./logic";
+import { convertFileSrc, invoke } from "../platform";
 
 const platformServices = { invoke, convertFileSrc };
 

@@ -2,8 +2,8 @@
 // source material stays untouched: it belongs to the loader cache and may be shown again.
 
 import { Color, DoubleSide, MeshLambertMaterial, type Material, type Texture } from "three";
-import type { DisplayConfig } from "../../catalogue";
-import { materialFinishParameters, readFinishNumbers } from "../logic";
+import type { DisplayConfig } from "../catalogue";
+import { materialFinishParameters, readFinishNumbers } from "./logic";
 
 /** The members a material may carry that the diffuse finish keeps. */
 interface SourceMembers {

@@ -6,7 +6,7 @@ import { useFrame } from "@react-three/fiber";
 import { useMemo, useRef } from "react";
 import type { Mesh, MeshStandardMaterial } from "three";
 import { Sparkles } from "./Sparkles";
-import { useMotionDemand } from "../frames/sceneMotion";
+import { useMotionDemand } from "./sceneMotion";
 import {
   classicBaseBodyColor,
   classicRoundBaseSize,
@@ -14,7 +14,7 @@ import {
   rarityBaseStyle,
   ultraRareRingHue,
   type ClassicRoundBaseSize,
-} from "../logic";
+} from "./logic";
 
 export interface ClassicRoundBaseProps {
   rarity: string | undefined;

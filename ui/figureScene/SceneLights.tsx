@@ -1,7 +1,7 @@
 // The lights of the two material styles. Every intensity follows the highlight softness h: a
 // softer look lifts the fill (ambient, hemisphere) a little and dims the directed lights.
 
-import type { MaterialStyle } from "../../state";
+import type { MaterialStyle } from "../state";
 
 export interface SceneLightsProps {
   materialStyle: MaterialStyle;

@@ -7,7 +7,7 @@ import { useEffect, useRef } from "react";
 import type { ShaderPass } from "three/addons/postprocessing/ShaderPass.js";
 import { createDisplayTuningPass, setDisplayTuning } from "./displayTuningPass";
 import { SceneLights } from "./SceneLights";
-import { useSettingsStore } from "../../state";
+import { useSettingsStore } from "../state";
 
 function useTuningPass(): void {
   const gl = useThree((state) => state.gl);

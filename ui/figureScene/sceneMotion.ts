@@ -5,7 +5,7 @@
 
 import { useEffect, useId } from "react";
 import { create } from "zustand";
-import { livelierMotion, type SceneMotion } from "../logic";
+import { livelierMotion, type SceneMotion } from "./logic";
 
 /** Frames drawn after a change: enough for a fit's warm-up and the frame showing its result. */
 export const SETTLE_FRAMES = 4;

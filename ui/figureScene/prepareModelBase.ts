@@ -5,7 +5,7 @@
 import { Box3, Mesh, Vector3, type Material, type Object3D } from "three";
 import { clone as deepCopy } from "three/addons/utils/SkeletonUtils.js";
 import { colorOf, diffuseCopy } from "./applyMaterialFinish";
-import { BASE_TOP_Y, MODEL_BASE_CONFIGS, modelBaseColor, modelBaseFootprint } from "../logic";
+import { BASE_TOP_Y, MODEL_BASE_CONFIGS, modelBaseColor, modelBaseFootprint } from "./logic";
 
 function recolour(material: Material): Material {
   return diffuseCopy(material, modelBaseColor(colorOf(material)));

@@ -9,7 +9,7 @@
 
 import { Matrix3, ShaderMaterial, Uniform } from "three";
 import { ShaderPass } from "three/addons/postprocessing/ShaderPass.js";
-import { DISPLAY_EXPOSURE, tuningTransform, type DisplayTuning } from "../logic";
+import { DISPLAY_EXPOSURE, tuningTransform, type DisplayTuning } from "./logic";
 
 const FRAGMENT_SHADER = /* glsl */ `
   uniform sampler2D tDiffuse;

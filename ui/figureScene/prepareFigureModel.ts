@@ -3,8 +3,8 @@
 
 import type { Box3, Mesh, Object3D } from "three";
 import { applyMaterialFinish } from "./applyMaterialFinish";
-import type { DisplayConfig } from "../../catalogue";
-import { displayConfigValues, normalizeFigureObject } from "../logic";
+import type { DisplayConfig } from "../catalogue";
+import { displayConfigValues, normalizeFigureObject } from "./logic";
 
 export interface PreparedModel {
   object: Object3D;

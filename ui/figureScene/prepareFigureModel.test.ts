@@ -1,7 +1,7 @@
 import { Box3, BoxGeometry, Group, Mesh, MeshLambertMaterial, MeshStandardMaterial, Vector3 } from "three";
 import { describe, expect, it } from "vitest";
 import { prepareFigureModel } from "./prepareFigureModel";
-import type { DisplayConfig } from "../../catalogue";
+import type { DisplayConfig } from "../catalogue";
 
 /** A loaded scene: a 1 × 2 × 1 figure standing off-centre, inside a moved group. */
 function loadedScene(): { scene: Group; source: MeshStandardMaterial } {

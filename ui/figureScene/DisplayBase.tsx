@@ -4,7 +4,7 @@
 import { ClassicRoundBase } from "./ClassicRoundBase";
 import { ModelBase } from "./ModelBase";
 import { ProceduralBase } from "./ProceduralBase";
-import { baseKindOf, baseRadiusMultiplier, baseUnit } from "../logic";
+import { baseKindOf, baseRadiusMultiplier, baseUnit } from "./logic";
 
 export interface DisplayBaseProps {
   rarity: string | undefined;

@@ -1,7 +1,7 @@
 // The three stands built from primitive shapes: a stone plinth, an elliptic acrylic disc and a
 // wooden stage, all with the same footprint and their top face at the standing height.
 
-import { proceduralBaseSize } from "../logic";
+import { proceduralBaseSize } from "./logic";
 
 export type ProceduralBaseId = "museum-plinth" | "acrylic-disk" | "wooden-stage";
 

@@ -8,7 +8,7 @@ import { useFrame, useThree } from "@react-three/fiber";
 import { useLayoutEffect, useMemo, useRef, type ReactNode } from "react";
 import { PerspectiveCamera, type Group } from "three";
 import { DEFAULT_CAMERA_DISTANCE, placeCamera } from "./SceneCamera";
-import { collectFitBounds, computeFitScale, countFitFrame, fitBoxMoved, freshFitProgress, type FitProgress } from "../logic";
+import { collectFitBounds, computeFitScale, countFitFrame, fitBoxMoved, freshFitProgress, type FitProgress } from "./logic";
 
 export interface DisplayFitProps {
   enabled: boolean;

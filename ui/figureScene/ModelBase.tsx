@@ -6,8 +6,8 @@ import { useGltf } from "./gltfCache";
 import { cancelMaterialDisposal, scheduleMaterialDisposal } from "./materialDisposal";
 import { useModelBaseUrl } from "./modelUrls";
 import { prepareModelBase } from "./prepareModelBase";
-import { useSettingsStore } from "../../state";
-import { withLoadNonce } from "../logic";
+import { useSettingsStore } from "../state";
+import { withLoadNonce } from "./logic";
 
 export interface ModelBaseProps {
   baseId: string;

@@ -3,9 +3,9 @@
 
 import { useMemo } from "react";
 import { useShallow } from "zustand/react/shallow";
-import type { DisplayConfig } from "../../catalogue";
-import { useSettingsStore } from "../../state";
-import { effectiveDisplayConfig } from "../logic";
+import type { DisplayConfig } from "../catalogue";
+import { useSettingsStore } from "../state";
+import { effectiveDisplayConfig } from "./logic";
 
 export function useEffectiveConfig(config: DisplayConfig | null | undefined): DisplayConfig {
   const materialSettings = useSettingsStore(
