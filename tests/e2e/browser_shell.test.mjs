@@ -313,6 +313,50 @@ test("a figure lumora3d-cmd imported into LUMORA_APP_DATA_DIR is the browser she
   assert.deepEqual(reply.result.map((figure) => figure.name), ["Rover"]);
 });
 
+// Sends one whole request on a raw socket, as any local program can, and gives the status line and body
+// of the answer.
+function rawExchange(port, request) {
+  return new Promise((resolve, reject) => {
+    // Written without ending our side: the shell ends the connection after its answer.
+    const socket = net.connect(port, "127.0.0.1", () => socket.write(request));
+    let answer = "";
+    socket.on("data", (chunk) => (answer += chunk));
+    socket.on("error", reject);
+    socket.on("close", () => {
+      const [head, ...body] = answer.split("\r\n\r\n");
+      resolve({ statusLine: head.split("\r\n")[0], body: body.join("\r\n\r\n") });
+    });
+  });
+}
+
+// The test control once parsed its bodies with a throwing parser: each of these was a 500 carrying the
+// parser's text in a header (and an object of answers was taken for its values).
+test("a malformed body to the test control is answered with 400 and its reason, and changes nothing", async () => {
+  const port = Number(new URL(origin).port);
+  const monitor = { x: 0, y: 0, width: 2560, height: 1440, scaleFactor: 1 };
+  await fetch(`${origin}/control/monitors`, { method: "POST", headers: { "X-Lumora-Token": token }, body: JSON.stringify([monitor]) });
+  const cases = [
+    ["monitors", "not JSON", "[{", "The body is not JSON: parse error at line 1, column 3: syntax error while parsing object key - unexpected end of input; expected string literal"],
+    ["monitors", "no body", "", "The body is not JSON: parse error at line 1, column 1: syntax error while parsing value - unexpected end of input; expected '[', '{', or a literal"],
+    ["monitors", "an object, not an array", '{"x":1}', "The body is not a JSON array"],
+    ["monitors", "a monitor that is not an object", "[1]", "monitors[0] is not an object"],
+    ["monitors", "a position of the wrong type", '[{"x":"left"}]', /^invalid args `x` for test control request `monitors\[0\]`: expected a 32-bit signed integer, found a string/],
+    ["monitors", "a work area of the wrong type", '[{},{"workArea":{"height":-5}}]', /^invalid args `height` for test control request `monitors\[1\]\.workArea`: expected an unsigned 64-bit integer/],
+    ["dialog-answers", "an object, not an array", '{"path":"/a.glb"}', "The body is not a JSON array"],
+  ];
+  for (const [path, what, body, reason] of cases) {
+    const answer = await rawExchange(port, `POST /control/${path} HTTP/1.1\r\nHost: 127.0.0.1:${port}\r\n` +
+      `X-Lumora-Token: ${token}\r\nContent-Type: application/json\r\nContent-Length: ${Buffer.byteLength(body)}\r\n\r\n${body}`);
+    assert.equal(answer.statusLine, "HTTP/1.1 400 Bad Request", what);
+    // The member readers' own wording is theirs; it names the member and the monitor.
+    if (reason instanceof RegExp) assert.match(answer.body, reason, what);
+    else assert.equal(answer.body, reason, what);
+  }
+  const available = await framework(pages.main, "monitor.available");
+  assert.deepEqual(available.result.map((m) => m.size), [{ width: 2560, height: 1440 }]);
+  assert.equal((await invokeIn(pages.main, "load_app_settings")).status, 200);
+});
+
 test("exit_app ends the program with code 0", async () => {
   const ended = new Promise((resolve) => shell.once("exit", (code) => resolve(code)));
   const reply = await invokeIn(pages.main, "exit_app");

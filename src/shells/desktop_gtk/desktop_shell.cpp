@@ -1,24 +1,21 @@
 #include "shells/desktop_gtk/desktop_shell.hpp"
 
+#include <map>
 #include <set>
 
+#include "shells/common/document_call.hpp"
+#include "shells/common/document_fan_out.hpp"
 #include "shells/common/framework_operations.hpp"
 #include "shells/desktop_gtk/gtk_desktop_services.hpp"
 #include "shells/desktop_gtk/gtk_window_system.hpp"
 #include "shells/desktop_gtk/main_thread.hpp"
 
 namespace lumora::shells::desktop_gtk {
-namespace {
 
-std::string reply_text(const Json& id, const Result<runtime::JsonReply>& result) {
-  if (!result)
-    return compact_json(Json{{"kind", "reply"}, {"id", id}, {"ok", false}, {"error", result.error()}});
-  return "{\"kind\":\"reply\",\"id\":" + compact_json(id) + ",\"ok\":true,\"result\":" + result->text() + "}";
-}
-
-}  // namespace
-
-struct DesktopShell::State final : runtime::EventSink {
+struct DesktopShell::State {
+  // Declared first, so the views forget their subscriptions while it still exists.
+  DocumentFanOut documents;
+  std::map<std::string, uint64_t, std::less<>> subscriptions;  // by window; on GTK's thread
   WebViews views;
   GtkWindowSystem windows;
   GtkDesktopServices services;
@@ -35,26 +32,30 @@ struct DesktopShell::State final : runtime::EventSink {
             scope, web_data_dir,
             {.on_message = [this](const std::string& label, const Json& message) { handle(label, message); },
              .open_externally = [this](const std::string& url) { open_externally(url); },
-             .on_loaded = [this](const std::string& label) { notify("loaded", label); }}),
-        windows([this](const desktop::WindowDefinition& definition) { return views.create(definition); }),
+             .on_loaded = [this](const std::string& label) { notify("loaded", label); },
+             .on_destroyed = [this](const std::string& label) { unsubscribe(label); }}),
+        windows([this](const desktop::WindowDefinition& definition) { return create_view(definition); }),
         // Dialogs belong to the control panel, which opens them.
         services([this] { return windows.native_window("main"); }),
         framework_context{.windows = windows, .services = services, .version = std::move(version)} {}
 
-  // Messages for one window's channels.
-  struct WindowChannels final : runtime::ChannelSink {
-    State& state;
-    std::string window;
-    WindowChannels(State& s, std::string w) : state(s), window(std::move(w)) {}
-    void send(uint64_t channel_id, const Json& message) override {
-      state.views.deliver(
-          window, compact_json(Json{{"kind", "channel"}, {"channelId", channel_id}, {"message", message}}));
-    }
-  };
+  // A window's web view, whose document takes the messages for its window from now on: everything reaches
+  // a document through the one function it installed, told apart by the leading "kind".
+  GtkWidget* create_view(const desktop::WindowDefinition& definition) {
+    GtkWidget* view = views.create(definition);
+    const std::string label = definition.label;
+    subscriptions.insert_or_assign(
+        label, documents.subscribe(label, [this, label](MessageKind kind, const std::string& body) {
+          views.deliver(label, with_leading_members({{"kind", kind_name(kind)}}, body));
+        }));
+    return view;
+  }
 
-  Result<void> emit(std::string_view event, const Json& payload) override {
-    views.deliver("", compact_json(Json{{"kind", "event"}, {"event", event}, {"payload", payload}}));
-    return {};
+  void unsubscribe(const std::string& label) {
+    auto found = subscriptions.find(label);
+    if (found == subscriptions.end()) return;
+    documents.unsubscribe(found->second);
+    subscriptions.erase(found);
   }
 
   void notify(std::string_view milestone, const std::string& label) {
@@ -69,22 +70,13 @@ struct DesktopShell::State final : runtime::EventSink {
       g_warning("A message from %s has no numeric id", label.c_str());
       return;
     }
-    const auto names = [&message](const char* key) {
-      return message.contains(key) && message[key].is_string();
-    };
-    const auto call = [&](const char* key) {
-      return runtime::Invocation{.command = message[key].get<std::string>(),
-                                 .args = message.value("args", Json::object()),
-                                 .channels = std::make_shared<WindowChannels>(*this, label),
-                                 .window = label};
-    };
     auto reply = [this, label, id = *id](Result<runtime::JsonReply> result) {
-      views.deliver(label, reply_text(id, result));
+      views.deliver(label, with_leading_members({{"kind", "reply"}, {"id", id}}, reply_body(result)));
     };
-    if (names("command") && dispatcher) {
-      dispatcher->dispatch(call("command"), std::move(reply));
-    } else if (names("framework")) {
-      framework.dispatch(call("framework"), std::move(reply));
+    if (auto command = invocation_from_call(message, "command", label, documents); command && dispatcher) {
+      dispatcher->dispatch(std::move(*command), std::move(reply));
+    } else if (auto operation = invocation_from_call(message, "framework", label, documents)) {
+      framework.dispatch(std::move(*operation), std::move(reply));
     } else {
       g_warning("A message from %s names neither a command nor a framework operation", label.c_str());
     }
@@ -108,7 +100,7 @@ DesktopShell::DesktopShell(const platform::AssetScope& scope, const std::filesys
 DesktopShell::~DesktopShell() = default;
 
 runtime::EventSink& DesktopShell::events() {
-  return *state_;
+  return state_->documents;
 }
 desktop::WindowSystem& DesktopShell::windows() {
   return state_->windows;

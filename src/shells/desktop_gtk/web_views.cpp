@@ -132,12 +132,11 @@ GtkWidget* WebViews::create(const desktop::WindowDefinition& definition) {
 
 void WebViews::deliver(const std::string& label, std::string message_json) {
   post_to_main([this, label, message_json = std::move(message_json)] {
+    auto found = views_.find(label);
+    if (found == views_.end() || !found->second->widget) return;
     const std::string script = "window.__lumoraDeliver && window.__lumoraDeliver(" + message_json + ");";
-    for (auto& [view_label, view] : views_) {
-      if (!view->widget || (!label.empty() && view_label != label)) continue;
-      webkit_web_view_evaluate_javascript(view->widget, script.c_str(), -1, nullptr, nullptr, nullptr,
-                                          nullptr, nullptr);
-    }
+    webkit_web_view_evaluate_javascript(found->second->widget, script.c_str(), -1, nullptr, nullptr, nullptr,
+                                        nullptr, nullptr);
   });
 }
 
@@ -222,6 +221,7 @@ void WebViews::on_view_destroyed(GtkWidget*, gpointer data) {
     }
   }
   view.widget = nullptr;
+  if (owner.handlers_.on_destroyed) owner.handlers_.on_destroyed(view.label);
 }
 
 }  // namespace lumora::shells::desktop_gtk

@@ -26,6 +26,8 @@ struct WebViewHandlers {
   std::function<void(const std::string& url)> open_externally;
   // A document finished loading.
   std::function<void(const std::string& label)> on_loaded;
+  // A window's view is gone (its window was destroyed); on GTK's thread.
+  std::function<void(const std::string& label)> on_destroyed;
 };
 
 class WebViews {
@@ -40,8 +42,8 @@ class WebViews {
   // The web view for a new window, loading the definition's path; on GTK's thread.
   GtkWidget* create(const desktop::WindowDefinition& definition);
 
-  // Hands one message (JSON text) to the document of `label`, or of every window when `label` is
-  // empty; from any thread. Dropped when the window is gone.
+  // Hands one message (JSON text) to the document of `label`; from any thread. Dropped when the window
+  // is gone.
   void deliver(const std::string& label, std::string message_json);
 
   // Documents loaded from now on also offer their stores to the test driver (window.__lumoraTest). For
