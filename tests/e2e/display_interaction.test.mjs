@@ -101,7 +101,7 @@ test("a click on the figure starts the interaction and sounds; a click beside it
 test("a wheel step towards the user shrinks the window from 264 x 330 to 252 x 315 around its centre", async (t) => {
   const { shell, pet } = await openDisplay(t);
   const atRest = (pet) => pet.position.x === CORNER.x && pet.position.y === CORNER.y && pet.size.width === 264;
-  const before = await eventually(() => petWindow(shell), { until: atRest, what: "the window" });
+  const before = await eventually(() => petWindow(shell), { until: atRest, what: "the window in its corner" });
   await settledPicture(pet, 2000, PICTURE_WAIT);
   await pet.mouse.move(132, 165);
   await pet.mouse.wheel(0, 100);
@@ -110,7 +110,7 @@ test("a wheel step towards the user shrinks the window from 264 x 330 to 252 x 3
   const recentred = (pet) =>
     pet.size.width === 252 && pet.size.height === 315 && Math.abs(centreOf(pet).x - centreOf(before).x) <= 0.5 &&
     Math.abs(centreOf(pet).y - centreOf(before).y) <= 0.5;
-  await eventually(() => petWindow(shell), { until: recentred, what: "the window" });
+  await eventually(() => petWindow(shell), { until: recentred, what: "the window recentred" });
 });
 
 test("Shift+wheel draws the figure from farther away, keeps the window's size, and a resized page keeps that", async (t) => {
@@ -145,7 +145,7 @@ test("a right-click 20 px from the right edge opens the menu inside the window, 
   assert.equal((await petWindow(shell)).visible, true);
   await menu.getByRole("menuitem", { name: "隐藏模型窗口" }).click();
   await menu.waitFor({ state: "detached" });
-  await eventually(() => petWindow(shell), { until: (pet) => pet.visible === false, what: "the window" });
+  await eventually(() => petWindow(shell), { until: (pet) => pet.visible === false, what: "the window hidden" });
 });
 
 test("Ctrl-drag turns the figure while a plain drag leaves it as it was (and moves the window)", async (t) => {
