@@ -80,9 +80,11 @@ models.forEach((gltf, i) => {
   });
   scene.add(gltf.scene);
 });
+window.framesDrawn = 0;
 renderer.setAnimationLoop((t) => {
   for (const gltf of models) gltf.scene.rotation.y = t / 2000;
   renderer.render(scene, camera);
+  window.framesDrawn += 1;
 });
 window.ready = true;
 </script></body></html>`;
@@ -122,16 +124,25 @@ async function applySettings(page, changes) {
   }, changes);
 }
 
+// Waits until `page` (the display case, or the plain page) has drawn a few frames more than now: the
+// materials of what it shows are compiled (on the first frame that draws them) before it is timed.
+async function framesAfter(page) {
+  const before = await page.evaluate(() => window.__lumoraTest?.sceneFramesDrawn() ?? window.framesDrawn);
+  await pageCondition(page, (before) => (window.__lumoraTest?.sceneFramesDrawn() ?? window.framesDrawn) >= before + 3, before,
+    { timeout: 60000 });
+}
+
 async function measureFrameRates(browser, shell, plain) {
   const rows = [];
   for (const [view, size, ids] of [["single view", SINGLE, FIGURES.slice(1, 2)], ["six-figure showcase", SHOWCASE, FIGURES]]) {
     const ours = await openDisplay(browser, shell, size);
     await applySettings(ours, { displayMode: ids.length > 1 ? "showcase" : "single", displayEffectEnabled: false });
-    await ours.waitForTimeout(8000); // models loaded, stage fitted
+    // Every model loaded and shown (the stage is fitted within two frames of that).
+    await pictureWhen(ours, (shot) => figuresShown(shot, ids.length > 1 ? "showcase" : "single") === ids.length, 60000);
     rows.push([view, "display case, effects off", await sceneFramesPerSecond(ours)]);
     for (const kind of EFFECT_KINDS) {
       await applySettings(ours, { displayEffectEnabled: true, displayEffectIntensity: "prominent", displayEffectMode: kind });
-      await ours.waitForTimeout(1500); // the effect's materials compiled
+      await framesAfter(ours);
       rows.push([view, `display case, prominent ${kind}`, await sceneFramesPerSecond(ours)]);
     }
     await ours.close();
@@ -140,7 +151,7 @@ async function measureFrameRates(browser, shell, plain) {
       const baseline = await browser.newPage({ viewport: size });
       await baseline.goto(`http://127.0.0.1:${plain.address().port}/?as=${as}&ids=${ids.join(",")}`);
       await pageCondition(baseline, () => window.ready === true);
-      await baseline.waitForTimeout(1500);
+      await framesAfter(baseline);
       rows.push([view, what, await framesPerSecond(baseline)]);
       await baseline.close();
     }
@@ -159,7 +170,9 @@ async function measureModeSwitches(browser, shell) {
   await pictureWhen(page, (shot) => figuresShown(shot, "single") === 1, 30000);
   for (let round = 0; round < SWITCHES; round += 1) {
     for (const [mode, count] of [["showcase", 6], ["single", 1]]) {
-      await page.waitForTimeout(3000); // settled in the current mode
+      // A rest in the current mode before each switch, so each is timed from a page at rest: a fixed span,
+      // as it is part of what is measured.
+      await page.waitForTimeout(3000);
       const stored = Date.now();
       await storeSettings(page, { displayMode: mode });
       await pictureWhen(page, (shot) => figuresShown(shot, mode) === count, 60000);

@@ -12,7 +12,6 @@ import shutil
 import subprocess
 import sys
 import tempfile
-import time
 import unittest
 
 from x_session import Program, XSession, data_dir_of, new_home, wait_until
@@ -92,11 +91,9 @@ class Monitor:
             self.quiet_run_seconds += WINDOW_SECONDS
 
     def until(self, condition, timeout, what):
-        deadline = time.monotonic() + timeout
-        while not condition():
-            if time.monotonic() > deadline:
-                raise AssertionError(f"timed out waiting for {what} (loud {self.loud_seconds:.2f} s in all)")
-            self.listen()
+        """Listens until `condition()` holds; the output's own pace sets the interval."""
+        wait_until(lambda: condition() or self.listen(), timeout=timeout, interval=0, what=what,
+                   describe=lambda _: f"loud {self.loud_seconds:.2f} s in all")
 
     def close(self):
         self.process.terminate()

@@ -24,14 +24,17 @@ WAIT_FOR_RECEIVER = """
 """
 
 
-def wait_until(condition, timeout=20.0, interval=0.05, what="a condition"):
+def wait_until(condition, timeout=20.0, interval=0.05, what="a condition", describe=repr):
+    """Calls `condition` every `interval` seconds until it gives a true value, and returns that value; after
+    `timeout` seconds fails naming `what` it waited for and the last value it gave (worded by `describe`).
+    Every desktop test that waits for something to come true waits through here."""
     deadline = time.monotonic() + timeout
     while True:
         value = condition()
         if value:
             return value
         if time.monotonic() > deadline:
-            raise AssertionError(f"timed out waiting for {what}")
+            raise AssertionError(f"timed out after {timeout} s waiting for {what}; last saw {describe(value)}")
         time.sleep(interval)
 
 
@@ -78,7 +81,9 @@ class XDesktop:
         """Answers the open file dialog as a user would: opens its location field, types `path` and confirms;
         `taken(dialog)` waits for what the choice brings and returns it, or None when the dialog did not
         take it. GTK shows the field a moment after the keys that open it, so each step gets a moment
-        before the next; a dialog that took the keys too early is still open, and is answered again."""
+        before the next: a fixed pause, as nothing an X client can read tells that the field is there
+        (the dialog's window stays the same). A dialog that took the keys too early is still open, and is
+        answered again."""
         for attempt in range(attempts):
             dialog = self.dialog()
             self.answer(dialog, "ctrl+l")
@@ -155,7 +160,9 @@ class XSession(XDesktop):
             wait_until(lambda: "_NET_SUPPORTING_WM_CHECK(WINDOW)" in self.run("xprop", "-root"),
                        timeout=60, what="the window manager")
             self.spawn("xcompmgr")
-            time.sleep(0.5)
+            # It names the window it holds the screen's compositing selection with as it takes it.
+            wait_until(lambda: self.run("xdotool", "search", "--name", "^xcompmgr$", check=False).strip(),
+                       timeout=60, what="the compositing manager")
         # A root pixmap (_XROOTPMAP_ID) rather than a colour, set last: the compositing manager paints the
         # desktop from it, and follows its changes.
         self.run("hsetroot", "-solid", "#%02x%02x%02x" % DESKTOP_COLOUR)

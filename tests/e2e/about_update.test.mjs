@@ -9,6 +9,7 @@ import { startAssetHost } from "./asset_host.mjs";
 import { goTo, openPanel } from "./panel.mjs";
 import { browserSession } from "./session.mjs";
 import { shellControl } from "./shell.mjs";
+import { eventually } from "./eventually.mjs";
 
 const session = browserSession("lumora-about-");
 
@@ -46,14 +47,9 @@ const details = (main) => main.getByTestId("release-details").locator("dt").eval
   terms.map((term) => `${term.textContent}: ${term.nextElementSibling.textContent}`));
 
 // Waits until the shell's opener has been asked for something, and gives every address it was asked for.
-async function openedUrls(shell, timeout = 10000) {
-  const deadline = Date.now() + timeout;
-  for (;;) {
-    const { openedUrls } = await shellControl(shell);
-    if (openedUrls.length > 0 || Date.now() > deadline) return openedUrls;
-    await new Promise((resolve) => setTimeout(resolve, 50));
-  }
-}
+const openedUrls = async (shell) => (await eventually(() => shellControl(shell), {
+  until: (state) => state.openedUrls.length > 0, what: "the shell's opener to be asked for an address",
+})).openedUrls;
 
 test("on Windows 检查更新 reports the newer release with its details, and 下载新版 opens exactly its installer's address", async (t) => {
   const host = await startAssetHost(t);

@@ -12,6 +12,7 @@ import { join } from "node:path";
 import { CALM_DISPLAY, goTo, openPanel } from "./panel.mjs";
 import { browserSession } from "./session.mjs";
 import { pageCondition } from "./shell.mjs";
+import { eventually } from "./eventually.mjs";
 
 const session = browserSession("lumora-music-");
 
@@ -64,16 +65,10 @@ async function chooseTrack(main, title) {
 const musicPill = (main, text) => main.getByRole("button", { name: /background music$/ }).getByText(text, { exact: true });
 
 // Waits until the saved record holds `fields` (the panel saves half a second after a change).
-async function savedBecomes(dataDir, fields) {
-  const deadline = Date.now() + 10000;
-  for (;;) {
-    const saved = JSON.parse(readFileSync(join(dataDir, "app_settings.json"), "utf8"));
-    const seen = Object.fromEntries(Object.keys(fields).map((key) => [key, saved[key]]));
-    if (JSON.stringify(seen) === JSON.stringify(fields)) return;
-    if (Date.now() > deadline) assert.fail(`saved ${JSON.stringify(seen)}, not ${JSON.stringify(fields)}`);
-    await new Promise((resolve) => setTimeout(resolve, 50));
-  }
-}
+const savedBecomes = (dataDir, fields) => eventually(() => {
+  const saved = JSON.parse(readFileSync(join(dataDir, "app_settings.json"), "utf8"));
+  return Object.fromEntries(Object.keys(fields).map((key) => [key, saved[key]]));
+}, { until: (seen) => JSON.stringify(seen) === JSON.stringify(fields), what: `the saved ${JSON.stringify(fields)}` });
 
 test("the stored track starts with the panel, at the stored volume", async (t) => {
   const { main } = await openPanel(session, t, {

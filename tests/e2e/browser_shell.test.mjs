@@ -9,6 +9,8 @@ import net from "node:net";
 import { mkdirSync, mkdtempSync, readFileSync, rmSync, symlinkSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { dirname, join } from "node:path";
+import { acceptedAll } from "./connections.mjs";
+import { eventually } from "./eventually.mjs";
 import { flood, residentLimitMB, watchResident } from "./memory.mjs";
 import { framework, launchBrowser, pageCondition, repoRoot, shellPath, startShell } from "./shell.mjs";
 
@@ -145,12 +147,9 @@ test("framework operations act on the calling window and the desktop's services"
   assert.equal(state.result.label, "pet");
   assert.equal(state.result.alwaysOnTop, true);
   // The display case sizes itself for its mode once its document runs: 264 x 330 in single mode.
-  let size;
-  for (const deadline = Date.now() + 15000; Date.now() < deadline; await new Promise((r) => setTimeout(r, 50))) {
-    ({ size } = (await framework(pages.pet, "window.state")).result);
-    if (size.width === 264 && size.height === 330) break;
-  }
-  assert.deepEqual(size, { width: 264, height: 330 });
+  await eventually(async () => (await framework(pages.pet, "window.state")).result.size, {
+    until: (size) => size.width === 264 && size.height === 330, what: "the display case's single-mode size",
+  });
 
   await fetch(`${origin}/control/dialog-answers`, {
     method: "POST",
@@ -282,14 +281,15 @@ test("slow clients holding connections open do not lock the pages out", { timeou
     for (const timer of timers) clearInterval(timer);
     for (const socket of sockets) socket.destroy();
   });
+  const port = Number(new URL(origin).port);
   for (let i = 0; i < 12; i += 1) {
-    const socket = net.connect(Number(new URL(origin).port), "127.0.0.1");
+    const socket = net.connect(port, "127.0.0.1");
     socket.on("error", () => {});
     socket.write("GET /main HTTP/1.1\r\nHost: 127.0.0.1\r\nX-Slow: ");
     timers.push(setInterval(() => socket.write("a"), 2000));
     sockets.push(socket);
   }
-  await new Promise((resolve) => setTimeout(resolve, 500)); // let the shell accept them all
+  await eventually(() => acceptedAll(shell.pid, port, sockets), { what: "the shell to accept the twelve slow connections" });
   assert.equal((await invokeIn(pages.main, "load_app_settings")).status, 200);
   assert.equal((await invokeIn(pages.pet, "load_app_settings")).status, 200);
 });

@@ -11,6 +11,7 @@ import { join } from "node:path";
 import { CALM_DISPLAY, openPanel } from "./panel.mjs";
 import { drawnBounds, figuresShown, pictureDifference, pictureWhen, settledPicture } from "./pixels.mjs";
 import { browserSession } from "./session.mjs";
+import { eventually } from "./eventually.mjs";
 
 const session = browserSession("lumora-composer-");
 
@@ -27,15 +28,8 @@ const figureTile = (main, id) => main.locator(`.composer-figure[data-figure-id="
 const storedRecord = (dataDir) => JSON.parse(readFileSync(join(dataDir, "app_settings.json"), "utf8"));
 
 // Waits until the stored record satisfies `accept`; fails saying `what` was awaited. Returns the record.
-async function storedWhen(dataDir, accept, what, timeout = 15000) {
-  const deadline = Date.now() + timeout;
-  for (;;) {
-    const record = storedRecord(dataDir);
-    if (accept(record)) return record;
-    if (Date.now() > deadline) assert.fail(`the stored record never showed ${what}`);
-    await new Promise((resolve) => setTimeout(resolve, 100));
-  }
-}
+const storedWhen = (dataDir, accept, what) =>
+  eventually(() => storedRecord(dataDir), { until: accept, what: `the stored record to show ${what}` });
 
 // Waits until the stored record's fields read as in `expected`.
 const storedBecomes = (dataDir, expected) => storedWhen(dataDir, (record) =>

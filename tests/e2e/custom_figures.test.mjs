@@ -12,6 +12,7 @@ import { chooseInWizard, copyForPreview, openCustomFigures, stagedCopies } from 
 import { decodePng, drawnBounds, pictureDifference, pictureWhen, settledPicture } from "./pixels.mjs";
 import { browserSession } from "./session.mjs";
 import { callCore, pageCondition, repoRoot, shellControl } from "./shell.mjs";
+import { eventually } from "./eventually.mjs";
 
 const session = browserSession("lumora-custom-");
 const SHIPPED_MODEL = join(repoRoot, "resources", "models", "tiny-orbit-rover-buddy", "model.glb");
@@ -115,8 +116,6 @@ test("a wizard closed after the copy leaves no staged copy behind", async (t) =>
   assert.equal(stagedCopies(dataDir).length, 1);
   await wizard.getByRole("button", { name: "关闭" }).click();
   await wizard.waitFor({ state: "detached" });
-  const deadline = Date.now() + 10000;
-  while (stagedCopies(dataDir).length > 0 && Date.now() < deadline) await new Promise((resolve) => setTimeout(resolve, 50));
-  assert.deepEqual(stagedCopies(dataDir), []);
+  await eventually(() => stagedCopies(dataDir), { until: (copies) => copies.length === 0, what: "the staged copy to go" });
   assert.deepEqual(await callCore(main, "list_custom_figures"), []);
 });

@@ -1,6 +1,7 @@
 // Opening the display case on its own in a page of the window's size, and counting the frames it draws, as
 // the display end-to-end files do.
 import { figuresShown, pictureWhen } from "./pixels.mjs";
+import { eventually } from "./eventually.mjs";
 import { pageCondition, storeSettings } from "./shell.mjs";
 
 // Software rendering on a busy machine takes seconds for a first picture.
@@ -27,18 +28,19 @@ export async function openSingleDisplay(session, t, settings) {
 export const framesDrawn = (page) => page.evaluate(() => window.__lumoraTest.sceneFramesDrawn());
 
 // Waits until the page has drawn no frame for `quietMs`; returns the count then.
-export async function quietFrames(page, quietMs) {
-  let last = await framesDrawn(page);
-  let since = Date.now();
-  for (;;) {
-    await page.waitForTimeout(100);
-    const now = await framesDrawn(page);
-    if (now !== last) [last, since] = [now, Date.now()];
-    else if (Date.now() - since >= quietMs) return now;
-  }
+export function quietFrames(page, quietMs, timeout = 30000) {
+  let last = null;
+  let since = 0;
+  return eventually(() => framesDrawn(page), {
+    timeout, interval: 100, what: `${quietMs} ms without a frame drawn`,
+    until: (count) => {
+      if (count !== last) [last, since] = [count, Date.now()];
+      return Date.now() - since >= quietMs;
+    },
+  });
 }
 
-// Frames the page draws in `seconds`.
+// Frames the page draws in `seconds`: a rate, so the span is fixed rather than awaited.
 export async function framesIn(page, seconds) {
   const before = await framesDrawn(page);
   await page.waitForTimeout(seconds * 1000);

@@ -9,6 +9,7 @@ import { framesIn, openSingleDisplay, quietFrames } from "./display.mjs";
 import { drawnBounds, picture } from "./pixels.mjs";
 import { browserSession } from "./session.mjs";
 import { pageCondition, shellControl, storeSettings } from "./shell.mjs";
+import { eventually } from "./eventually.mjs";
 
 const session = browserSession("lumora-click-through-");
 // The stage offsets counted as migrated, so the page saves nothing of its own that could race the
@@ -17,16 +18,7 @@ const STILL = { autoRotate: false, autoRotatePreferenceSet: true, displayEffectE
 
 const inputRegion = async (shell) => (await shellControl(shell)).windows.pet.inputRegion;
 
-async function waitForRegion(shell, accept, what, timeout = 15000) {
-  const deadline = Date.now() + timeout;
-  let region;
-  while (Date.now() < deadline) {
-    region = await inputRegion(shell);
-    if (accept(region)) return region;
-    await new Promise((resolve) => setTimeout(resolve, 100));
-  }
-  throw new Error(`timed out waiting for ${what}; the region was ${JSON.stringify(region)}`);
-}
+const waitForRegion = (shell, accept, what) => eventually(() => inputRegion(shell), { until: accept, what });
 
 const inside = (rects, x, y) => rects.some((r) => x >= r.x && x < r.x + r.width && y >= r.y && y < r.y + r.height);
 const aRegion = (region) => Array.isArray(region) && region.length > 0;

@@ -38,6 +38,7 @@ test("out of sight the display case draws nothing, and it draws again as soon as
 test("at rest with auto-rotation and the effects off, the scene is hardly drawn while the bob still lifts the picture", async (t) => {
   const pet = await openDisplay(t, { autoRotate: false, autoRotatePreferenceSet: true, displayEffectEnabled: false });
   await quietFrames(pet, 1000);
+  // A rate and the bob's reach over four seconds: the span and the pause between samples are fixed.
   const lifts = [];
   const before = await framesDrawn(pet);
   const started = Date.now();

@@ -15,6 +15,7 @@ import { CALM_DISPLAY } from "./panel.mjs";
 import { drawnBounds, picture, pictureDifference, pictureWhen, settledPicture } from "./pixels.mjs";
 import { browserSession } from "./session.mjs";
 import { callCore, pageCondition, shellControl, storeSettings } from "./shell.mjs";
+import { eventually } from "./eventually.mjs";
 
 const WINDOW = { width: 264, height: 330 };
 const MONITOR = { x: 0, y: 0, width: 1920, height: 1080, scaleFactor: 1 };
@@ -69,17 +70,6 @@ async function openDisplay(t, settings = {}) {
   return { shell, pet };
 }
 
-// Waits until `read()` gives something `accept` likes; returns it, or fails naming `what` and its value.
-async function eventually(read, accept, what, timeout = 15000) {
-  const deadline = Date.now() + timeout;
-  for (;;) {
-    const seen = await read();
-    if (accept(seen)) return seen;
-    if (Date.now() > deadline) assert.fail(`${what} stayed ${JSON.stringify(seen)}`);
-    await new Promise((resolve) => setTimeout(resolve, 50));
-  }
-}
-
 const petWindow = async (shell) => (await shellControl(shell)).windows.pet;
 const centreOf = ({ position, size }) => ({ x: position.x + size.width / 2, y: position.y + size.height / 2 });
 const counts = (pet) => pet.evaluate(() => ({ sounds: window.__sounds, interactionChanges: window.__interactionChanges }));
@@ -103,7 +93,7 @@ test("a click on the figure starts the interaction and sounds; a click beside it
   const before = await counts(pet);
   const at = onFigure(shot);
   await pet.mouse.click(at.x, at.y);
-  await eventually(() => counts(pet), (now) => now.sounds === 1 && now.interactionChanges > before.interactionChanges, "sounds and interactions");
+  await eventually(() => counts(pet), { until: (now) => now.sounds === 1 && now.interactionChanges > before.interactionChanges, what: "sounds and interactions" });
   // The default figure has no reaction clip, so the interaction ends as soon as it starts.
   await pageCondition(pet, () => !window.__lumoraTest.settings.getState().isInteracting);
 });
@@ -111,7 +101,7 @@ test("a click on the figure starts the interaction and sounds; a click beside it
 test("a wheel step towards the user shrinks the window from 264 x 330 to 252 x 315 around its centre", async (t) => {
   const { shell, pet } = await openDisplay(t);
   const atRest = (pet) => pet.position.x === CORNER.x && pet.position.y === CORNER.y && pet.size.width === 264;
-  const before = await eventually(() => petWindow(shell), atRest, "the window");
+  const before = await eventually(() => petWindow(shell), { until: atRest, what: "the window in its corner" });
   await settledPicture(pet, 2000, PICTURE_WAIT);
   await pet.mouse.move(132, 165);
   await pet.mouse.wheel(0, 100);
@@ -120,7 +110,7 @@ test("a wheel step towards the user shrinks the window from 264 x 330 to 252 x 3
   const recentred = (pet) =>
     pet.size.width === 252 && pet.size.height === 315 && Math.abs(centreOf(pet).x - centreOf(before).x) <= 0.5 &&
     Math.abs(centreOf(pet).y - centreOf(before).y) <= 0.5;
-  await eventually(() => petWindow(shell), recentred, "the window");
+  await eventually(() => petWindow(shell), { until: recentred, what: "the window recentred" });
 });
 
 test("Shift+wheel draws the figure from farther away, keeps the window's size, and a resized page keeps that", async (t) => {
@@ -155,7 +145,7 @@ test("a right-click 20 px from the right edge opens the menu inside the window, 
   assert.equal((await petWindow(shell)).visible, true);
   await menu.getByRole("menuitem", { name: "隐藏模型窗口" }).click();
   await menu.waitFor({ state: "detached" });
-  await eventually(() => petWindow(shell), (pet) => pet.visible === false, "the window");
+  await eventually(() => petWindow(shell), { until: (pet) => pet.visible === false, what: "the window hidden" });
 });
 
 test("Ctrl-drag turns the figure while a plain drag leaves it as it was (and moves the window)", async (t) => {
@@ -174,7 +164,7 @@ test("Ctrl-drag turns the figure while a plain drag leaves it as it was (and mov
   const placed = await petWindow(shell);
   await drag(null);
   // The window took the drag; the figure in it did not turn.
-  await eventually(() => petWindow(shell), (pet) => pet.position.x !== placed.position.x, "the window after a plain drag");
+  await eventually(() => petWindow(shell), { until: (pet) => pet.position.x !== placed.position.x, what: "the window after a plain drag" });
   const afterPlainDrag = await settledPicture(pet, 2000, PICTURE_WAIT);
   assert.ok(pictureDifference(still, afterPlainDrag) < 0.25, `a plain drag changed ${pictureDifference(still, afterPlainDrag)} of the picture`);
 

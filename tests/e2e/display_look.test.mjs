@@ -7,6 +7,7 @@ import { test } from "node:test";
 import assert from "node:assert/strict";
 import { mkdirSync } from "node:fs";
 import { join } from "node:path";
+import { eventually } from "./eventually.mjs";
 import { chooseInWizard, copyForPreview, PREVIEW_WAIT } from "./import_wizard.mjs";
 import { CALM_DISPLAY, goTo, openPanel } from "./panel.mjs";
 import { decodePng, drawnBounds, pictureDifference, pictureWhen, settledPicture } from "./pixels.mjs";
@@ -80,16 +81,17 @@ async function previewPicture(wizard) {
 }
 
 // The preview's picture once the fit has come to rest (two pictures alike in a row).
-async function stillPreview(wizard) {
-  const deadline = Date.now() + PREVIEW_WAIT;
+function stillPreview(wizard) {
   let previous = null;
-  for (;;) {
-    const shot = await previewPicture(wizard);
-    if (previous !== null && (drawnBounds(shot, 250)?.count ?? 0) > 2000 && pictureDifference(previous, shot) < 0.02) return shot;
-    if (Date.now() > deadline) throw new Error("the preview never came to rest");
-    previous = shot;
-    await wizard.page().waitForTimeout(250);
-  }
+  return eventually(() => previewPicture(wizard), {
+    timeout: PREVIEW_WAIT, interval: 250, what: "the preview to come to rest",
+    describe: (shot) => `a preview of ${drawnBounds(shot, 250)?.count ?? 0} opaque pixels, still changing`,
+    until: (shot) => {
+      const still = previous !== null && (drawnBounds(shot, 250)?.count ?? 0) > 2000 && pictureDifference(previous, shot) < 0.02;
+      previous = shot;
+      return still;
+    },
+  });
 }
 
 // The panel on the custom figures section and the display case beside it, calm and still; `shapes`

@@ -43,35 +43,40 @@ test("the default figure stands on its base, and the turning stage stays inside 
     store.setDisplayEffectEnabled(false);
     store.setDisplayBaseEnabled(true);
   });
-  await pictureWhen(pet, (shot) => (drawnBounds(shot)?.count ?? 0) > 2000);
-  await pet.waitForTimeout(3000); // the figure and its base settle and the stage is fitted
-  const first = await picture(pet);
-
   // The base is the widest thing at the bottom of the stage: without it, the bottom rows narrow to feet.
   const bottomWidth = (shot) => {
     const box = drawnBounds(shot);
     return drawnBounds(cropRows(shot, box.bottom - 6, box.bottom)).right - drawnBounds(cropRows(shot, box.bottom - 6, box.bottom)).left;
   };
-  assert.ok(bottomWidth(first) > 0.6 * (drawnBounds(first).right - drawnBounds(first).left), "no base under the figure");
-  await settings(pet, () => window.__lumoraTest.settings.getState().setDisplayBaseEnabled(false));
-  await pet.waitForTimeout(2500);
-  const bare = await pictureWhen(pet, (shot) => (drawnBounds(shot)?.count ?? 0) > 2000);
-  assert.ok(bottomWidth(bare) < bottomWidth(first), "the base did not go away");
-  await settings(pet, () => window.__lumoraTest.settings.getState().setDisplayBaseEnabled(true));
-  await pet.waitForTimeout(2500);
-
-  // While the stage turns (sampled for longer than a quarter turn takes in software rendering) it keeps
-  // within 82 % of the width, 80 % of the height and 2 % of every edge.
-  for (let sample = 0; sample < 30; sample += 1) {
-    const box = drawnBounds(await picture(pet));
-    assert.ok(box, "nothing drawn");
+  const drawn = (shot) => (drawnBounds(shot)?.count ?? 0) > 2000;
+  const onBase = (shot) => drawn(shot) && bottomWidth(shot) > 0.6 * (drawnBounds(shot).right - drawnBounds(shot).left);
+  // The turning stage keeps within 82 % of the width, 80 % of the height and 2 % of every edge.
+  const outsideSafeArea = (shot) => {
+    const box = drawnBounds(shot);
+    if (!box) return ["nothing drawn"];
     const width = box.right - box.left + 1;
     const height = box.bottom - box.top + 1;
-    assert.ok(width <= 0.82 * SIZE + 1, `stage ${width} px wide`);
-    assert.ok(height <= 0.8 * SIZE + 1, `stage ${height} px high`);
-    for (const margin of [box.left, box.top, SIZE - 1 - box.right, SIZE - 1 - box.bottom]) {
-      assert.ok(margin >= 0.02 * SIZE, `only ${margin} px from an edge`);
-    }
+    const margins = [box.left, box.top, SIZE - 1 - box.right, SIZE - 1 - box.bottom];
+    return [
+      ...(width <= 0.82 * SIZE + 1 ? [] : [`stage ${width} px wide`]),
+      ...(height <= 0.8 * SIZE + 1 ? [] : [`stage ${height} px high`]),
+      ...margins.filter((margin) => margin < 0.02 * SIZE).map((margin) => `only ${margin} px from an edge`),
+    ];
+  };
+  // The figure on its base, the stage fitted to them.
+  const fittedOnBase = (shot) => onBase(shot) && outsideSafeArea(shot).length === 0;
+  const unfitted = (shot) => [onBase(shot) ? "" : "no base under the figure", ...outsideSafeArea(shot)].filter(Boolean).join(", ");
+
+  const first = await pictureWhen(pet, fittedOnBase, 15000, unfitted);
+  await settings(pet, () => window.__lumoraTest.settings.getState().setDisplayBaseEnabled(false));
+  await pictureWhen(pet, (shot) => drawn(shot) && bottomWidth(shot) < bottomWidth(first), 15000, (shot) =>
+    `the base did not go away: ${drawn(shot) ? `${bottomWidth(shot)} px wide at the bottom, ${bottomWidth(first)} with it` : "nothing drawn"}`);
+  await settings(pet, () => window.__lumoraTest.settings.getState().setDisplayBaseEnabled(true));
+  await pictureWhen(pet, fittedOnBase, 15000, unfitted);
+  // Sampled every half second for longer than a quarter turn takes in software rendering: the spread of
+  // the samples over the turn is the point, so the pause between them is fixed.
+  for (let sample = 0; sample < 30; sample += 1) {
+    assert.deepEqual(outsideSafeArea(await picture(pet)), [], `sample ${sample}`);
     await pet.waitForTimeout(500);
   }
 });

@@ -10,6 +10,7 @@ import { readFileSync, writeFileSync } from "node:fs";
 import { join } from "node:path";
 import { browserSession } from "./session.mjs";
 import { callCore, pageCondition, shellControl } from "./shell.mjs";
+import { eventually } from "./eventually.mjs";
 
 const session = browserSession("lumora-window-");
 
@@ -39,16 +40,10 @@ const savedPosition = (dataDir) => {
   }
 };
 
-// Waits until `read()` gives `expected` (compared as JSON); fails with what it last gave.
-async function until(read, expected, what, timeout = 15000) {
-  const deadline = Date.now() + timeout;
-  for (;;) {
-    const seen = await read();
-    if (JSON.stringify(seen) === JSON.stringify(expected)) return;
-    if (Date.now() > deadline) assert.fail(`${what} is ${JSON.stringify(seen)}, not ${JSON.stringify(expected)}`);
-    await new Promise((resolve) => setTimeout(resolve, 50));
-  }
-}
+// Waits until `read()` gives `expected` (compared as JSON).
+const until = (read, expected, what) => eventually(read, {
+  until: (seen) => JSON.stringify(seen) === JSON.stringify(expected), what: `${what} to be ${JSON.stringify(expected)}`,
+});
 
 const petWindow = async (shell) => (await shellControl(shell)).windows.pet;
 

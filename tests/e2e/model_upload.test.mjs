@@ -15,6 +15,7 @@ import { chooseInWizard, copyForPreview, openCustomFigures, PREVIEW_WAIT, staged
 import { residentLimitMB, watchResident } from "./memory.mjs";
 import { browserSession } from "./session.mjs";
 import { callCore, repoRoot } from "./shell.mjs";
+import { eventually } from "./eventually.mjs";
 
 const session = browserSession("lumora-upload-");
 const SHIPPED_MODEL = join(repoRoot, "resources", "models", "tiny-orbit-rover-buddy", "model.glb");
@@ -24,11 +25,9 @@ const LARGE_MODEL = join(files, "Rover Buddy XL.glb");
 before(() => writeGrownModel(SHIPPED_MODEL, LARGE_MODEL, 151 * 1024 * 1024));
 after(() => rmSync(files, { recursive: true, force: true }));
 
-async function until(condition, what, timeout = 15000) {
-  for (const deadline = Date.now() + timeout; !condition(); await new Promise((resolve) => setTimeout(resolve, 50))) {
-    if (Date.now() > deadline) throw new Error(`waited in vain for ${what}`);
-  }
-}
+
+const stagedBecome = (dataDir, count, what) =>
+  eventually(() => stagedCopies(dataDir), { until: (copies) => copies.length === count, what });
 
 function sha256Of(path) {
   return new Promise((resolve, reject) => {
@@ -80,14 +79,14 @@ test("a wizard closed while the file is being sent leaves nothing behind, and co
   await devtools.send("Network.emulateNetworkConditions", { offline: false, latency: 0, downloadThroughput: -1, uploadThroughput: 4 << 20 });
   const wizard = await chooseInWizard(main, LARGE_MODEL);
   await wizard.getByText("正在读入并检查文件…", { exact: false }).waitFor();
-  await until(() => stagedCopies(dataDir).length === 1, "the upload's staging folder");
+  await stagedBecome(dataDir, 1, "the upload's staging folder");
   assert.equal(await wizard.getByText("正在读入并检查文件…", { exact: false }).isVisible(), true, "the file arrived before the close");
   // Written on the connection's own worker, the file holds up no command meanwhile.
   assert.deepEqual(await callCore(main, "list_custom_figures"), []);
   assert.equal(await wizard.getByText("正在读入并检查文件…", { exact: false }).isVisible(), true, "the file arrived before the command's answer");
   await wizard.getByRole("button", { name: "关闭" }).click();
   await wizard.waitFor({ state: "detached" });
-  await until(() => stagedCopies(dataDir).length === 0, "the staging folder to go");
+  await stagedBecome(dataDir, 0, "the staging folder to go");
   assert.deepEqual(await callCore(main, "list_custom_figures"), []);
 });
 
@@ -107,22 +106,22 @@ test("an upload cut off midway, or whose answer nobody reads, leaves nothing in 
   const model = readFileSync(SHIPPED_MODEL);
 
   const midway = await rawUpload(opened, model, model.length / 2);
-  await until(() => stagedCopies(opened.dataDir).length === 1, "the upload's staging folder");
+  await stagedBecome(opened.dataDir, 1, "the upload's staging folder");
   midway.destroy();
-  await until(() => stagedCopies(opened.dataDir).length === 0, "the cut upload's folder to go");
+  await stagedBecome(opened.dataDir, 0, "the cut upload's folder to go");
 
   // Sent whole and gone at once: the shell finishes the import (its prepared.json appears, which a watch
   // set before the body went out sees however briefly it lasts) but cannot deliver the answer, and gives
   // the import back.
   const whole = await rawUpload(opened, model, 0);
-  await until(() => stagedCopies(opened.dataDir).length === 1, "the upload's staging folder");
+  await stagedBecome(opened.dataDir, 1, "the upload's staging folder");
   const written = [];
   const watcher = watch(join(opened.dataDir, "custom-models", ".staging", stagedCopies(opened.dataDir)[0]), (_event, name) => written.push(name));
   t.after(() => watcher.close());
   await new Promise((resolve) => whole.write(model, resolve));
   whole.destroy();
-  await until(() => written.includes("prepared.json"), "the import to be finished");
-  await until(() => stagedCopies(opened.dataDir).length === 0, "the undelivered import to be given back");
+  await eventually(() => written.includes("prepared.json"), { what: "the import to be finished" });
+  await stagedBecome(opened.dataDir, 0, "the undelivered import to be given back");
 });
 
 test("the upload answers as the path import does, and refuses with one text what it cannot take", async (t) => {

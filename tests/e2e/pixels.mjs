@@ -1,6 +1,7 @@
 // Reading what a page drew: decodes Playwright's PNG screenshots (8-bit RGBA or RGB, not interlaced) and
 // measures the drawn area, so tests judge the picture rather than the DOM.
 import { inflateSync } from "node:zlib";
+import { eventually } from "./eventually.mjs";
 
 export function decodePng(buffer) {
   let offset = 8;
@@ -136,18 +137,11 @@ export const picture = async (page) => decodePng(await page.screenshot({ omitBac
 
 // Waits until the page draws something that `accept` likes; returns that picture. On timeout the error
 // carries `describe(last picture)`, so a failure says what the page showed instead.
-export async function pictureWhen(page, accept, timeout = 15000, describe = () => "") {
-  const deadline = Date.now() + timeout;
-  for (;;) {
-    const shot = await picture(page);
-    if (accept(shot)) return shot;
-    if (Date.now() > deadline) {
-      const seen = describe(shot);
-      throw new Error(`the picture never became what was expected${seen ? `: ${seen}` : ""}`);
-    }
-    await page.waitForTimeout(250);
-  }
-}
+export const pictureWhen = (page, accept, timeout = 15000, describe = () => "") =>
+  eventually(() => picture(page), {
+    until: accept, timeout, interval: 250, what: "the picture to become what was expected",
+    describe: (shot) => describe(shot) || `a ${shot.width} x ${shot.height} picture unlike it`,
+  });
 
 // How unlike two pictures of the same size are: the share of the pixels drawn in either (at least
 // `minAlpha` opaque) that are drawn in only one, or whose colours differ clearly. A figure's idle sway

@@ -14,6 +14,7 @@ import { CALM_DISPLAY, goTo, openPanel } from "./panel.mjs";
 import { drawnAround, picture, pictureWhen, stillStage } from "./pixels.mjs";
 import { browserSession } from "./session.mjs";
 import { callCore, pageCondition } from "./shell.mjs";
+import { eventually } from "./eventually.mjs";
 
 // The display case's window at the single figure's default size factor.
 const PET_SIZE = { width: 264, height: 330 };
@@ -35,15 +36,8 @@ async function openScreenAndStage(t) {
 }
 
 // Waits until the stored record, read through the core, is one that `accept` likes (`what` names it).
-async function storedWhen(page, what, accept, timeout = 15000) {
-  const deadline = Date.now() + timeout;
-  for (;;) {
-    const stored = await callCore(page, "load_app_settings");
-    if (accept(stored)) return;
-    if (Date.now() > deadline) assert.fail(`the stored record never had ${what}`);
-    await page.waitForTimeout(100);
-  }
-}
+const storedWhen = (page, what, accept) =>
+  eventually(() => callCore(page, "load_app_settings"), { until: accept, what: `the stored record to have ${what}` });
 
 // Waits until the display case has adopted `fields` from the stored record.
 const petAdopts = (pet, fields) => pageCondition(pet, (fields) => {
@@ -116,13 +110,9 @@ test("launch at startup is stored as switched, kept by later saves and shown aga
   const { main, dataDir } = await openPanel(session, t, { stored: { language: "en", ...CALM_DISPLAY } });
   // The shell's configuration folder sits beside its data folder (see startShell).
   const entry = join(dataDir, "..", "config", "autostart", "lumora3d.desktop");
-  const entryBecomes = async (present) => {
-    const deadline = Date.now() + 10000;
-    while (existsSync(entry) !== present) {
-      if (Date.now() > deadline) assert.fail(`the autostart entry was ${present ? "never written" : "never taken away"}`);
-      await main.waitForTimeout(100);
-    }
-  };
+  const entryBecomes = (present) => eventually(() => existsSync(entry) === present, {
+    what: `the autostart entry to be ${present ? "written" : "taken away"}`,
+  });
   await goTo(main, "Settings");
   await main.getByText("Start the desktop display when you log in", { exact: true }).waitFor();
 

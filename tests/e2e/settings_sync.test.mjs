@@ -22,16 +22,23 @@ async function openWindows(t, storedSettings) {
   for (const [label, address] of Object.entries({ main: shell.main, pet: shell.pet })) {
     const page = await session.browser.newPage();
     t.after(() => page.close());
-    // Counts the saves and the requests to show the display window this page sends, before its own
-    // scripts run.
+    // Counts the saves and the requests to show the display window this page sends, and the readings
+    // of the stored record it has been answered, before its own scripts run.
     await page.addInitScript(() => {
       window.__saves = 0;
       window.__shows = 0;
+      window.__readings = 0;
       const send = window.fetch.bind(window);
       window.fetch = (input, init) => {
         if (String(input).endsWith("/ipc/invoke")) {
           if (String(init?.body).includes('"command":"save_app_settings"')) window.__saves += 1;
           if (String(init?.body).includes('"command":"show_pet_window"')) window.__shows += 1;
+          if (String(init?.body).includes('"command":"load_app_settings"')) {
+            return send(input, init).then((response) => {
+              window.__readings += 1;
+              return response;
+            });
+          }
         }
         return send(input, init);
       };
@@ -40,8 +47,9 @@ async function openWindows(t, storedSettings) {
     await pageCondition(page, () => window.__lumoraTest !== undefined);
     pages[label] = page;
   }
-  // The first poll of each window has run once its settings have been read: wait for one tick.
-  await pages.main.waitForTimeout(1200);
+  // The first poll of each window has run once it has read the record a second time (the first reading
+  // is its start's).
+  for (const page of Object.values(pages)) await pageCondition(page, () => window.__readings >= 2);
   // The panel shows the display window by itself once, saving first; count only the saves after that.
   await pageCondition(pages.main, () => window.__shows === 1);
   await pages.main.evaluate(() => {
@@ -70,7 +78,9 @@ test("a change made in the control panel is saved once and adopted by the displa
     timeout: 15000,
   });
   assert.deepEqual(await settingsIn(pet, ["displayMode", "soundEnabled"]), { displayMode: "showcase", soundEnabled: true });
-  await main.waitForTimeout(700); // longer than the save debounce
+  // A second save would follow within the save debounce (500 ms): a fixed wait, as what is awaited is
+  // that nothing comes.
+  await main.waitForTimeout(700);
   assert.equal(await main.evaluate(() => window.__saves), 1);
   assert.equal(await pet.evaluate(() => window.__saves), 0);
   const stored = JSON.parse(readFileSync(join(dataDir, "app_settings.json"), "utf8"));
