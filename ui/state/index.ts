@@ -6,5 +6,5 @@ export { useCustomFigureStore, type CustomFigureState, type CustomFigureStatus }
 export { rememberAutoStart } from "./settingsStorage";
 export { startCustomFigureSync } from "./customFigureSync";
 export { startSettingsPoll } from "./settingsPoll";
-export { normalizeStoredSettings } from "./normalizeSettings";
+export { normalizeStoredSettings } from "./settingsFields";
 export type * from "./settingsTypes";

@@ -1,6 +1,7 @@
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import { startSettingsPoll } from "./settingsPoll";
-import { markSettingsSeen, settingsFingerprint } from "./seenSettings";
+import { markSettingsSeen } from "./seenSettings";
+import { settingsFingerprint } from "./settingsFields";
 import { SAVE_DEBOUNCE_MS, useSettingsStore } from "./settingsStore";
 import { invoke } from "../platform";
 

@@ -4,20 +4,14 @@
 
 import { create } from "zustand";
 import { useCustomFigureStore } from "./customFigureStore";
-import { normalizeStoredSettings } from "./normalizeSettings";
 import { clamp, clampRound2, type NumberRange } from "./numbers";
 import {
   DEFAULT_ORIGINAL_MATERIAL_SETTINGS,
   DEFAULT_TONE,
-  defaultSettings,
   DISPLAY_TONE_SETTINGS_VERSION,
-  MODEL_OFFSET_Y_RANGE,
   ORIGINAL_ENV_INTENSITY_RANGE,
   ORIGINAL_IOR_RANGE,
   ORIGINAL_MATERIAL_SETTINGS_VERSION,
-  SCALE_RANGE,
-  SHOWCASE_FIGURE_OFFSET_RANGE,
-  SHOWCASE_FIGURE_SCALE_RANGE,
   SHOWCASE_SCALE_SETTINGS_VERSION,
   SHOWCASE_STAGE_OFFSET_Y,
   SHOWCASE_STAGE_SCALE_RANGE,
@@ -28,7 +22,7 @@ import {
   WINDOW_SIZE_RANGE,
 } from "./settingsDefaults";
 import { holdSettingsReadings, markSettingsSeen } from "./seenSettings";
-import { buildSettingsRecord } from "./settingsRecord";
+import { buildSettingsRecord, defaultSettings, normalizeStoredSettings } from "./settingsFields";
 import { showcaseBaseRule, TONE_FIELDS, toneFields, validateBase } from "./settingsRules";
 import { readSettingsRecord, rememberAutoStart, rememberedAutoStart, writeSettingsRecord } from "./settingsStorage";
 import {
@@ -66,12 +60,8 @@ export interface SettingsTransientFields {
   isInteracting: boolean;
   /** Timestamp that makes the display window load the current figure's model afresh. */
   modelLoadNonce: number;
-  scaleRange: NumberRange;
   windowSizeRange: NumberRange;
-  modelOffsetYRange: NumberRange;
   stageOffsetRange: NumberRange;
-  showcaseFigureOffsetRange: NumberRange;
-  showcaseFigureScaleRange: NumberRange;
   showcaseStageScaleRange: NumberRange;
 }
 
@@ -153,12 +143,8 @@ export function initialSettingsState(): SettingsFields & SettingsTransientFields
     ...defaultSettings(catalogue),
     isInteracting: false,
     modelLoadNonce: 0,
-    scaleRange: SCALE_RANGE,
     windowSizeRange: WINDOW_SIZE_RANGE,
-    modelOffsetYRange: MODEL_OFFSET_Y_RANGE,
     stageOffsetRange: STAGE_OFFSET_RANGE,
-    showcaseFigureOffsetRange: SHOWCASE_FIGURE_OFFSET_RANGE,
-    showcaseFigureScaleRange: SHOWCASE_FIGURE_SCALE_RANGE,
     showcaseStageScaleRange: SHOWCASE_STAGE_SCALE_RANGE,
   };
 }
