@@ -17,10 +17,10 @@ vi.mock("../platform", () => ({ invoke: vi.fn(), listen: vi.fn() }));
 const invokeMock = vi.mocked(invoke);
 const store = () => useSettingsStore.getState();
 
-/** The settings as the last save sent them to the core, as the text that crosses the bridge. */
+/** The fields the last save sent to the core (all of them while it stores nothing), as the text that crosses the bridge. */
 function sentText(): string {
   const call = invokeMock.mock.calls.filter(([command]) => command === "save_app_settings").at(-1);
-  return JSON.stringify((call?.[1] as { settings: unknown } | undefined)?.settings);
+  return JSON.stringify((call?.[1] as { changes: unknown } | undefined)?.changes);
 }
 
 beforeEach(() => {
@@ -36,7 +36,8 @@ describe("records written before the settings table", () => {
   });
 
   it("reads a record with every field set back to the same state, and writes it as before", async () => {
-    await store().loadSettings(JSON.parse(populatedText));
+    invokeMock.mockImplementation((command) => Promise.resolve(command === "load_app_settings" ? JSON.parse(populatedText) : null));
+    await store().loadSettings();
     expect(rememberedAutoStart()).toBe(true);
     expect(JSON.stringify(buildSettingsRecord(store(), rememberedAutoStart()))).toBe(populatedText.trim());
     expect(store()).toMatchObject({ language: "zh", displayMode: "showcase", showcaseLayoutId: "tiered-rows", autoRotate: false });

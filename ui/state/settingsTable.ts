@@ -66,6 +66,11 @@ function withSortedKeys(value: unknown): unknown {
   );
 }
 
+/** Whether two values are the same JSON, the order of object members aside (the core sorts them). */
+export function sameJson(a: unknown, b: unknown): boolean {
+  return JSON.stringify(withSortedKeys(a)) === JSON.stringify(withSortedKeys(b));
+}
+
 /**
  * The JSON text of the fields of a stored record that shape the display, in the table's order. Nested
  * members are sorted, since the core stores objects with sorted keys while a window builds them in its

@@ -52,6 +52,4 @@ export type { SettingsFields };
 export type SettingsPatch = Partial<SettingsFields>;
 
 /** The record as saved: the fields, plus the launch-at-startup choice once it has been made. */
-export interface SettingsRecord extends SettingsFields {
-  autoStart?: boolean;
-}
+export type SettingsRecord = SettingsFields & { autoStart?: boolean };
