@@ -1,6 +1,7 @@
-// The display-relevant fields of a settings record, and the last record this window has seen:
-// adopted from storage or written itself. The settings poll takes only a record it has not seen for
-// the other window's change, so it never re-adopts this window's own save over a newer change.
+// The display fingerprint of the last record this window has seen (read, told or written itself), and
+// the marks that tell whether a reading may predate a change of this window's own. The settings poll
+// takes only a record it has not seen for the other window's change, so it never re-adopts this
+// window's own save over a newer change.
 
 import { settingsFingerprint } from "./settingsFields";
 

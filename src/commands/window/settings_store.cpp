@@ -83,7 +83,8 @@ Result<void> save_position(const runtime::CommandContext& context, WindowPositio
   return write_compact(context, kPositionFile, Json{{"x", position.x}, {"y", position.y}});
 }
 
-// Both windows poll this once a second: the record is checked and passed on as text, and only a document
+// Both windows read this at start and, as a fallback to the saved event, every few seconds: the record is
+// checked and passed on as text, and only a document
 // the fast checker refuses goes through the full parser, which then accepts it or explains what is wrong.
 Result<runtime::JsonReply> load_app_settings(const runtime::ArgReader&, runtime::CommandContext& context) {
   auto path = data_file(context, kSettingsFile);
