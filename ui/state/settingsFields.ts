@@ -100,6 +100,7 @@ const oneOf =
   (value: unknown): value is T =>
     isOneOf(values, value);
 const isLanguage = oneOf<Language>(["zh", "en"]);
+const isTrackIndex = (value: unknown): value is number => isFiniteNumber(value) && Number.isInteger(value) && value >= 0;
 
 export const SETTINGS_FIELDS = {
   language: stored("en", isLanguage),
@@ -142,7 +143,7 @@ export const SETTINGS_FIELDS = {
   position: stored<WindowPosition>("bottom-right", oneOf(WINDOW_POSITIONS)),
   soundEnabled: stored(false, isBoolean, true),
   backgroundMusicEnabled: stored(true, isBoolean),
-  backgroundMusicTrackIndex: stored(3, (value): value is number => isFiniteNumber(value) && Number.isInteger(value) && value >= 0),
+  backgroundMusicTrackIndex: stored(3, isTrackIndex),
   backgroundMusicTrackId: stored("bgm-track-04.mp3", isString),
   backgroundMusicVolume: field<number>({
     initial: () => 1,

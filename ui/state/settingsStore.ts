@@ -342,8 +342,12 @@ export const useSettingsStore = create<SettingsState>()((set, get) => {
       if (typeof target.autoStart === "boolean") rememberAutoStart(target.autoStart);
       const state = get();
       const next: SettingsPatch = normalizeStoredSettings(target, catalogue);
+      // Changes made here and not yet sent are newer than any stored record: they stay as set.
       for (const key of fieldsChangedHere()) Object.assign(next, { [key]: state[key] });
-      const differing = Object.entries(next).filter(([key, value]) => !sameJson(value, state[key as keyof SettingsFields]));
+      // Only what differs is set, so that views of unchanged fields are not rebuilt.
+      const differing = Object.entries(next).filter(
+        ([key, value]) => !sameJson(value, state[key as keyof SettingsFields]),
+      );
       if (differing.length > 0) commit(Object.fromEntries(differing) as SettingsPatch);
       markSettingsSeen(target);
     },

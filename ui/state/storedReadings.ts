@@ -161,7 +161,8 @@ export function storedOriginalMaterialSettings({ stored: record }: FieldReading)
     return { ...DEFAULT_ORIGINAL_MATERIAL_SETTINGS };
   }
   return {
-    envIntensity: storedNumber(stored.envIntensity, ORIGINAL_ENV_INTENSITY_RANGE) ?? DEFAULT_ORIGINAL_MATERIAL_SETTINGS.envIntensity,
+    envIntensity:
+      storedNumber(stored.envIntensity, ORIGINAL_ENV_INTENSITY_RANGE) ?? DEFAULT_ORIGINAL_MATERIAL_SETTINGS.envIntensity,
     ior: storedNumber(stored.ior, ORIGINAL_IOR_RANGE) ?? DEFAULT_ORIGINAL_MATERIAL_SETTINGS.ior,
   };
 }
@@ -209,6 +210,7 @@ export function storedShowcaseBackdrop({ stored, catalogue }: FieldReading): str
 
 /** The background fields always follow the backdrop of the mode on show. */
 export function storedBackground(reading: FieldReading): BackgroundFields {
-  const shownBackdropId = reading.stored.displayMode === "showcase" ? storedShowcaseBackdrop(reading) : storedSingleBackdrop(reading);
+  const showcase = reading.stored.displayMode === "showcase";
+  const shownBackdropId = showcase ? storedShowcaseBackdrop(reading) : storedSingleBackdrop(reading);
   return backgroundFieldsOf(reading.catalogue, shownBackdropId);
 }
