@@ -238,6 +238,7 @@ template Result<std::vector<uint8_t>> ArgReader::required<std::vector<uint8_t>>(
 template Result<std::optional<std::string>> ArgReader::optional<std::string>(std::string_view) const;
 template Result<std::optional<bool>> ArgReader::optional<bool>(std::string_view) const;
 template Result<std::optional<uint64_t>> ArgReader::optional<uint64_t>(std::string_view) const;
+template Result<std::optional<Json>> ArgReader::optional<Json>(std::string_view) const;
 template Result<double> ArgReader::required<double>(std::string_view) const;
 template Result<std::optional<std::vector<desktop::FileFilter>>>
     ArgReader::optional<std::vector<desktop::FileFilter>>(std::string_view) const;

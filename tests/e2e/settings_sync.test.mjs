@@ -142,3 +142,18 @@ test("a stored custom figure that is gone gives the default figure and the notic
     hasText: "之前显示的本地手办文件已丢失或损坏，桌面展示已安全恢复为内置默认手办。你可以重新导入原始 GLB。",
   }).waitFor();
 });
+
+test("changes made in both windows within the same second are all kept", async (t) => {
+  const { main, pet, dataDir } = await openWindows(t);
+  await main.evaluate(() => window.__lumoraTest.settings.getState().setDisplayBaseEnabled(true));
+  await pet.evaluate(() => window.__lumoraTest.settings.getState().toggleAutoRotate());
+  // Each window saves its change 500 ms later and then shows the other window's change too.
+  const showsBoth = () => {
+    const state = window.__lumoraTest.settings.getState();
+    return state.displayBaseEnabled === true && state.autoRotate === false;
+  };
+  for (const page of [main, pet]) await pageCondition(page, showsBoth, null, { timeout: 8000 });
+  const stored = JSON.parse(readFileSync(join(dataDir, "app_settings.json"), "utf8"));
+  assert.equal(stored.displayBaseEnabled, true);
+  assert.equal(stored.autoRotate, false);
+});

@@ -1,11 +1,11 @@
 import { describe, expect, it, vi } from "vitest";
 import { startInterfaceState } from "./startInterfaceState";
 import { startCustomFigureSync } from "../state/customFigureSync";
-import { startSettingsPoll } from "../state/settingsPoll";
+import { startSettingsFollow } from "../state/settingsFollow";
 import { useSettingsStore } from "../state/settingsStore";
 
 vi.mock("../state/customFigureSync", () => ({ startCustomFigureSync: vi.fn() }));
-vi.mock("../state/settingsPoll", () => ({ startSettingsPoll: vi.fn() }));
+vi.mock("../state/settingsFollow", () => ({ startSettingsFollow: vi.fn() }));
 vi.mock("../state/settingsStore", () => {
   const loadSettings = vi.fn();
   return { useSettingsStore: { getState: () => ({ loadSettings }) } };
@@ -33,10 +33,10 @@ describe("start of the interface state", () => {
 
     customReady.resolve();
     await vi.waitFor(() => expect(loadSettings).toHaveBeenCalledTimes(1));
-    expect(startSettingsPoll).not.toHaveBeenCalled();
+    expect(startSettingsFollow).not.toHaveBeenCalled();
 
     settingsLoaded.resolve();
     await started;
-    expect(startSettingsPoll).toHaveBeenCalledTimes(1);
+    expect(startSettingsFollow).toHaveBeenCalledTimes(1);
   });
 });

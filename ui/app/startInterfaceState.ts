@@ -1,10 +1,10 @@
 // The application state's part of the document start, the same in both windows: the custom
 // figure list is loaded first so that a stored custom current figure can be recognised, then
-// the settings record is read, and only then does the once-a-second settings poll begin (its
-// first reading reloads the record, which must not race the first load).
+// the settings record is read, and only then does the window begin to follow the other window's
+// changes (an adopted record must not race the first load).
 
 import { startCustomFigureSync } from "../state/customFigureSync";
-import { startSettingsPoll } from "../state/settingsPoll";
+import { startSettingsFollow } from "../state/settingsFollow";
 import { useSettingsStore } from "../state/settingsStore";
 
 let started: Promise<void> | undefined;
@@ -14,7 +14,7 @@ export function startInterfaceState(): Promise<void> {
   started ??= (async () => {
     await startCustomFigureSync().ready;
     await useSettingsStore.getState().loadSettings();
-    startSettingsPoll();
+    startSettingsFollow();
   })();
   return started;
 }

@@ -5,6 +5,6 @@ export { useSettingsStore, type SettingsOperations, type SettingsState, type Set
 export { useCustomFigureStore, type CustomFigureState, type CustomFigureStatus } from "./customFigureStore";
 export { rememberAutoStart } from "./settingsStorage";
 export { startCustomFigureSync } from "./customFigureSync";
-export { startSettingsPoll } from "./settingsPoll";
-export { normalizeStoredSettings } from "./normalizeSettings";
+export { startSettingsFollow } from "./settingsFollow";
+export { normalizeStoredSettings } from "./settingsFields";
 export type * from "./settingsTypes";

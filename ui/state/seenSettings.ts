@@ -1,82 +1,9 @@
-// The display-relevant fields of a settings record, and the last record this window has seen:
-// adopted from storage or written itself. The settings poll takes only a record it has not seen for
-// the other window's change, so it never re-adopts this window's own save over a newer change.
+// The display fingerprint of the last record this window has seen (read, told or written itself), and
+// the marks that tell whether a reading may predate a change of this window's own. The settings poll
+// takes only a record it has not seen for the other window's change, so it never re-adopts this
+// window's own save over a newer change.
 
-import { isJsonObject } from "../shared/jsonValue";
-
-const FINGERPRINT_FIELDS = [
-  "scale",
-  "windowSize",
-  "singleWindowSize",
-  "showcaseWindowSize",
-  "modelOffsetY",
-  "stageOffsetX",
-  "stageOffsetY",
-  "soundEnabled",
-  "currentPetId",
-  "currentPetModelPath",
-  "currentPetDisplayConfig",
-  "autoRotate",
-  "autoRotatePreferenceSet",
-  "materialStyle",
-  "originalMaterialSettings",
-  "originalMaterialSettingsVersion",
-  "displayBrightness",
-  "displaySaturation",
-  "displayContrast",
-  "displayHighlightSoftness",
-  "displayMode",
-  "showcasePetIds",
-  "showcaseFigureScales",
-  "showcaseStageScale",
-  "showcaseLayoutId",
-  "baseId",
-  "backdropId",
-  "singleBaseId",
-  "singleBackdropId",
-  "showcaseBaseId",
-  "showcaseBackdropId",
-  "displayBaseEnabled",
-  "displayEffectEnabled",
-  "displayEffectMode",
-  "displayEffectIntensity",
-  "displayFrameBudget",
-  "displayClickThrough",
-  "themeId",
-  "backgroundMode",
-  "backgroundColor",
-  "backgroundGradientFrom",
-  "backgroundGradientTo",
-  "viewResetNonce",
-] as const;
-
-/** The value with the members of every object in ascending key order. */
-function withSortedKeys(value: unknown): unknown {
-  if (Array.isArray(value)) return value.map(withSortedKeys);
-  if (!isJsonObject(value)) return value;
-  return Object.fromEntries(
-    Object.keys(value)
-      .sort()
-      .map((key) => [key, withSortedKeys(value[key])]),
-  );
-}
-
-/**
- * The JSON text of the display-relevant fields of a stored record, in a fixed order. Nested members
- * are sorted, since the core stores objects with sorted keys while this window builds them in its own
- * order.
- */
-export function settingsFingerprint(record: unknown): string {
-  const source = isJsonObject(record) ? record : {};
-  const currentPet = isJsonObject(source.currentPet) ? source.currentPet : {};
-  const fields: Record<string, unknown> = {};
-  for (const field of FINGERPRINT_FIELDS) {
-    if (field === "currentPetModelPath") fields[field] = currentPet.modelPath;
-    else if (field === "currentPetDisplayConfig") fields[field] = currentPet.displayConfig;
-    else fields[field] = source[field];
-  }
-  return JSON.stringify(withSortedKeys(fields));
-}
+import { settingsFingerprint } from "./settingsFields";
 
 let lastSeen: string | undefined;
 /** Counts marks and holds taken or released, so a reading that overlapped one of them can be told apart. */

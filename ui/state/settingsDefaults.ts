@@ -1,4 +1,4 @@
-// Defaults, accepted values and ranges of the settings record.
+// Accepted values, ranges and shared defaults of the settings record.
 
 import type { NumberRange } from "./numbers";
 import type {
@@ -10,15 +10,11 @@ import type {
   MaterialStyle,
   MusicPlayMode,
   OriginalMaterialSettings,
-  SettingsFields,
   ShowcaseLayoutId,
   WindowPosition,
 } from "./settingsTypes";
-import type { Catalogue } from "../catalogue";
 
-export const SCALE_RANGE: NumberRange = [0.1, 0.3];
 export const WINDOW_SIZE_RANGE: NumberRange = [0.5, 2];
-export const MODEL_OFFSET_Y_RANGE: NumberRange = [-1, 1];
 export const STAGE_OFFSET_RANGE: NumberRange = [-1.2, 1.2];
 export const SHOWCASE_FIGURE_OFFSET_RANGE: NumberRange = [-1.35, 1.35];
 export const SHOWCASE_FIGURE_SCALE_RANGE: NumberRange = [0.55, 1.8];
@@ -88,67 +84,3 @@ export const DEFAULT_BACKGROUND_GRADIENT_TO = "#1a1a3e";
 
 /** Preset names left blank become this text followed by the preset's ordinal. */
 export const BLANK_PRESET_NAME_PREFIX = "预设 ";
-
-/** The state of a first start, before any record has been read. */
-export function defaultSettings(catalogue: Catalogue): SettingsFields {
-  const currentPet = catalogue.defaultFigure();
-  return {
-    language: "en",
-    scale: SCALE_DEFAULT,
-    windowSize: SINGLE_WINDOW_SIZE_DEFAULT,
-    singleWindowSize: SINGLE_WINDOW_SIZE_DEFAULT,
-    showcaseWindowSize: SHOWCASE_WINDOW_SIZE_DEFAULT,
-    modelOffsetY: MODEL_OFFSET_Y_DEFAULT,
-    stageOffsetX: 0,
-    stageOffsetY: SINGLE_STAGE_OFFSET_Y,
-    stageOffsetMigrationVersion: 1,
-    position: "bottom-right",
-    soundEnabled: false,
-    backgroundMusicEnabled: true,
-    backgroundMusicTrackIndex: 3,
-    backgroundMusicTrackId: "bgm-track-04.mp3",
-    backgroundMusicVolume: 1,
-    backgroundMusicPlayMode: "repeat-one",
-    displayEffectEnabled: true,
-    displayEffectMode: "stardust",
-    displayEffectIntensity: "prominent",
-    displayFrameBudget: "balanced",
-    displayClickThrough: false,
-    currentPetId: currentPet.id,
-    currentPet,
-    displayMode: "single",
-    showcasePetIds: [...catalogue.defaultShowcaseFigureIds],
-    showcaseFigureOffsets: {},
-    showcaseFigureRotations: {},
-    showcaseFigureScales: {},
-    showcaseStageScale: LAYOUT_STAGE_SCALES["hero-steps"],
-    showcaseStageScalesByLayout: { ...LAYOUT_STAGE_SCALES },
-    showcaseScaleSettingsVersion: SHOWCASE_SCALE_SETTINGS_VERSION,
-    showcaseLayoutId: "hero-steps",
-    baseId: "classic-round",
-    backdropId: "transparent",
-    singleBaseId: "classic-round",
-    singleBackdropId: "transparent",
-    showcaseBaseId: "mixed-rounds",
-    showcaseBackdropId: "transparent",
-    displayBaseEnabled: false,
-    themeId: "mini-gallery",
-    savedPresets: [],
-    backgroundMode: "transparent",
-    backgroundColor: DEFAULT_BACKGROUND_COLOR,
-    backgroundGradientFrom: DEFAULT_BACKGROUND_GRADIENT_FROM,
-    backgroundGradientTo: DEFAULT_BACKGROUND_GRADIENT_TO,
-    autoRotate: true,
-    autoRotatePreferenceSet: false,
-    materialStyle: "soft_matte",
-    originalMaterialSettings: { ...DEFAULT_ORIGINAL_MATERIAL_SETTINGS },
-    originalMaterialSettingsVersion: ORIGINAL_MATERIAL_SETTINGS_VERSION,
-    displayToneByMaterial: { original: { ...DEFAULT_TONE }, soft_matte: { ...DEFAULT_TONE } },
-    displayBrightness: DEFAULT_TONE.brightness,
-    displaySaturation: DEFAULT_TONE.saturation,
-    displayContrast: DEFAULT_TONE.contrast,
-    displayHighlightSoftness: DEFAULT_TONE.highlightSoftness,
-    displayToneSettingsVersion: DISPLAY_TONE_SETTINGS_VERSION,
-    viewResetNonce: 0,
-  };
-}

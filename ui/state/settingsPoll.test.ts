@@ -1,7 +1,9 @@
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
-import { startSettingsPoll } from "./settingsPoll";
-import { markSettingsSeen, settingsFingerprint } from "./seenSettings";
+import { SETTINGS_POLL_MS, startSettingsPoll } from "./settingsPoll";
+import { markSettingsSeen } from "./seenSettings";
+import { settingsFingerprint } from "./settingsFields";
 import { SAVE_DEBOUNCE_MS, useSettingsStore } from "./settingsStore";
+import { startFromStored } from "./storedCopy";
 import { invoke } from "../platform";
 
 vi.mock("../platform", () => ({ invoke: vi.fn(), listen: vi.fn() }));
@@ -48,14 +50,15 @@ it("a fingerprint does not depend on the order of nested members, which the core
 });
 
 describe("settings poll", () => {
-  const loadSettings = vi.fn(() => Promise.resolve());
+  const adoptStoredSettings = vi.fn();
   let stop: () => void = () => {};
 
   beforeEach(() => {
     vi.useFakeTimers();
     invokeMock.mockReset();
-    loadSettings.mockClear();
-    useSettingsStore.setState({ loadSettings });
+    adoptStoredSettings.mockClear();
+    startFromStored(null);
+    useSettingsStore.setState({ adoptStoredSettings });
     markSettingsSeen(null);
   });
 
@@ -68,12 +71,12 @@ describe("settings poll", () => {
   async function startOnCoreInMemory(): Promise<{ stored: unknown }> {
     const core: { stored: unknown } = { stored: { ...BASE } };
     invokeMock.mockImplementation((command, args) => {
-      if (command === "save_app_settings") core.stored = (args as { settings: unknown }).settings;
+      if (command === "save_app_settings") core.stored = { ...(core.stored as object), ...(args as { changes: object }).changes };
       return Promise.resolve(command === "load_app_settings" ? core.stored : null);
     });
     stop = startSettingsPoll();
-    await vi.advanceTimersByTimeAsync(1000);
-    expect(loadSettings).toHaveBeenCalledTimes(1);
+    await vi.advanceTimersByTimeAsync(SETTINGS_POLL_MS);
+    expect(adoptStoredSettings).toHaveBeenCalledTimes(1);
     return core;
   }
 
@@ -82,36 +85,36 @@ describe("settings poll", () => {
     invokeMock.mockImplementation(() => Promise.resolve(stored));
     stop = startSettingsPoll();
 
-    await vi.advanceTimersByTimeAsync(1000);
-    expect(loadSettings).toHaveBeenCalledTimes(1);
-    await vi.advanceTimersByTimeAsync(2000);
-    expect(loadSettings).toHaveBeenCalledTimes(1);
+    await vi.advanceTimersByTimeAsync(SETTINGS_POLL_MS);
+    expect(adoptStoredSettings).toHaveBeenCalledTimes(1);
+    await vi.advanceTimersByTimeAsync(2 * SETTINGS_POLL_MS);
+    expect(adoptStoredSettings).toHaveBeenCalledTimes(1);
 
     stored = { ...BASE, language: "zh" };
-    await vi.advanceTimersByTimeAsync(1000);
-    expect(loadSettings).toHaveBeenCalledTimes(1);
+    await vi.advanceTimersByTimeAsync(SETTINGS_POLL_MS);
+    expect(adoptStoredSettings).toHaveBeenCalledTimes(1);
 
     stored = { ...BASE, displayMode: "showcase" };
-    await vi.advanceTimersByTimeAsync(1000);
-    expect(loadSettings).toHaveBeenCalledTimes(2);
-    expect(loadSettings).toHaveBeenLastCalledWith(stored);
+    await vi.advanceTimersByTimeAsync(SETTINGS_POLL_MS);
+    expect(adoptStoredSettings).toHaveBeenCalledTimes(2);
+    expect(adoptStoredSettings).toHaveBeenLastCalledWith(stored);
     expect(invokeMock).toHaveBeenCalledWith("load_app_settings");
   });
 
   it("ignores failed and empty readings and tries again on the next tick", async () => {
     invokeMock.mockRejectedValueOnce("core busy").mockResolvedValueOnce(null).mockResolvedValue(BASE);
     stop = startSettingsPoll();
-    await vi.advanceTimersByTimeAsync(2000);
-    expect(loadSettings).not.toHaveBeenCalled();
-    await vi.advanceTimersByTimeAsync(1000);
-    expect(loadSettings).toHaveBeenCalledTimes(1);
+    await vi.advanceTimersByTimeAsync(2 * SETTINGS_POLL_MS);
+    expect(adoptStoredSettings).not.toHaveBeenCalled();
+    await vi.advanceTimersByTimeAsync(SETTINGS_POLL_MS);
+    expect(adoptStoredSettings).toHaveBeenCalledTimes(1);
   });
 
   it("stops reading when stopped", async () => {
     invokeMock.mockResolvedValue(BASE);
     stop = startSettingsPoll();
     stop();
-    await vi.advanceTimersByTimeAsync(3000);
+    await vi.advanceTimersByTimeAsync(3 * SETTINGS_POLL_MS);
     expect(invokeMock).not.toHaveBeenCalled();
   });
 
@@ -120,13 +123,13 @@ describe("settings poll", () => {
 
     // The window saves, then the user changes something before the next reading.
     await useSettingsStore.getState()._saveSettingsNow();
-    await vi.advanceTimersByTimeAsync(1000);
-    expect(loadSettings).toHaveBeenCalledTimes(1);
+    await vi.advanceTimersByTimeAsync(SETTINGS_POLL_MS);
+    expect(adoptStoredSettings).toHaveBeenCalledTimes(1);
 
     // The other window's save still counts.
     core.stored = { ...(core.stored as object), displayMode: "showcase" };
-    await vi.advanceTimersByTimeAsync(1000);
-    expect(loadSettings).toHaveBeenCalledTimes(2);
+    await vi.advanceTimersByTimeAsync(SETTINGS_POLL_MS);
+    expect(adoptStoredSettings).toHaveBeenCalledTimes(2);
   });
 
   // The core may answer a reading before it has stored a save sent just before it.
@@ -137,31 +140,31 @@ describe("settings poll", () => {
       if (command === "load_app_settings") return Promise.resolve(stored);
       return new Promise((resolve) => {
         finishSave = () => {
-          stored = (args as { settings: unknown }).settings;
+          stored = { ...(stored as object), ...(args as { changes: object }).changes };
           resolve(null);
         };
       });
     });
     stop = startSettingsPoll();
-    await vi.advanceTimersByTimeAsync(1000);
-    expect(loadSettings).toHaveBeenCalledTimes(1);
+    await vi.advanceTimersByTimeAsync(SETTINGS_POLL_MS);
+    expect(adoptStoredSettings).toHaveBeenCalledTimes(1);
 
     const saving = useSettingsStore.getState()._saveSettingsNow();
-    await vi.advanceTimersByTimeAsync(1000);
+    await vi.advanceTimersByTimeAsync(SETTINGS_POLL_MS);
     finishSave();
     await saving;
-    await vi.advanceTimersByTimeAsync(1000);
-    expect(loadSettings).toHaveBeenCalledTimes(1);
+    await vi.advanceTimersByTimeAsync(SETTINGS_POLL_MS);
+    expect(adoptStoredSettings).toHaveBeenCalledTimes(1);
   });
 
   it("keeps a change waiting for its save over the other window's record read meanwhile", async () => {
     const core = await startOnCoreInMemory();
 
-    await vi.advanceTimersByTimeAsync(800);
+    await vi.advanceTimersByTimeAsync(SETTINGS_POLL_MS - 200);
     useSettingsStore.getState().setDisplayEffectEnabled(false);
     core.stored = { ...BASE, displayMode: "showcase" };
-    await vi.advanceTimersByTimeAsync(SAVE_DEBOUNCE_MS + 1000);
-    expect(loadSettings).toHaveBeenCalledTimes(1);
+    await vi.advanceTimersByTimeAsync(SAVE_DEBOUNCE_MS + SETTINGS_POLL_MS);
+    expect(adoptStoredSettings).toHaveBeenCalledTimes(1);
     expect(core.stored).toMatchObject({ displayEffectEnabled: false });
   });
 
@@ -171,11 +174,11 @@ describe("settings poll", () => {
       command === "load_app_settings" ? new Promise((resolve) => (answer = resolve)) : Promise.resolve(null),
     );
     stop = startSettingsPoll();
-    await vi.advanceTimersByTimeAsync(1000);
+    await vi.advanceTimersByTimeAsync(SETTINGS_POLL_MS);
     // While the reading is on its way, the window saves; the old record then arrives.
     await useSettingsStore.getState()._saveSettingsNow();
     answer({ ...BASE, displayMode: "showcase" });
     await vi.advanceTimersByTimeAsync(0);
-    expect(loadSettings).not.toHaveBeenCalled();
+    expect(adoptStoredSettings).not.toHaveBeenCalled();
   });
 });

@@ -1,14 +1,12 @@
-// How a window follows the other window's changes: once a second it reads the stored record and,
-// when the fields that shape the display differ from the last record this window saw (read or
-// written), adopts the whole record.
-// Fields outside the fingerprint (language, music, presets, per-figure offsets and turns, tones
-// per style) are adopted with the next change that the fingerprint does see.
+// The slow fallback by which a window follows the other window's changes should an event of the core
+// not reach it: every few seconds it reads the stored record and, when the fields that shape the display
+// differ from the last record this window saw (read, told or written), adopts it.
 
 import { isCurrentReading, isUnseenSettings, settingsMarkCount } from "./seenSettings";
 import { useSettingsStore } from "./settingsStore";
 import { invoke } from "../platform";
 
-export const SETTINGS_POLL_MS = 1000;
+export const SETTINGS_POLL_MS = 5000;
 
 /** Starts the poll. Returns a function that stops it. */
 export function startSettingsPoll(): () => void {
@@ -26,7 +24,7 @@ export function startSettingsPoll(): () => void {
       // A save or load of this window's own since the question makes the answer out of date.
       if (!isCurrentReading(marksBefore)) return;
       if (!isUnseenSettings(stored)) return;
-      await useSettingsStore.getState().loadSettings(stored);
+      useSettingsStore.getState().adoptStoredSettings(stored);
     } catch {
       // The next tick tries again.
     } finally {

@@ -11,7 +11,7 @@ import {
   SHOWCASE_STAGE_SCALE_RANGE,
   SINGLE_ROW_MAX_FIGURES,
 } from "./settingsDefaults";
-import type { DisplayTone, SettingsFields, SettingsPatch, ShowcaseLayoutId } from "./settingsTypes";
+import type { BackgroundMode, DisplayTone, SettingsFields, SettingsPatch, ShowcaseLayoutId } from "./settingsTypes";
 import type { Catalogue } from "../catalogue";
 import { isOneOf } from "../shared/jsonValue";
 
@@ -64,10 +64,13 @@ export function stageScaleForLayout(
   return clampRound2(byLayout[layout] ?? LAYOUT_STAGE_SCALES[layout], SHOWCASE_STAGE_SCALE_RANGE);
 }
 
-export type BackgroundFields = Pick<
-  SettingsFields,
-  "backdropId" | "backgroundMode" | "backgroundColor" | "backgroundGradientFrom" | "backgroundGradientTo"
->;
+export interface BackgroundFields {
+  backdropId: string;
+  backgroundMode: BackgroundMode;
+  backgroundColor: string;
+  backgroundGradientFrom: string;
+  backgroundGradientTo: string;
+}
 
 /** The record's background fields for a backdrop; unknown ids give the transparent backdrop. */
 export function backgroundFieldsOf(catalogue: Catalogue, backdropId: string): BackgroundFields {

@@ -5,6 +5,7 @@
 import { invoke } from "../platform";
 import { logger } from "../shared/logger";
 import type { SettingsRecord } from "./settingsTypes";
+import type { JsonObject } from "../shared/jsonValue";
 
 export const SETTINGS_STORAGE_KEY = "tesso_pet_settings";
 
@@ -22,31 +23,37 @@ export function rememberedAutoStart(): boolean | undefined {
   return lastAutoStart;
 }
 
-export async function writeSettingsRecord(record: SettingsRecord): Promise<void> {
+/**
+ * Keeps `record` as the local copy and has the core merge `changes`, the members that differ from what
+ * it stores, onto its record; `save` numbers the save in the event that follows. True once stored.
+ */
+export async function writeSettingsRecord(record: SettingsRecord, changes: JsonObject, save: number): Promise<boolean> {
   try {
     globalThis.localStorage?.setItem(SETTINGS_STORAGE_KEY, JSON.stringify(record));
   } catch {
     // Storage full or disabled: the core's copy is the one that matters.
   }
   try {
-    await invoke("save_app_settings", { settings: record });
+    await invoke("save_app_settings", { changes, save });
+    return true;
   } catch (error) {
-    // The state in memory stays as set and the next change saves again; the console says why.
+    // The state in memory stays as set and the next save sends it again; the console says why.
     logger.warn("Failed to save settings", error);
+    return false;
   }
 }
 
-/** The stored record, or null when neither the core nor local storage has a readable one. */
-export async function readSettingsRecord(): Promise<unknown> {
+/** The stored record and whether the core gave it, or null when neither the core nor local storage has a readable one. */
+export async function readSettingsRecord(): Promise<{ record: unknown; fromCore: boolean } | null> {
   try {
     const stored = await invoke<unknown>("load_app_settings");
-    if (stored !== null && stored !== undefined) return stored;
+    if (stored !== null && stored !== undefined) return { record: stored, fromCore: true };
   } catch {
     // Fall back to the local copy.
   }
   try {
     const text = globalThis.localStorage?.getItem(SETTINGS_STORAGE_KEY);
-    return text === null || text === undefined ? null : (JSON.parse(text) as unknown);
+    return text === null || text === undefined ? null : { record: JSON.parse(text) as unknown, fromCore: false };
   } catch {
     return null;
   }

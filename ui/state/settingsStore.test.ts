@@ -3,6 +3,7 @@ import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import { useCustomFigureStore } from "./customFigureStore";
 import { SETTINGS_STORAGE_KEY } from "./settingsStorage";
 import { initialSettingsState, useSettingsStore, type SettingsState } from "./settingsStore";
+import { startFromStored } from "./storedCopy";
 import { catalogue } from "../catalogue";
 import { invoke } from "../platform";
 
@@ -15,10 +16,11 @@ function saveCalls() {
   return invokeMock.mock.calls.filter(([command]) => command === "save_app_settings");
 }
 
+/** The fields save number `call` sent: every field while the stored record is unknown, else those that differ. */
 function savedRecord(call = 0): Record<string, unknown> {
-  const args = saveCalls()[call]?.[1] as { settings: Record<string, unknown> } | undefined;
+  const args = saveCalls()[call]?.[1] as { changes: Record<string, unknown> } | undefined;
   if (args === undefined) throw new Error(`no save number ${call}`);
-  return args.settings;
+  return args.changes;
 }
 
 /** The core answers `load_app_settings` with `stored` and every other command with null. */
@@ -33,6 +35,7 @@ beforeEach(() => {
   invokeMock.mockResolvedValue(null);
   localStorage.clear();
   useSettingsStore.setState(initialSettingsState());
+  startFromStored(null);
   useCustomFigureStore.setState({ notice: null });
   catalogue.setCustomFigures([]);
 });
@@ -90,17 +93,20 @@ describe("saving", () => {
     const platform = await import("../platform");
     const freshInvoke = vi.mocked(platform.invoke);
     freshInvoke.mockImplementation((command) => Promise.resolve(command === "load_app_settings" ? { autoStart: true } : null));
-    const saved = () => (freshInvoke.mock.calls.filter(([command]) => command === "save_app_settings").at(-1)?.[1] as { settings: object }).settings;
+    const saved = () => (freshInvoke.mock.calls.filter(([command]) => command === "save_app_settings").at(-1)?.[1] as { changes: object }).changes;
+    const localCopy = () => JSON.parse(localStorage.getItem(SETTINGS_STORAGE_KEY) ?? "{}") as object;
 
     await fresh.useSettingsStore.getState()._saveSettingsNow();
     expect(saved()).not.toHaveProperty("autoStart");
     await fresh.useSettingsStore.getState().loadSettings();
     await fresh.useSettingsStore.getState()._saveSettingsNow();
-    expect(saved()).toMatchObject({ autoStart: true });
+    // The core holds it already; the local copy carries it too.
+    expect(saved()).not.toHaveProperty("autoStart");
+    expect(localCopy()).toMatchObject({ autoStart: true });
     storage.rememberAutoStart(false);
     await fresh.useSettingsStore.getState()._saveSettingsNow();
-    expect(saved()).toMatchObject({ autoStart: false });
-    expect(Object.keys(saved()).at(-1)).toBe("autoStart");
+    expect(saved()).toEqual({ autoStart: false });
+    expect(Object.keys(localCopy()).at(-1)).toBe("autoStart");
   });
 });
 

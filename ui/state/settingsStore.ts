@@ -1,23 +1,18 @@
 // The settings store: this window's copy of every user choice plus a few transient values. Each
-// operation below changes the state and asks for a debounced save of the whole record; the other
-// window picks the saved record up through its settings poll.
+// operation below changes the state and asks for a debounced save of the fields that differ from the
+// stored record; the core merges them onto it and tells both windows what it now stores, which the
+// other window adopts at once (settingsFollow.ts).
 
 import { create } from "zustand";
 import { useCustomFigureStore } from "./customFigureStore";
-import { normalizeStoredSettings } from "./normalizeSettings";
 import { clamp, clampRound2, type NumberRange } from "./numbers";
 import {
   DEFAULT_ORIGINAL_MATERIAL_SETTINGS,
   DEFAULT_TONE,
-  defaultSettings,
   DISPLAY_TONE_SETTINGS_VERSION,
-  MODEL_OFFSET_Y_RANGE,
   ORIGINAL_ENV_INTENSITY_RANGE,
   ORIGINAL_IOR_RANGE,
   ORIGINAL_MATERIAL_SETTINGS_VERSION,
-  SCALE_RANGE,
-  SHOWCASE_FIGURE_OFFSET_RANGE,
-  SHOWCASE_FIGURE_SCALE_RANGE,
   SHOWCASE_SCALE_SETTINGS_VERSION,
   SHOWCASE_STAGE_OFFSET_Y,
   SHOWCASE_STAGE_SCALE_RANGE,
@@ -28,8 +23,10 @@ import {
   WINDOW_SIZE_RANGE,
 } from "./settingsDefaults";
 import { holdSettingsReadings, markSettingsSeen } from "./seenSettings";
-import { buildSettingsRecord } from "./settingsRecord";
+import { buildSettingsRecord, defaultSettings, normalizeStoredSettings } from "./settingsFields";
+import { sameJson } from "./settingsTable";
 import { showcaseBaseRule, TONE_FIELDS, toneFields, validateBase } from "./settingsRules";
+import { beginSave, endSave, fieldsChangedHere, noteChangedHere, startFromStored, takeStored } from "./storedCopy";
 import { readSettingsRecord, rememberAutoStart, rememberedAutoStart, writeSettingsRecord } from "./settingsStorage";
 import {
   applyPresetEdit,
@@ -66,12 +63,8 @@ export interface SettingsTransientFields {
   isInteracting: boolean;
   /** Timestamp that makes the display window load the current figure's model afresh. */
   modelLoadNonce: number;
-  scaleRange: NumberRange;
   windowSizeRange: NumberRange;
-  modelOffsetYRange: NumberRange;
   stageOffsetRange: NumberRange;
-  showcaseFigureOffsetRange: NumberRange;
-  showcaseFigureScaleRange: NumberRange;
   showcaseStageScaleRange: NumberRange;
 }
 
@@ -129,8 +122,13 @@ export interface SettingsOperations {
   _saveSettings(): void;
   /** Drops a pending request and saves at once; resolves when the attempt has ended. */
   _saveSettingsNow(): Promise<void>;
-  /** Normalises and adopts the stored record (read first unless the caller just read it); never saves. */
-  loadSettings(stored?: unknown): Promise<void>;
+  /** Reads, normalises and adopts the stored record; never saves. */
+  loadSettings(): Promise<void>;
+  /**
+   * Adopts a record the core stores, keeping this window's changes it does not hold yet; `ownSave` is the
+   * number of this window's latest save the record holds. Sets only the fields that differ; never saves.
+   */
+  adoptStoredSettings(record: unknown, ownSave?: number): void;
 }
 
 export type SettingsState = SettingsFields & SettingsTransientFields & SettingsOperations;
@@ -153,12 +151,8 @@ export function initialSettingsState(): SettingsFields & SettingsTransientFields
     ...defaultSettings(catalogue),
     isInteracting: false,
     modelLoadNonce: 0,
-    scaleRange: SCALE_RANGE,
     windowSizeRange: WINDOW_SIZE_RANGE,
-    modelOffsetYRange: MODEL_OFFSET_Y_RANGE,
     stageOffsetRange: STAGE_OFFSET_RANGE,
-    showcaseFigureOffsetRange: SHOWCASE_FIGURE_OFFSET_RANGE,
-    showcaseFigureScaleRange: SHOWCASE_FIGURE_SCALE_RANGE,
     showcaseStageScaleRange: SHOWCASE_STAGE_SCALE_RANGE,
   };
 }
@@ -186,6 +180,7 @@ export const useSettingsStore = create<SettingsState>()((set, get) => {
 
   function change(patch: StatePatch | undefined): void {
     if (patch === undefined) return;
+    noteChangedHere(Object.keys(patch));
     commit(patch);
     get()._saveSettings();
   }
@@ -318,16 +313,19 @@ export const useSettingsStore = create<SettingsState>()((set, get) => {
       const release = holdSettingsReadings();
       cancelPendingSave();
       const record = buildSettingsRecord(get(), rememberedAutoStart());
+      const { changes, save } = beginSave(record);
       markSettingsSeen(record);
       try {
-        await writeSettingsRecord(record);
+        endSave(save, await writeSettingsRecord(record, changes, save));
       } finally {
         release();
       }
     },
-    loadSettings: async (given?: unknown) => {
-      const stored = given ?? (await readSettingsRecord());
-      if (stored === null) return;
+    loadSettings: async () => {
+      const read = await readSettingsRecord();
+      if (read === null) return;
+      const stored = read.record;
+      if (read.fromCore) startFromStored(stored);
       if (isJsonObject(stored)) {
         if (typeof stored.autoStart === "boolean") rememberAutoStart(stored.autoStart);
         if (isLostCustomFigure(stored.currentPet)) {
@@ -337,6 +335,21 @@ export const useSettingsStore = create<SettingsState>()((set, get) => {
       }
       commit(normalizeStoredSettings(stored, catalogue));
       markSettingsSeen(stored);
+    },
+    adoptStoredSettings: (record, ownSave) => {
+      if (!isJsonObject(record)) return;
+      const target = takeStored(record, ownSave);
+      if (typeof target.autoStart === "boolean") rememberAutoStart(target.autoStart);
+      const state = get();
+      const next: SettingsPatch = normalizeStoredSettings(target, catalogue);
+      // Changes made here and not yet sent are newer than any stored record: they stay as set.
+      for (const key of fieldsChangedHere()) Object.assign(next, { [key]: state[key] });
+      // Only what differs is set, so that views of unchanged fields are not rebuilt.
+      const differing = Object.entries(next).filter(
+        ([key, value]) => !sameJson(value, state[key as keyof SettingsFields]),
+      );
+      if (differing.length > 0) commit(Object.fromEntries(differing) as SettingsPatch);
+      markSettingsSeen(target);
     },
   };
 });

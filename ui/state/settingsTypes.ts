@@ -1,8 +1,6 @@
-// The settings record: every user choice, saved whole and shared by both windows through the
-// core. The field order of SettingsFields is the order in which the record is written.
+// The types of the settings record's values; the record itself is the table in settingsFields.ts.
 
-import type { DisplayFigure } from "../catalogue";
-import type { Language } from "../text";
+import type { SettingsFields } from "./settingsFields";
 
 export type WindowPosition = "bottom-right" | "bottom-left" | "top-right" | "top-left" | "center";
 export type MusicPlayMode = "repeat-one" | "sequential" | "shuffle";
@@ -47,74 +45,11 @@ export interface SavedPreset {
   showcaseBackdropId: string;
 }
 
-export interface SettingsFields {
-  language: Language;
-  scale: number;
-  /** Older single window size; always written as a copy of `singleWindowSize`. */
-  windowSize: number;
-  singleWindowSize: number;
-  showcaseWindowSize: number;
-  modelOffsetY: number;
-  stageOffsetX: number;
-  stageOffsetY: number;
-  stageOffsetMigrationVersion: number;
-  position: WindowPosition;
-  soundEnabled: boolean;
-  backgroundMusicEnabled: boolean;
-  backgroundMusicTrackIndex: number;
-  backgroundMusicTrackId: string;
-  backgroundMusicVolume: number;
-  backgroundMusicPlayMode: MusicPlayMode;
-  displayEffectEnabled: boolean;
-  displayEffectMode: DisplayEffectMode;
-  displayEffectIntensity: DisplayEffectIntensity;
-  displayFrameBudget: DisplayFrameBudget;
-  /** Whether presses on the display case's bare parts reach what lies beneath it. */
-  displayClickThrough: boolean;
-  /** Always the id of `currentPet`. */
-  currentPetId: string | null;
-  currentPet: DisplayFigure;
-  displayMode: DisplayMode;
-  showcasePetIds: string[];
-  showcaseFigureOffsets: Record<string, FigureOffset>;
-  showcaseFigureRotations: Record<string, FigureRotation>;
-  showcaseFigureScales: Record<string, number>;
-  showcaseStageScale: number;
-  showcaseStageScalesByLayout: Record<ShowcaseLayoutId, number>;
-  showcaseScaleSettingsVersion: number;
-  showcaseLayoutId: ShowcaseLayoutId;
-  baseId: string;
-  backdropId: string;
-  singleBaseId: string;
-  singleBackdropId: string;
-  showcaseBaseId: string;
-  showcaseBackdropId: string;
-  displayBaseEnabled: boolean;
-  themeId: string;
-  savedPresets: SavedPreset[];
-  backgroundMode: BackgroundMode;
-  backgroundColor: string;
-  backgroundGradientFrom: string;
-  backgroundGradientTo: string;
-  autoRotate: boolean;
-  autoRotatePreferenceSet: boolean;
-  materialStyle: MaterialStyle;
-  originalMaterialSettings: OriginalMaterialSettings;
-  originalMaterialSettingsVersion: number;
-  displayToneByMaterial: Record<MaterialStyle, DisplayTone>;
-  displayBrightness: number;
-  displaySaturation: number;
-  displayContrast: number;
-  displayHighlightSoftness: number;
-  displayToneSettingsVersion: number;
-  /** Milliseconds timestamp of the last view reset. */
-  viewResetNonce: number;
-}
+/** Every saved field, with the type of its row in the settings table. */
+export type { SettingsFields };
 
 /** The fields an operation or a stored record changes; the others keep their values. */
 export type SettingsPatch = Partial<SettingsFields>;
 
 /** The record as saved: the fields, plus the launch-at-startup choice once it has been made. */
-export interface SettingsRecord extends SettingsFields {
-  autoStart?: boolean;
-}
+export type SettingsRecord = SettingsFields & { autoStart?: boolean };

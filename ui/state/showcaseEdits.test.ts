@@ -1,6 +1,6 @@
 import { describe, expect, it } from "vitest";
 import manifest from "../../assets/models/manifest.json";
-import { defaultSettings } from "./settingsDefaults";
+import { defaultSettings } from "./settingsFields";
 import {
   applyPresetEdit,
   applyThemeEdit,

@@ -51,6 +51,20 @@ void follow_autostart(const Json& settings, runtime::CommandContext& context) {
   }
 }
 
+// The record a save leaves: the given one, or the stored one with the changed members replaced. Saves run
+// one at a time on the core's sync worker, so nothing else writes between this reading and the write.
+Result<Json> saved_record(const runtime::ArgReader& args, const fs::path& path) {
+  auto changes = args.optional<Json>("changes");
+  if (!changes) return fail(changes.error());
+  if (!*changes) return args.required<Json>("settings");
+  if (!(*changes)->is_object())
+    return fail("invalid args `changes` for command `save_app_settings`: not an object");
+  auto stored = read_json_file_if_present(path, "Invalid settings file: ");
+  Json record = stored && *stored && (**stored).is_object() ? std::move(**stored) : Json::object();
+  for (const auto& [key, value] : (*changes)->items()) record[key] = value;
+  return record;
+}
+
 }  // namespace
 
 Result<std::optional<WindowPosition>> read_saved_position(const runtime::CommandContext& context) {
@@ -69,7 +83,8 @@ Result<void> save_position(const runtime::CommandContext& context, WindowPositio
   return write_compact(context, kPositionFile, Json{{"x", position.x}, {"y", position.y}});
 }
 
-// Both windows poll this once a second: the record is checked and passed on as text, and only a document
+// Both windows read this at start and, as a fallback to the saved event, every few seconds: the record is
+// checked and passed on as text, and only a document
 // the fast checker refuses goes through the full parser, which then accepts it or explains what is wrong.
 Result<runtime::JsonReply> load_app_settings(const runtime::ArgReader&, runtime::CommandContext& context) {
   auto path = data_file(context, kSettingsFile);
@@ -85,10 +100,18 @@ Result<runtime::JsonReply> load_app_settings(const runtime::ArgReader&, runtime:
 }
 
 Result<Json> save_app_settings(const runtime::ArgReader& args, runtime::CommandContext& context) {
-  auto settings = args.required<Json>("settings");
+  auto save = args.optional<uint64_t>("save");
+  if (!save) return fail(save.error());
+  auto path = data_file(context, kSettingsFile);
+  if (!path) return fail(path.error());
+  auto settings = saved_record(args, *path);
   if (!settings) return fail(settings.error());
-  if (auto written = write_compact(context, kSettingsFile, *settings); !written) return fail(written.error());
+  if (auto written = write_file_atomically(*path, compact_sorted_json(*settings)); !written)
+    return fail(written.error());
   follow_autostart(*settings, context);
+  context.emit(kAppSettingsSaved, Json{{"settings", std::move(*settings)},
+                                       {"window", args.window()},
+                                       {"save", *save ? Json(**save) : Json(nullptr)}});
   return Json(nullptr);
 }
 

@@ -1,6 +1,6 @@
 import { describe, expect, it } from "vitest";
 import manifest from "../../assets/models/manifest.json";
-import { normalizeStoredSettings } from "./normalizeSettings";
+import { normalizeStoredSettings } from "./settingsFields";
 import { createCatalogue, type CustomFigureRecord } from "../catalogue";
 
 const catalogue = createCatalogue(manifest);
