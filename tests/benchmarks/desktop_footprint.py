@@ -52,8 +52,7 @@ def footprint_kib(pid):
 MEASURE_SECONDS = 20
 # Each of the paired measurements of click-through.
 PAIRED_SECONDS = 10
-# Long enough for the display case to follow a stored change (it reads the settings once a second)
-# and for a fit or a new figure to finish.
+# Long enough for the display case to follow a stored change and for a fit or a new figure to finish.
 SETTLE_SECONDS = 4
 TICKS_PER_SECOND = os.sysconf("SC_CLK_TCK")
 BUNDLED_FIGURES = ["tiny-orbit-orbit-scout", "tiny-orbit-moon-napper", "tiny-orbit-rover-buddy",

@@ -77,8 +77,8 @@ export function pageCondition(page, predicate, arg, options = {}) {
   return page.waitForFunction(predicate, arg, { polling: 100, ...options });
 }
 
-// Changes the stored settings record through the page's own bridge, as the control panel's save does,
-// so the page under test learns of it only through its settings poll.
+// Changes the stored settings record through the page's own bridge, as the other window's save does, so
+// the page under test learns of it as it would of that window's change (the saved event).
 export async function storeSettings(page, changes) {
   const stored = await callCore(page, "load_app_settings");
   await callCore(page, "save_app_settings", { settings: { ...stored, ...changes } });

@@ -1,5 +1,5 @@
 // Reading the stored settings records of arbitrary bytes: the input is the application data directory's
-// `app_settings.json` (load_app_settings, which both windows poll) and its `window_position.json`
+// `app_settings.json` (load_app_settings, which both windows read) and its `window_position.json`
 // (load_window_position, also read at start-up). When the input is a call's JSON, it is also saved as the
 // settings (save_app_settings, as the control panel saves them) and must load back as the same value.
 #include <cstdint>

@@ -137,7 +137,7 @@ describe("the launch-at-startup switch", () => {
     fireEvent.click(autoStart());
     expect(autoStart().getAttribute("aria-checked")).toBe("false");
     await waitFor(() =>
-      expect(invoke).toHaveBeenCalledWith("save_app_settings", { settings: { language: "en", soundEnabled: true, autoStart: false } }),
+      expect(invoke).toHaveBeenCalledWith("save_app_settings", { changes: { autoStart: false } }),
     );
     // The store's later saves carry the new choice rather than the one read at start.
     expect(rememberedAutoStart()).toBe(false);
@@ -148,7 +148,7 @@ describe("the launch-at-startup switch", () => {
     render(<SettingsScreen />);
     await waitFor(() => expect(invoke).toHaveBeenCalledWith("load_app_settings"));
     fireEvent.click(autoStart());
-    await waitFor(() => expect(invoke).toHaveBeenCalledWith("save_app_settings", { settings: { autoStart: true } }));
+    await waitFor(() => expect(invoke).toHaveBeenCalledWith("save_app_settings", { changes: { autoStart: true } }));
     expect(autoStart().getAttribute("aria-checked")).toBe("true");
   });
 
@@ -158,7 +158,7 @@ describe("the launch-at-startup switch", () => {
     render(<SettingsScreen />);
     fireEvent.click(autoStart());
     answer({ autoStart: false });
-    await waitFor(() => expect(invoke).toHaveBeenCalledWith("save_app_settings", { settings: { autoStart: true } }));
+    await waitFor(() => expect(invoke).toHaveBeenCalledWith("save_app_settings", { changes: { autoStart: true } }));
     expect(autoStart().getAttribute("aria-checked")).toBe("true");
   });
 });

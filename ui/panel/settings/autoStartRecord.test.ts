@@ -1,5 +1,5 @@
 import { describe, expect, it } from "vitest";
-import { storedAutoStart, withAutoStart } from "./autoStartRecord";
+import { storedAutoStart } from "./autoStartRecord";
 
 describe("the launch-at-startup choice in the stored record", () => {
   it.each([
@@ -11,13 +11,4 @@ describe("the launch-at-startup choice in the stored record", () => {
     expect(storedAutoStart(stored)).toBe(expected);
   });
 
-  it.each([
-    { name: "keeps every stored field and adds the choice", stored: { language: "zh", soundEnabled: true }, expected: { language: "zh", soundEnabled: true, autoStart: true } },
-    { name: "replaces an earlier choice", stored: { language: "zh", autoStart: false }, expected: { language: "zh", autoStart: true } },
-    { name: "starts from an empty record when none was read", stored: null, expected: { autoStart: true } },
-    { name: "starts from an empty record when the read failed", stored: undefined, expected: { autoStart: true } },
-    { name: "does not spread a list into the record", stored: ["zh"], expected: { autoStart: true } },
-  ])("$name", ({ stored, expected }) => {
-    expect(withAutoStart(stored, true)).toEqual(expected);
-  });
 });

@@ -1,15 +1,15 @@
 // The launch-at-startup switch: read from the stored record when the screen opens, flipped at once
-// on a press and written into the stored record behind it. Its reads and writes fail silently: the
-// switch keeps the position the user gave it.
+// on a press and merged into the stored record behind it as its only change, so it undoes nothing the
+// other window saved meanwhile. Its reads and writes fail silently: the switch keeps the position the
+// user gave it.
 
 import { useEffect, useRef, useState } from "react";
-import { storedAutoStart, withAutoStart } from "./autoStartRecord";
+import { storedAutoStart } from "./autoStartRecord";
 import { invoke } from "../../platform";
 import { rememberAutoStart } from "../../state";
 
 async function storeAutoStart(autoStart: boolean): Promise<void> {
-  const stored = await invoke<unknown>("load_app_settings").catch(() => null);
-  await invoke("save_app_settings", { settings: withAutoStart(stored, autoStart) }).catch(() => {});
+  await invoke("save_app_settings", { changes: { autoStart } }).catch(() => {});
 }
 
 export function useAutoStart(): { on: boolean; toggle(): void } {
