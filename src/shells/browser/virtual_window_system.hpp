@@ -16,7 +16,7 @@ class VirtualWindowSystem;
 struct VirtualWindowState {
   desktop::PhysicalPosition position;
   desktop::PhysicalSize size;
-  bool visible = true;
+  bool visible = false;  // made hidden, as desktop windows are
   bool minimized = false;
   bool maximized = false;
   bool focused = false;

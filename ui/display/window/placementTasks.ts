@@ -1,6 +1,7 @@
-// The display window's placement as asynchronous steps on its handle: the size of the current mode
-// around the window's centre, the saved (or default) position at start, and holding it inside the
-// work area. Each step logs its own failure and leaves the window where it is.
+// The display window's placement as asynchronous steps on its handle: its size and place for a mode
+// (the saved or default position, at start and on a change of mode), the size of a new factor around
+// the window's centre, and holding it inside the work area. Each step logs its own failure and leaves
+// the window where it is.
 //
 // The shells apply moves and resizes asynchronously (a desktop window manager answers later), so a
 // step never reads back what it has just set: the outer size of the borderless window is its logical
@@ -53,27 +54,8 @@ export async function keepInsideWorkArea(
   }
 }
 
-/** Puts the window in the bottom-right corner of its monitor's work area. */
-export async function placeAtDefaultPosition({ window, positions }: PlacementContext, mode: DisplayMode, factor: number, save: boolean): Promise<void> {
-  try {
-    const state = await window.windowState();
-    const outer = physical(displayWindowSize(mode, factor), state.scaleFactor);
-    const area = await workAreaAround(window, state.position, outer);
-    if (area === null) return;
-    const position = defaultPosition(mode, outer, area);
-    await window.setWindowPosition(position, "physical");
-    if (save) await positions.save(position);
-  } catch (error) {
-    logger.error("Failed to place display window at default position", error);
-  }
-}
-
-/**
- * Gives the window the mode's size and holds it inside the work area. It keeps its centre where it was
- * unless `keepCentre` is false: a window about to be moved to its place is not moved on the way, since
- * the core saves wherever the window stands when it is shown, and such a passing place would be kept.
- */
-export async function applyWindowSize(context: PlacementContext, mode: DisplayMode, factor: number, keepCentre = true): Promise<void> {
+/** Gives the window the size of a new factor, keeping its centre where it was, held inside the work area. */
+export async function applyWindowSize(context: PlacementContext, mode: DisplayMode, factor: number): Promise<void> {
   const { window } = context;
   try {
     const before = await window.windowState().catch(() => null);
@@ -81,7 +63,7 @@ export async function applyWindowSize(context: PlacementContext, mode: DisplayMo
     await window.setWindowSize(logical, "logical");
     if (before === null) return;
     const outer = physical(logical, before.scaleFactor);
-    const position = keepCentre ? recentred(before.position, before.size, outer) : before.position;
+    const position = recentred(before.position, before.size, outer);
     if (!samePosition(position, before.position)) await window.setWindowPosition(position, "physical");
     await keepInsideWorkArea(context, position, outer, INSIDE_MARGIN[mode], true);
   } catch (error) {
@@ -89,15 +71,41 @@ export async function applyWindowSize(context: PlacementContext, mode: DisplayMo
   }
 }
 
-/** Moves the window to the `saved` position, held inside the work area; without one, to its default place. */
-export async function restoreWindowPosition(context: PlacementContext, mode: DisplayMode, factor: number, saved: Position | null): Promise<void> {
-  const { window } = context;
-  if (saved === null) return placeAtDefaultPosition(context, mode, factor, true);
+/** Where a window of `outer` size belongs: `saved` held inside its work area, else the default place of the work area around `current`. */
+async function placeFor(window: DisplayWindow, mode: DisplayMode, outer: Size, saved: Position | null, current: Position): Promise<Position | null> {
+  if (saved === null) {
+    const area = await workAreaAround(window, current, outer);
+    return area === null ? null : defaultPosition(mode, outer, area);
+  }
+  const area = await workAreaAround(window, saved, outer);
+  return area === null ? saved : keptInside(saved, outer, area, INSIDE_MARGIN.position);
+}
+
+/**
+ * Gives the window the mode's size and its place: the saved position held inside the work area, or
+ * without one the default place. Both are worked out before either is applied, so a hidden window is
+ * first shown where it belongs and a shown one never stands anywhere else on the way. A place other
+ * than the saved one is saved.
+ */
+export async function placeWindow({ window, positions }: PlacementContext, mode: DisplayMode, factor: number, saved: Position | null): Promise<void> {
   try {
-    const { scaleFactor } = await window.windowState();
-    await window.setWindowPosition(saved, "physical");
-    await keepInsideWorkArea(context, saved, physical(displayWindowSize(mode, factor), scaleFactor), INSIDE_MARGIN.position, true);
+    const state = await window.windowState();
+    const logical = displayWindowSize(mode, factor);
+    const place = await placeFor(window, mode, physical(logical, state.scaleFactor), saved, state.position);
+    await window.setWindowSize(logical, "logical");
+    if (place === null) return;
+    await window.setWindowPosition(place, "physical");
+    if (saved === null || !samePosition(place, saved)) await positions.save(place);
   } catch (error) {
-    logger.error("Failed to restore display window position", error);
+    logger.error("Failed to place display window", error);
+  }
+}
+
+/** Shows the window, once it has its size and place. */
+export async function showPlacedWindow({ window }: PlacementContext): Promise<void> {
+  try {
+    await window.showWindow();
+  } catch (error) {
+    logger.error("Failed to show display window", error);
   }
 }
