@@ -104,6 +104,12 @@ describe("placeWindow", () => {
     expect(positions.saves).toEqual([expected]);
   });
 
+  it("keeps a window going to a monitor of another scale factor inside by its size there", async () => {
+    const { window, screen } = fakeDisplayWindow({ position: { x: 0, y: 0 }, size: { width: 1, height: 1 }, monitors: [PRIMARY, monitor(1920, 0, 3840, 2160, 2)] });
+    await placeWindow({ window, positions: fakePositionStore(null).store }, "single", 1.1, { x: 5400, y: 1700 });
+    expect(screen.position).toEqual({ x: 1920 + 3840 - 528 - 24, y: 2160 - 660 - 24 });
+  });
+
   it("sizes the window it keeps inside by the scale factor", async () => {
     const { window, screen } = fakeDisplayWindow({ position: { x: 0, y: 0 }, size: { width: 528, height: 660 }, scaleFactor: 2, monitors: [monitor(0, 0, 3840, 2160, 2)] });
     await placeWindow({ window, positions: fakePositionStore(null).store }, "single", 1.1, { x: 3800, y: 2000 });

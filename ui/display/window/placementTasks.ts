@@ -7,7 +7,7 @@
 // step never reads back what it has just set: the outer size of the borderless window is its logical
 // size times the scale factor, and a position is judged where the step put the window.
 
-import type { Position, Size } from "../../platform";
+import type { MonitorInfo, Position, Size, WindowState } from "../../platform";
 import type { DisplayMode } from "../../state";
 import { defaultPosition, displayWindowSize, INSIDE_MARGIN, keptInside, recentred, workAreaOf, type Area } from "../logic";
 import type { DisplayWindow } from "./displayWindow";
@@ -25,11 +25,16 @@ function physical({ width, height }: Size, scaleFactor: number): Size {
 
 const samePosition = (a: Position, b: Position) => a.x === b.x && a.y === b.y;
 
-/** The work area of the monitor under the window's centre, else of the primary monitor. */
-async function workAreaAround(window: DisplayWindow, position: Position, outer: Size): Promise<Area | null> {
+/** The monitor under the centre of a window of `outer` size at `position`, else the primary monitor. */
+async function monitorAround(window: DisplayWindow, position: Position, outer: Size): Promise<MonitorInfo | null> {
   const centre = { x: Math.round(position.x + outer.width / 2), y: Math.round(position.y + outer.height / 2) };
   const [current, primary] = await Promise.all([window.monitorFromPoint(centre), window.primaryMonitor()]);
-  return workAreaOf(current, primary);
+  return current ?? primary;
+}
+
+/** The work area of the monitor under the window's centre, else of the primary monitor. */
+async function workAreaAround(window: DisplayWindow, position: Position, outer: Size): Promise<Area | null> {
+  return workAreaOf(await monitorAround(window, position, outer), null);
 }
 
 /** Moves a window standing at `position` into the work area, `margin` from its edges, when it is not; where it ends. */
@@ -71,31 +76,33 @@ export async function applyWindowSize(context: PlacementContext, mode: DisplayMo
   }
 }
 
-/** Where a window of `outer` size belongs: `saved` held inside its work area, else the default place of the work area around `current`. */
-async function placeFor(window: DisplayWindow, mode: DisplayMode, outer: Size, saved: Position | null, current: Position): Promise<Position | null> {
-  if (saved === null) {
-    const area = await workAreaAround(window, current, outer);
-    return area === null ? null : defaultPosition(mode, outer, area);
-  }
-  const area = await workAreaAround(window, saved, outer);
-  return area === null ? saved : keptInside(saved, outer, area, INSIDE_MARGIN.position);
+/**
+ * Where a window of `logical` size belongs: `saved` held inside its monitor's work area, else the default
+ * place of the work area around where the window stands. Its outer size is that on the monitor it goes
+ * to, whose scale factor may not be the one it has now.
+ */
+async function placeFor(window: DisplayWindow, mode: DisplayMode, logical: Size, saved: Position | null, now: WindowState): Promise<Position | null> {
+  const monitor = await monitorAround(window, saved ?? now.position, physical(logical, now.scaleFactor));
+  const area = workAreaOf(monitor, null);
+  if (monitor === null || area === null) return saved;
+  const outer = physical(logical, monitor.scaleFactor);
+  return saved === null ? defaultPosition(mode, outer, area) : keptInside(saved, outer, area, INSIDE_MARGIN.position);
 }
 
 /**
  * Gives the window the mode's size and its place: the saved position held inside the work area, or
  * without one the default place. Both are worked out before either is applied, so a hidden window is
- * first shown where it belongs and a shown one never stands anywhere else on the way. A place other
- * than the saved one is saved.
+ * first shown where it belongs and a shown one goes straight to its place. It is moved before it is
+ * resized, so that its size is taken at the scale of the monitor it then stands on. A place other than
+ * the saved one is saved.
  */
 export async function placeWindow({ window, positions }: PlacementContext, mode: DisplayMode, factor: number, saved: Position | null): Promise<void> {
   try {
-    const state = await window.windowState();
     const logical = displayWindowSize(mode, factor);
-    const place = await placeFor(window, mode, physical(logical, state.scaleFactor), saved, state.position);
+    const place = await placeFor(window, mode, logical, saved, await window.windowState());
+    if (place !== null) await window.setWindowPosition(place, "physical");
     await window.setWindowSize(logical, "logical");
-    if (place === null) return;
-    await window.setWindowPosition(place, "physical");
-    if (saved === null || !samePosition(place, saved)) await positions.save(place);
+    if (place !== null && (saved === null || !samePosition(place, saved))) await positions.save(place);
   } catch (error) {
     logger.error("Failed to place display window", error);
   }
