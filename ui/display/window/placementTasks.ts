@@ -34,7 +34,8 @@ async function monitorAround(window: DisplayWindow, position: Position, outer: S
 
 /** The work area of the monitor under the window's centre, else of the primary monitor. */
 async function workAreaAround(window: DisplayWindow, position: Position, outer: Size): Promise<Area | null> {
-  return workAreaOf(await monitorAround(window, position, outer), null);
+  const monitor = await monitorAround(window, position, outer);
+  return monitor === null ? null : workAreaOf(monitor);
 }
 
 /** Moves a window standing at `position` into the work area, `margin` from its edges, when it is not; where it ends. */
@@ -83,8 +84,8 @@ export async function applyWindowSize(context: PlacementContext, mode: DisplayMo
  */
 async function placeFor(window: DisplayWindow, mode: DisplayMode, logical: Size, saved: Position | null, now: WindowState): Promise<Position | null> {
   const monitor = await monitorAround(window, saved ?? now.position, physical(logical, now.scaleFactor));
-  const area = workAreaOf(monitor, null);
-  if (monitor === null || area === null) return saved;
+  if (monitor === null) return saved;
+  const area = workAreaOf(monitor);
   const outer = physical(logical, monitor.scaleFactor);
   return saved === null ? defaultPosition(mode, outer, area) : keptInside(saved, outer, area, INSIDE_MARGIN.position);
 }
