@@ -1,6 +1,6 @@
-// What runs once after both windows exist and before the user can act: the clean-up of what a killed
-// run left behind, the start mode, the tray, the display case's size and place, and which window shows
-// and takes the focus.
+// What runs once after both windows exist (hidden) and before the user can act: the clean-up of what a
+// killed run left behind, the start mode, the tray, and whether the control panel shows and takes the
+// focus. The display case is not touched here: its document sizes and places it and then shows it.
 #pragma once
 
 #include <functional>

@@ -99,6 +99,7 @@ class WindowSystem {
   // False where the desktop keeps the windows' positions to itself (Wayland): a position read there is
   // not where the window stands, and moving a window asks for nothing.
   [[nodiscard]] virtual bool tells_window_positions() { return true; }
+  // The new window is hidden until it is shown.
   virtual Result<std::shared_ptr<Window>> create_window(const WindowDefinition& definition) = 0;
   // `prevent` is asked when the user asks to close the window; true keeps it open.
   virtual void on_close_requested(std::string_view label, std::function<bool()> prevent) = 0;

@@ -1,4 +1,5 @@
-// The start-up hook: the clean-up, start mode, tray, the display case's size and place, visibility and focus.
+// The start-up hook: the clean-up, start mode, tray, and the control panel's visibility and focus; the
+// display case is left to its document.
 #include "app/startup_hook.hpp"
 
 #include <gtest/gtest.h>
@@ -29,8 +30,8 @@ class StartupHookWindowsTest : public ::testing::Test {
   StartupHookWindowsTest() {
     pet_ = windows_.add("pet");
     main_ = windows_.add("main");
-    pet_->size = {288, 360};
-    pet_->visible = main_->visible = true;
+    pet_->size = {1, 1};
+    pet_->visible = main_->visible = false;
   }
   void start(bool pet_mode) {
     run_startup_hook(windows_, harness_.context(), pet_mode, [this] { ++trays_built_; });
@@ -43,53 +44,21 @@ class StartupHookWindowsTest : public ::testing::Test {
   int trays_built_ = 0;
 };
 
-TEST_F(StartupHookWindowsTest, NormalModeShowsBothAndFocusesThePanel) {
-  start(false);
-  EXPECT_EQ(trays_built_, 1);
-  EXPECT_EQ(pet_->size, (desktop::PhysicalSize{300, 300}));
-  // Bottom-right corner of the 1920 x 1080 primary monitor, 20 pixels from both edges.
-  EXPECT_EQ(pet_->position, (desktop::PhysicalPosition{1600, 760}));
-  EXPECT_TRUE(pet_->visible);
-  EXPECT_TRUE(main_->visible);
-  EXPECT_TRUE(main_->focused);
-  EXPECT_FALSE(pet_->focused);
-}
-
-TEST_F(StartupHookWindowsTest, PetModeShowsOnlyTheDisplayCase) {
-  start(true);
-  EXPECT_TRUE(pet_->visible);
-  EXPECT_TRUE(pet_->focused);
-  EXPECT_FALSE(main_->visible);
-}
-
-TEST_F(StartupHookWindowsTest, CornerIsComputedInLogicalPixels) {
-  windows_.monitor->size = {3840, 2160};
-  windows_.monitor->scale_factor = 2.0;
-  pet_ = windows_.add("pet");
-  start(false);
-  // Logical 1920 x 1080: (1600, 760), which is (3200, 1520) physical.
-  EXPECT_EQ(pet_->position, (desktop::PhysicalPosition{3200, 1520}));
-  EXPECT_EQ(pet_->size, (desktop::PhysicalSize{600, 600}));
-}
-
-TEST_F(StartupHookWindowsTest, SavedPositionIsUsedAsPhysicalPixels) {
-  ASSERT_TRUE(harness_.call("save_window_position", {{"x", -600}, {"y", 100}}).has_value());
-  start(false);
-  EXPECT_EQ(pet_->position, (desktop::PhysicalPosition{-600, 100}));
-  // The next show finds it off-screen and puts it back where it was saved.
-  harness_.context().windows = &windows_;
-  ASSERT_TRUE(harness_.call("show_pet_window").has_value());
-  EXPECT_EQ(pet_->position, (desktop::PhysicalPosition{-600, 100}));
-  std::filesystem::remove(harness_.app_data_dir() / "window_position.json");
-  ASSERT_TRUE(harness_.call("show_pet_window").has_value());
-  EXPECT_EQ(pet_->position, (desktop::PhysicalPosition{20, 20}));
-}
-
-TEST_F(StartupHookWindowsTest, WithoutAPrimaryMonitorThePetStaysWhereItIs) {
-  windows_.monitor.reset();
-  pet_->position = {5, 6};
-  start(false);
-  EXPECT_EQ(pet_->position, (desktop::PhysicalPosition{5, 6}));
+TEST_F(StartupHookWindowsTest, EachModeShowsAndFocusesThePanelOrNotAndLeavesTheDisplayCaseAsItWas) {
+  for (const bool pet_mode : {false, true}) {
+    SCOPED_TRACE(pet_mode ? "pet mode" : "normal mode");
+    pet_->position = {5, 6};
+    main_->visible = main_->focused = false;
+    start(pet_mode);
+    EXPECT_EQ(main_->visible, !pet_mode);
+    EXPECT_EQ(main_->focused, !pet_mode);
+    // Hidden, at the size and place it was made with, until its document has placed it and shows it.
+    EXPECT_FALSE(pet_->visible);
+    EXPECT_FALSE(pet_->focused);
+    EXPECT_EQ(pet_->size, (desktop::PhysicalSize{1, 1}));
+    EXPECT_EQ(pet_->position, (desktop::PhysicalPosition{5, 6}));
+  }
+  EXPECT_EQ(trays_built_, 2);
 }
 
 TEST_F(StartupHookWindowsTest, ClosingThePanelHidesIt) {
@@ -103,10 +72,8 @@ TEST_F(StartupHookWindowsTest, ClosingThePanelHidesIt) {
 }
 
 TEST_F(StartupHookWindowsTest, FailingWindowOperationsDoNotStopStartUp) {
-  pet_->failures = {{"set_logical_size", "x"}, {"set_logical_position", "x"}, {"show", "x"}};
-  main_->visible = false;
+  main_->failures = {{"show", "x"}};
   start(false);
-  EXPECT_TRUE(main_->visible);
   EXPECT_TRUE(main_->focused);
 }
 

@@ -97,8 +97,6 @@ class CompressedModelsTest(unittest.TestCase):
         self.program = Program(session, EXECUTABLE, home=home)
         self.addCleanup(self.program.stop)
         self.program.wait_loaded("pet", "main")
-        wait_until(lambda: os.path.exists(os.path.join(self.program.data_dir, "window_position.json")),
-                   what="the panel's own showing of the display case")
         self.program.wait_display_case_placed()
         self.display = session.geometry(session.window("pet"))
 

@@ -44,11 +44,7 @@ class DesktopShellTest(unittest.TestCase):
         program = Program(session, EXECUTABLE, extra_env=env)
         self.addCleanup(program.stop)
         program.wait_loaded("pet", "main")
-        # The control panel shows the display case by itself shortly after it appears, which saves the
-        # display case's position; tests begin once that has happened, so it cannot move the focus mid-test.
-        wait_until(lambda: os.path.exists(os.path.join(program.data_dir, "window_position.json")),
-                   what="the panel's own showing of the display case")
-        # Nor may the display case's own sizing and placing move it under a test.
+        # The display case's document sizes, places and then shows it; tests begin once it has.
         program.wait_display_case_placed()
         return program
 
@@ -296,9 +292,10 @@ class DesktopShellTest(unittest.TestCase):
 
     def test_pet_mode_shows_only_the_display_case(self):
         program = self.start(TESSO_START_MODE="PET")
-        pet, main = session.window("pet"), session.window("main")
+        pet = session.window("pet")
         wait_until(lambda: session.geometry(pet)["mapped"], what="the display case to show")
-        wait_until(lambda: not session.geometry(main)["mapped"], what="the control panel to stay hidden")
+        # The control panel is never shown, so GTK has not even made its X window.
+        self.assertFalse([w for w in session.program_windows("main") if session.geometry(w)["mapped"]])
         wait_until(lambda: session.active_window() == int(pet), what="the display case to have the focus")
         self.assertTrue(program.invoke("pet", "get_local_model_path", {"petId": "tiny-orbit-default"})["ok"])
 

@@ -1,6 +1,7 @@
-"""The display case as an object on a real X desktop (Xvfb, openbox, xcompmgr): dragged with the mouse it
-follows the pointer, and the place it was left is saved and taken again by the next start; a saved
-place beyond the screen is brought back inside. Usage: display_window_test.py <path of lumora3d>"""
+"""The display case as an object on a real X desktop (Xvfb, openbox, xcompmgr): it appears once, already at
+its size and place; dragged with the mouse it follows the pointer, and the place it was left is saved and
+taken again by the next start; a saved place beyond the screen is brought back inside.
+Usage: display_window_test.py <path of lumora3d>"""
 
 import json
 import os
@@ -39,6 +40,25 @@ class DisplayWindowTest(unittest.TestCase):
         if SCREENSHOTS:
             session.run("import", "-window", "root", os.path.join(SCREENSHOTS, name))
 
+    def test_the_display_case_is_first_mapped_at_its_final_size_and_place(self):
+        os.makedirs(data_dir_of(self.home))
+        for saved in (None, {"x": 300, "y": 200}):
+            with self.subTest(saved=saved):
+                if saved:
+                    with open(os.path.join(data_dir_of(self.home), "window_position.json"), "w") as file:
+                        json.dump(saved, file)
+                program = Program(session, EXECUTABLE, home=self.home)
+                self.addCleanup(program.stop)
+                seen = program.watch_display_case_appear()
+                final = program.wait_display_case_placed()
+                self.screenshot(f"display-window-first-map-{'saved' if saved else 'default'}.png")
+                # Single mode at the default size; the default place is 36 from the right, 48 from the bottom.
+                expected = saved or {"x": SCREEN_WIDTH - 264 - 36, "y": SCREEN_HEIGHT - 330 - 48}
+                self.assertEqual({k: final[k] for k in ("x", "y", "width", "height")},
+                                 {**expected, "width": 264, "height": 330})
+                self.assertEqual(seen, [final])
+                program.stop()
+
     def test_a_dragged_display_case_follows_the_pointer_and_starts_again_where_it_was_left(self):
         program = self.start()
         before = program.wait_display_case_placed()
@@ -63,12 +83,9 @@ class DisplayWindowTest(unittest.TestCase):
         with open(os.path.join(data_dir_of(self.home), "window_position.json"), "w") as file:
             json.dump({"x": SCREEN_WIDTH + 1400, "y": SCREEN_HEIGHT + 1100}, file)
         program = self.start()
-        # Inside the work area (the whole screen here) and saved there; held 24 pixels above its bottom.
-        # The window manager keeps a window it maps partly on screen, so the side the window comes back
-        # at is the one it had, not the farthest place the rule would allow.
+        # Inside the work area (the whole screen here) and saved there, 24 pixels from its right and bottom.
         geometry = program.wait_display_case_placed()
-        self.assertEqual(geometry["y"], SCREEN_HEIGHT - 330 - 24)
-        self.assertGreater(geometry["x"], SCREEN_WIDTH // 2)
+        self.assertEqual((geometry["x"], geometry["y"]), (SCREEN_WIDTH - 264 - 24, SCREEN_HEIGHT - 330 - 24))
         self.screenshot("display-window-brought-back.png")
 
 

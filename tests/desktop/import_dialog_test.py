@@ -40,10 +40,7 @@ class ImportDialogTest(unittest.TestCase):
         program = Program(session, EXECUTABLE)
         self.addCleanup(program.stop)
         program.wait_loaded("pet", "main")
-        # The panel shows the display case by itself shortly after it appears, taking the focus there;
-        # the test begins once that has happened and the case has placed itself.
-        wait_until(lambda: os.path.exists(os.path.join(program.data_dir, "window_position.json")),
-                   what="the panel's own showing of the display case")
+        # The test begins once the display case has placed and shown itself.
         program.wait_display_case_placed()
         # The custom figures section, its import button, the wizard's file choice.
         self.press(program, ".section-nav__button[aria-haspopup]")

@@ -50,10 +50,12 @@ class WithXwaylandTest(unittest.TestCase):
         program = start(session)
         self.addCleanup(program.stop)
         wait_logged(program, "Window system: X11")
-        # Its default place, 36 from the right and 48 from the bottom: a drag begun at a place the first
-        # resize saved on the way there would race the last placement step.
+        # It appears once, already at its size and at its default place, 36 from the right and 48 from
+        # the bottom.
         corner = {"x": session.width - 264 - 36, "y": session.height - 330 - 48}
+        seen = program.watch_display_case_appear()
         geometry = program.wait_display_case_placed(at=corner)
+        self.assertEqual(seen, [geometry])
         pet = session.window("pet")
         state = session.prop(pet, "_NET_WM_STATE")
         self.assertIn("_NET_WM_STATE_ABOVE", state)
@@ -95,8 +97,8 @@ class WaylandOnlyTest(unittest.TestCase):
         # The display case keeps its transparent window: Wayland always offers an alpha channel.
         self.assertFalse([line for line in program.stderr_lines if "drawn opaque" in line])
 
-        # The compositor tells no positions, so neither the core's save on showing the display case nor
-        # the document's own replaces the place saved where they were told.
+        # The compositor tells no positions, so the place the document gives the display case does not
+        # replace the place saved where they were told.
         program.invoke("pet", "show_pet_window")
         program.invoke("pet", "save_window_position", {"x": 24, "y": 24})
         self.assertEqual(program.saved_position(), {"x": 1500, "y": 700})

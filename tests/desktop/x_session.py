@@ -332,6 +332,24 @@ class Program:
         except (FileNotFoundError, json.JSONDecodeError):
             return None
 
+    def watch_display_case_appear(self, settle=1.0):
+        """Every geometry the display case has while mapped, sampled from before its first map until it
+        stands where its saved place says and `settle` seconds more, in the order seen."""
+        pet = self.session.window("pet")
+        seen = []
+
+        def sample():
+            g = self.session.geometry(pet)
+            if g["mapped"] and (not seen or seen[-1] != g):
+                seen.append(g)
+            return seen and self.saved_position() == {k: seen[-1][k] for k in ("x", "y")}
+
+        wait_until(sample, interval=0.005, timeout=60, what="the display case to appear and place itself")
+        settled = time.monotonic() + settle
+        while time.monotonic() < settled:
+            sample()
+        return seen
+
     def wait_display_case_placed(self, width=264, height=330, margin=24, timeout=60, at=None):
         """Waits until the display case has placed itself for good: `width` x `height` (single mode at
         the default factor), at the saved position, at least `margin` from the screen's edges (its first

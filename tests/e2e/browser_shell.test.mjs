@@ -12,7 +12,7 @@ import { dirname, join } from "node:path";
 import { acceptedAll } from "./connections.mjs";
 import { eventually } from "./eventually.mjs";
 import { flood, residentLimitMB, watchResident } from "./memory.mjs";
-import { framework, launchBrowser, pageCondition, repoRoot, shellPath, startShell } from "./shell.mjs";
+import { framework, launchBrowser, pageCondition, repoRoot, shellControl, shellPath, startShell } from "./shell.mjs";
 
 const work = mkdtempSync(join(tmpdir(), "lumora-e2e-"));
 const dataDir = join(work, "data", "com.tesso.desktop-display");
@@ -65,6 +65,12 @@ before(async () => {
   for (const [label, address] of Object.entries({ main: started.main, pet: started.pet })) {
     pages[label] = await browser.newPage();
     await pages[label].goto(address);
+  }
+  // The display case's document shows its window once it has placed it, which the shell tells the page
+  // as an event; the tests begin after that.
+  for (const deadline = Date.now() + 15000; !(await shellControl(started)).windows.pet.visible; ) {
+    if (Date.now() > deadline) assert.fail("the display case never showed itself");
+    await new Promise((resolve) => setTimeout(resolve, 50));
   }
 });
 

@@ -1,6 +1,6 @@
 // The display case as an object on the desktop, in Debian's Chromium against the browser shell: the
 // virtual window's size for its mode and factor (kept around its centre), its default place in the
-// bottom-right corner of the work area, a saved place brought back inside the work area, a second
+// bottom-right corner of the work area where it is first shown, a saved place brought back inside the work area, a second
 // monitor at scale factor 2, a click that starts the interaction and a drag that moves the window and
 // saves where it was left. Judged from the virtual window's state and the saved position.
 // Usage: LUMORA3D_BROWSER=<path to lumora3d-browser> node --test
@@ -55,10 +55,22 @@ const savedBecomes = (dataDir, position) => until(() => savedPosition(dataDir), 
 
 const SINGLE = { width: 264, height: 330 };
 
-test("without a saved position the window takes 264 x 330 in the work area's corner, and grows around its centre", async (t) => {
+// The display case's virtual window as it is first seen shown: { position, size }.
+async function firstShown(shell, timeout = 15000) {
+  for (const deadline = Date.now() + timeout; Date.now() < deadline; ) {
+    const { visible, position, size } = await petWindow(shell);
+    if (visible) return { position, size };
+    await new Promise((resolve) => setTimeout(resolve, 20));
+  }
+  assert.fail("the display case was never shown");
+}
+
+test("without a saved position the window is shown at 264 x 330 in the work area's corner, and grows around its centre", async (t) => {
   const { shell, pet, dataDir } = await openDisplay(t);
-  // 36 from the work area's right edge and 48 from its bottom (not the monitor's), and saved.
+  // 36 from the work area's right edge and 48 from its bottom (not the monitor's), and saved; the core
+  // made it hidden, and it is shown only there.
   const corner = { x: 1856 - 264 - 36, y: 1000 - 330 - 48 };
+  assert.deepEqual(await firstShown(shell), { position: corner, size: SINGLE });
   await windowBecomes(shell, corner, SINGLE);
   await savedBecomes(dataDir, corner);
 

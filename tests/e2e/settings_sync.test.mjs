@@ -22,17 +22,15 @@ async function openWindows(t, storedSettings) {
   for (const [label, address] of Object.entries({ main: shell.main, pet: shell.pet })) {
     const page = await session.browser.newPage();
     t.after(() => page.close());
-    // Counts the saves and the requests to show the display window this page sends, and the readings
-    // of the stored record it has been answered, before its own scripts run.
+    // Counts the saves this page sends and the readings of the stored record it has been answered,
+    // before its own scripts run.
     await page.addInitScript(() => {
       window.__saves = 0;
-      window.__shows = 0;
       window.__readings = 0;
       const send = window.fetch.bind(window);
       window.fetch = (input, init) => {
         if (String(input).endsWith("/ipc/invoke")) {
           if (String(init?.body).includes('"command":"save_app_settings"')) window.__saves += 1;
-          if (String(init?.body).includes('"command":"show_pet_window"')) window.__shows += 1;
           if (String(init?.body).includes('"command":"load_app_settings"')) {
             return send(input, init).then((response) => {
               window.__readings += 1;
@@ -50,8 +48,6 @@ async function openWindows(t, storedSettings) {
   // The first poll of each window has run once it has read the record a second time (the first reading
   // is its start's).
   for (const page of Object.values(pages)) await pageCondition(page, () => window.__readings >= 2);
-  // The panel shows the display window by itself once, saving first; count only the saves after that.
-  await pageCondition(pages.main, () => window.__shows === 1);
   await pages.main.evaluate(() => {
     window.__saves = 0;
   });

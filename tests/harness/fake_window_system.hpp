@@ -122,6 +122,7 @@ class FakeWindowSystem final : public desktop::WindowSystem {
       const desktop::WindowDefinition& definition) override {
     created.push_back(definition);
     auto window = add(definition.label);
+    window->visible = false;
     window->size = {static_cast<uint32_t>(definition.width * scale()),
                     static_cast<uint32_t>(definition.height * scale())};
     return std::shared_ptr<desktop::Window>(window);

@@ -32,7 +32,7 @@ class WindowCommandsTest : public ::testing::Test {
   CommandHarness harness_;
 };
 
-TEST_F(WindowCommandsTest, ShowsThePetOnTopWithFocusAndSavesItsPosition) {
+TEST_F(WindowCommandsTest, ShowsThePetOnTopWithFocusWhereItStandsWithoutSavingIt) {
   pet_->visible = false;
   EXPECT_THAT(harness_.call("show_pet_window"), HoldsJson(Json{{"label", "pet"},
                                                                {"visible", true},
@@ -42,7 +42,32 @@ TEST_F(WindowCommandsTest, ShowsThePetOnTopWithFocusAndSavesItsPosition) {
   EXPECT_TRUE(pet_->always_on_top);
   EXPECT_TRUE(pet_->focused);
   EXPECT_TRUE(main_->visible);
-  EXPECT_EQ(loaded_position(), Json::array({1600, 760}));
+  EXPECT_EQ(pet_->position, (desktop::PhysicalPosition{1600, 760}));
+  EXPECT_EQ(loaded_position(), nullptr);
+}
+
+TEST_F(WindowCommandsTest, ThePetTakesTheFocusUnlessTheShownPanelHasIt) {
+  const struct {
+    const char* description;
+    bool panel_visible;
+    bool panel_focused;
+    bool hide_main;
+    bool pet_focused;
+  } cases[] = {
+      {"the panel shown and focused keeps the focus", true, true, false, false},
+      {"the panel shown, another program focused", true, false, false, true},
+      {"the panel hidden, as in pet mode", false, false, false, true},
+      {"the focused panel hidden by the call itself", true, true, true, true},
+  };
+  for (const auto& row : cases) {
+    SCOPED_TRACE(row.description);
+    pet_->focused = false;
+    main_->visible = row.panel_visible;
+    main_->focused = row.panel_focused;
+    ASSERT_TRUE(harness_.call("show_pet_window", {{"hideMain", row.hide_main}}).has_value());
+    EXPECT_TRUE(pet_->visible);
+    EXPECT_EQ(pet_->focused, row.pet_focused);
+  }
 }
 
 TEST_F(WindowCommandsTest, MinimizedPetIsRestored) {
@@ -51,37 +76,6 @@ TEST_F(WindowCommandsTest, MinimizedPetIsRestored) {
   ASSERT_TRUE(result.has_value()) << result.error();
   EXPECT_EQ((*result)["minimized"], false);
   EXPECT_FALSE(pet_->minimized);
-}
-
-TEST_F(WindowCommandsTest, OffScreenPetGoesBackToItsSavedPositionOrTheCorner) {
-  const struct {
-    const char* description;
-    desktop::PhysicalPosition at;
-    std::optional<desktop::PhysicalPosition> saved;
-    desktop::PhysicalPosition expected;
-  } cases[] = {
-      {"far left, saved position", {-600, 100}, desktop::PhysicalPosition{300, 200}, {300, 200}},
-      {"far left, nothing saved", {-600, 100}, std::nullopt, {20, 20}},
-      {"just inside the left margin", {-499, 100}, std::nullopt, {-499, 100}},
-      {"beyond the right edge by 500", {1920 + 500, 100}, std::nullopt, {20, 20}},
-      {"just inside the bottom margin", {100, 1080 + 499}, std::nullopt, {100, 1080 + 499}},
-  };
-  for (const auto& row : cases) {
-    SCOPED_TRACE(row.description);
-    std::filesystem::remove(harness_.app_data_dir() / "window_position.json");
-    if (row.saved) save_position(row.saved->x, row.saved->y);
-    pet_->position = row.at;
-    ASSERT_TRUE(harness_.call("show_pet_window").has_value());
-    EXPECT_EQ(pet_->position, row.expected);
-    EXPECT_EQ(loaded_position(), Json::array({row.expected.x, row.expected.y}));
-  }
-}
-
-TEST_F(WindowCommandsTest, UnknownMonitorOrPositionCountsAsOffScreen) {
-  windows_.monitor.reset();
-  pet_->position = {100, 100};
-  ASSERT_TRUE(harness_.call("show_pet_window").has_value());
-  EXPECT_EQ(pet_->position, (desktop::PhysicalPosition{20, 20}));
 }
 
 TEST_F(WindowCommandsTest, WhereTheDesktopKeepsPositionsToItselfTheSavedPlaceIsKept) {
@@ -93,26 +87,21 @@ TEST_F(WindowCommandsTest, WhereTheDesktopKeepsPositionsToItselfTheSavedPlaceIsK
   EXPECT_EQ(loaded_position(), Json::array({300, 200}));
 }
 
-TEST_F(WindowCommandsTest, HideMainHidesThePanelAndClosesItsSiblings) {
-  windows_.add("main-settings");
-  windows_.add("mainly-other");
+TEST_F(WindowCommandsTest, HideMainHidesThePanelAndLeavesTheOtherWindows) {
   windows_.add("helper");
   const auto result = harness_.call("show_pet_window", {{"hideMain", true}});
   ASSERT_TRUE(result.has_value()) << result.error();
   EXPECT_EQ((*result)["visible"], true);
   EXPECT_FALSE(main_->visible);
   EXPECT_NE(windows_.window("main"), nullptr);
-  EXPECT_EQ(windows_.window("main-settings"), nullptr);
-  EXPECT_EQ(windows_.window("mainly-other"), nullptr);
-  EXPECT_NE(windows_.window("helper"), nullptr);
+  EXPECT_TRUE(windows_.fake("helper")->visible);
 }
 
-TEST_F(WindowCommandsTest, UnreadablePositionIsReportedAs20And20AndNotSaved) {
+TEST_F(WindowCommandsTest, UnreadablePositionIsReportedAsNone) {
   pet_->failures["outer_position"] = "gone";
   const auto result = harness_.call("show_pet_window");
   ASSERT_TRUE(result.has_value()) << result.error();
-  EXPECT_EQ((*result)["position"], Json({{"x", 20}, {"y", 20}}));
-  EXPECT_EQ(loaded_position(), nullptr);
+  EXPECT_EQ((*result)["position"], nullptr);
 }
 
 TEST_F(WindowCommandsTest, PetFailures) {
@@ -131,15 +120,16 @@ TEST_F(WindowCommandsTest, PetFailures) {
 
 TEST_F(WindowCommandsTest, ShowMainShowsOrRecreatesThePanel) {
   main_->visible = false;
-  windows_.add("main-extra");
   EXPECT_THAT(harness_.call("show_main_window"), HoldsJson(nullptr));
   EXPECT_TRUE(main_->visible);
   EXPECT_TRUE(main_->focused);
-  EXPECT_EQ(windows_.window("main-extra"), nullptr);
 
   windows_.remove("main");
   EXPECT_THAT(harness_.call("show_main_window"), HoldsJson(nullptr));
   ASSERT_EQ(windows_.created.size(), 1u);
+  // Made hidden, as every window is, and then shown with the focus.
+  EXPECT_TRUE(windows_.fake("main")->visible);
+  EXPECT_TRUE(windows_.fake("main")->focused);
   EXPECT_EQ(windows_.created[0].path, "/main");
   EXPECT_EQ(windows_.created[0].width, 1200);
   EXPECT_EQ(windows_.created[0].min_width, 960);

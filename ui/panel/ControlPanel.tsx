@@ -18,7 +18,6 @@ import { useBackgroundMusic } from "./music/useBackgroundMusic";
 import { usePanelStore } from "./panelStore";
 import { SettingsScreen } from "./settings/SettingsScreen";
 import { TutorialsScreen } from "./tutorials/TutorialsScreen";
-import { useAutoShowDisplay } from "./useAutoShowDisplay";
 import { useTexts } from "./useTexts";
 import { FONT_STACK } from "../shared/fontStack";
 import "./ControlPanel.css";
@@ -28,7 +27,6 @@ export function ControlPanel() {
   const section = usePanelStore((state) => state.section);
   const [mainArea, setMainArea] = useState<HTMLElement | null>(null);
   const [exitOpen, setExitOpen] = useState(false);
-  useAutoShowDisplay();
   useBackgroundMusic();
 
   const confirmExit = () => {

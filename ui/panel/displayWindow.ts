@@ -7,9 +7,6 @@ import { useSettingsStore } from "../state";
 import { isJsonObject } from "../shared/jsonValue";
 import { logger } from "../shared/logger";
 
-/** The panel shows the display case once by itself, this long after it first appears. */
-export const AUTO_SHOW_DELAY_MS = 500;
-
 export async function showDisplayWindow(hideMain = false): Promise<void> {
   await useSettingsStore.getState()._saveSettingsNow();
   try {

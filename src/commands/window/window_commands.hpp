@@ -11,6 +11,9 @@ namespace lumora::window {
 // Closing the control panel only hides it; the tray or `show_main_window` brings it back.
 void hide_instead_of_closing(desktop::WindowSystem& windows, std::string_view label);
 
+// Shows the display case where it stands, on top, focused unless the control panel has the focus, and
+// reports its state; its size and place are its document's to give (ui/display/window), which asks for
+// this once it has placed the window at start. Showing neither moves nor records it.
 Result<Json> show_pet_window(const runtime::ArgReader& args, runtime::CommandContext& context);
 Result<Json> show_main_window(const runtime::ArgReader& args, runtime::CommandContext& context);
 Result<Json> exit_app(const runtime::ArgReader& args, runtime::CommandContext& context);

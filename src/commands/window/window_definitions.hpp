@@ -1,16 +1,17 @@
-// The program's two windows, created in this order at start: the display case, then the control panel.
+// The program's two windows, created hidden in this order at start: the display case, then the control panel.
 #pragma once
 
 #include "desktop/window_system.hpp"
 
 namespace lumora::window {
 
-// The display case: small, borderless, transparent, always on top, without a taskbar button.
+// The display case: borderless, transparent, always on top, without a taskbar button. Its document gives
+// it its size and place and then shows it, so the size it is made with is never seen: one pixel square.
 inline desktop::WindowDefinition pet_window_definition() {
   return {.label = "pet",
           .path = "/pet",
-          .width = 288,
-          .height = 360,
+          .width = 1,
+          .height = 1,
           .resizable = false,
           .decorations = false,
           .transparent = true,

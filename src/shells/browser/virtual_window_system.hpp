@@ -1,6 +1,7 @@
 // The browser shell's windows: virtual ones kept in memory, since the pages live in whatever browser
-// opens them. Their visibility, position, size and focus follow the start-up hook and the window
-// commands exactly, and tests read and steer them through the shell's control endpoint.
+// opens them. Made hidden, as desktop windows are, their visibility, position, size and focus follow the
+// start-up hook, the window commands and the framework operations the pages call exactly, and tests
+// read and steer them through the shell's control endpoint.
 #pragma once
 
 #include <map>
@@ -16,7 +17,7 @@ class VirtualWindowSystem;
 struct VirtualWindowState {
   desktop::PhysicalPosition position;
   desktop::PhysicalSize size;
-  bool visible = true;
+  bool visible = false;
   bool minimized = false;
   bool maximized = false;
   bool focused = false;

@@ -215,7 +215,9 @@ class GtkWindowSystem::ShellWindow final : public desktop::Window {
     g_signal_connect(content_, "button-press-event", G_CALLBACK(on_button_press), this);
     g_signal_connect(widget, "delete-event", G_CALLBACK(on_delete), this);
     g_signal_connect(widget, "destroy", G_CALLBACK(on_destroy), this);
-    gtk_widget_show_all(widget);
+    // The window itself stays hidden until it is shown: the display case only once its document has
+    // given it its size and place, so that it is first mapped where it belongs.
+    gtk_widget_show_all(content_);
   }
 
  private:

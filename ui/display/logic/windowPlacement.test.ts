@@ -28,17 +28,11 @@ const monitor = (x: number, y: number, width: number, height: number, workArea?:
 });
 
 describe("workAreaOf", () => {
-  const primary = monitor(0, 0, 1920, 1080, [0, 0, 1920, 1040]);
   it.each([
-    { name: "the current monitor's work area", current: monitor(1920, 0, 1280, 1024, [1920, 28, 1280, 996]), area: { x: 1920, y: 28, width: 1280, height: 996 } },
-    { name: "the primary's when there is no current monitor", current: null, area: { x: 0, y: 0, width: 1920, height: 1040 } },
-    { name: "the whole monitor without a work area", current: monitor(0, 0, 800, 600), area: { x: 0, y: 0, width: 800, height: 600 } },
-  ])("$name", ({ current, area }) => {
-    expect(workAreaOf(current, primary)).toEqual(area);
-  });
-
-  it("knows no area without any monitor", () => {
-    expect(workAreaOf(null, null)).toBeNull();
+    { name: "the monitor's work area", given: monitor(1920, 0, 1280, 1024, [1920, 28, 1280, 996]), area: { x: 1920, y: 28, width: 1280, height: 996 } },
+    { name: "the whole monitor without a work area", given: monitor(0, 0, 800, 600), area: { x: 0, y: 0, width: 800, height: 600 } },
+  ])("$name", ({ given, area }) => {
+    expect(workAreaOf(given)).toEqual(area);
   });
 });
 

@@ -38,10 +38,8 @@ export function recentred(position: Position, oldSize: Size, newSize: Size): Pos
 /** A monitor as a shell reports it; some report no work area. */
 export type MonitorArea = Pick<MonitorInfo, "position" | "size"> & { workArea?: MonitorInfo["workArea"] | null };
 
-/** The area to stay in: the current monitor's (else the primary's) work area, or its whole area without one. */
-export function workAreaOf(current: MonitorArea | null, primary: MonitorArea | null): Area | null {
-  const monitor = current ?? primary;
-  if (monitor === null) return null;
+/** The area to stay in on a monitor: its work area, or its whole area where the shell reports none. */
+export function workAreaOf(monitor: MonitorArea): Area {
   const { position, size } = monitor.workArea ?? monitor;
   return { x: position.x, y: position.y, width: size.width, height: size.height };
 }

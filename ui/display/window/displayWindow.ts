@@ -1,9 +1,10 @@
 // The display case's own window, as its placement and its drag use it: the few framework operations
-// that act on the window showing this document. It is acquired once when the display root starts;
-// without it nothing moves, resizes or hides the window, and clicks on the page still work.
+// that act on the window showing this document, and the core's command that shows it. It is acquired once when the display root starts;
+// without it nothing moves, resizes, shows or hides the window, and clicks on the page still work.
 
 import {
   hideWindow,
+  invoke,
   monitorFromPoint,
   primaryMonitor,
   setWindowPosition,
@@ -22,6 +23,7 @@ export type DisplayWindow = Pick<
   | "setWindowSize"
   | "setWindowInputRegion"
   | "startWindowDragging"
+  | "showWindow"
   | "hideWindow"
   | "monitorFromPoint"
   | "primaryMonitor"
@@ -33,6 +35,8 @@ const thisWindow: DisplayWindow = {
   setWindowSize,
   setWindowInputRegion,
   startWindowDragging,
+  // Through the core's command for it, which also decides whether the display case takes the focus.
+  showWindow: () => invoke("show_pet_window").then(() => undefined),
   hideWindow,
   monitorFromPoint,
   primaryMonitor,

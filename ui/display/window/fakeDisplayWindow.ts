@@ -1,6 +1,6 @@
 // For the tests of this folder: a display window on a desktop of monitors, kept in memory the way a
 // shell reports it (physical pixels; a logical size is multiplied by the scale factor), recording
-// every move, and failing the operations a test names.
+// every move and the geometry of every show, and failing the operations a test names.
 
 import { vi } from "vitest";
 import type { MonitorInfo, Position, Size } from "../../platform";
@@ -33,6 +33,8 @@ export function fakeDisplayWindow(start: { position: Position; size: Size; scale
     scaleFactor: start.scaleFactor ?? 1,
     monitors: start.monitors ?? [monitor(0, 0, 1920, 1080, 1, [0, 0, 1920, 1040])],
     moves: [] as Position[],
+    visible: false,
+    shows: [] as { position: Position; size: Size }[],
     failing: new Set<Operation>(),
   };
   const refuse = (operation: Operation) => {
@@ -45,7 +47,7 @@ export function fakeDisplayWindow(start: { position: Position; size: Size; scale
     windowState: vi.fn(async () => {
       refuse("windowState");
       const { position, size, scaleFactor } = screen;
-      return { label: "pet", position, size, scaleFactor, visible: true, minimized: false, maximized: false, focused: false, alwaysOnTop: true };
+      return { label: "pet", position, size, scaleFactor, visible: screen.visible, minimized: false, maximized: false, focused: false, alwaysOnTop: true };
     }),
     setWindowPosition: vi.fn(async (position: Position) => {
       refuse("setWindowPosition");
@@ -58,7 +60,15 @@ export function fakeDisplayWindow(start: { position: Position; size: Size; scale
     }),
     setWindowInputRegion: vi.fn(async () => refuse("setWindowInputRegion")),
     startWindowDragging: vi.fn(async () => refuse("startWindowDragging")),
-    hideWindow: vi.fn(async () => refuse("hideWindow")),
+    showWindow: vi.fn(async () => {
+      refuse("showWindow");
+      screen.visible = true;
+      screen.shows.push({ position: screen.position, size: screen.size });
+    }),
+    hideWindow: vi.fn(async () => {
+      refuse("hideWindow");
+      screen.visible = false;
+    }),
     monitorFromPoint: vi.fn(async (point: Position) => {
       refuse("monitorFromPoint");
       return screen.monitors.find((m) => contains(m, point)) ?? null;

@@ -1,6 +1,6 @@
 import { afterEach, beforeEach, describe, expect, it, vi, type MockInstance } from "vitest";
 import { fakeDisplayWindow, fakePositionStore, monitor } from "./fakeDisplayWindow";
-import { applyWindowSize, restoreWindowPosition } from "./placementTasks";
+import { applyWindowSize, placeWindow } from "./placementTasks";
 
 const PRIMARY = monitor(0, 0, 1920, 1080, 1, [0, 0, 1920, 1040]);
 const RIGHT = monitor(1920, 0, 2560, 1440, 1, [1920, 28, 2560, 1412]);
@@ -64,7 +64,7 @@ describe("applyWindowSize", () => {
   });
 });
 
-describe("restoreWindowPosition", () => {
+describe("placeWindow", () => {
   it.each([
     { name: "a saved position inside the work area is taken as it is", saved: { x: 300, y: 200 }, monitors: [PRIMARY], position: { x: 300, y: 200 }, saves: [] },
     {
@@ -83,23 +83,36 @@ describe("restoreWindowPosition", () => {
   ])("$name", async ({ saved, monitors, position, saves }) => {
     const { window, screen } = fakeDisplayWindow({ position: { x: 1600, y: 760 }, size: { width: 264, height: 330 }, monitors });
     const positions = fakePositionStore(null);
-    await restoreWindowPosition({ window, positions: positions.store }, "single", 1.1, saved);
+    await placeWindow({ window, positions: positions.store }, "single", 1.1, saved);
     expect(screen.position).toEqual(position);
     expect(positions.saves).toEqual(saves);
+  });
+
+  it("gives a window of another size the mode's size and moves it once, straight to its place", async () => {
+    const { window, screen } = fakeDisplayWindow({ position: { x: 0, y: 0 }, size: { width: 1, height: 1 } });
+    await placeWindow({ window, positions: fakePositionStore(null).store }, "single", 1.2, null);
+    expect(screen.size).toEqual({ width: 288, height: 360 });
+    expect(screen.moves).toEqual([{ x: 1920 - 288 - 36, y: 1040 - 360 - 48 }]);
   });
 
   it("places the showcase at its default on the monitor the window is on", async () => {
     const { window, screen } = fakeDisplayWindow({ position: { x: 2400, y: 400 }, size: { width: 360, height: 378 }, monitors: [PRIMARY, RIGHT] });
     const positions = fakePositionStore(null);
-    await restoreWindowPosition({ window, positions: positions.store }, "showcase", 1.2, null);
+    await placeWindow({ window, positions: positions.store }, "showcase", 1.2, null);
     const expected = { x: 1920 + 2560 - 360 - 112, y: 28 + 1412 - 378 - 84 };
     expect(screen.position).toEqual(expected);
     expect(positions.saves).toEqual([expected]);
   });
 
+  it("keeps a window going to a monitor of another scale factor inside by its size there", async () => {
+    const { window, screen } = fakeDisplayWindow({ position: { x: 0, y: 0 }, size: { width: 1, height: 1 }, monitors: [PRIMARY, monitor(1920, 0, 3840, 2160, 2)] });
+    await placeWindow({ window, positions: fakePositionStore(null).store }, "single", 1.1, { x: 5400, y: 1700 });
+    expect(screen.position).toEqual({ x: 1920 + 3840 - 528 - 24, y: 2160 - 660 - 24 });
+  });
+
   it("sizes the window it keeps inside by the scale factor", async () => {
     const { window, screen } = fakeDisplayWindow({ position: { x: 0, y: 0 }, size: { width: 528, height: 660 }, scaleFactor: 2, monitors: [monitor(0, 0, 3840, 2160, 2)] });
-    await restoreWindowPosition({ window, positions: fakePositionStore(null).store }, "single", 1.1, { x: 3800, y: 2000 });
+    await placeWindow({ window, positions: fakePositionStore(null).store }, "single", 1.1, { x: 3800, y: 2000 });
     expect(screen.position).toEqual({ x: 3840 - 528 - 24, y: 2160 - 660 - 24 });
   });
 
@@ -107,8 +120,9 @@ describe("restoreWindowPosition", () => {
     const { window, screen } = fakeDisplayWindow({ position: { x: 5, y: 5 }, size: { width: 264, height: 330 } });
     screen.failing.add("setWindowPosition");
     const positions = fakePositionStore(null);
-    await restoreWindowPosition({ window, positions: positions.store }, "single", 1.1, null);
-    expect(consoleError).toHaveBeenCalledWith("[TESSO Desktop] Failed to place display window at default position", expect.any(Error));
+    await placeWindow({ window, positions: positions.store }, "single", 1.1, null);
+    expect(consoleError).toHaveBeenCalledWith("[TESSO Desktop] Failed to place display window", expect.any(Error));
     expect(positions.saves).toEqual([]);
   });
 });
+

@@ -1,12 +1,13 @@
-// The display window's placement as asynchronous steps on its handle: the size of the current mode
-// around the window's centre, the saved (or default) position at start, and holding it inside the
-// work area. Each step logs its own failure and leaves the window where it is.
+// The display window's placement as asynchronous steps on its handle: its size and place for a mode
+// (the saved or default position, at start and on a change of mode), the size of a new factor around
+// the window's centre, and holding it inside the work area. Each step logs its own failure and leaves
+// the window where it is.
 //
 // The shells apply moves and resizes asynchronously (a desktop window manager answers later), so a
 // step never reads back what it has just set: the outer size of the borderless window is its logical
 // size times the scale factor, and a position is judged where the step put the window.
 
-import type { Position, Size } from "../../platform";
+import type { MonitorInfo, Position, Size, WindowState } from "../../platform";
 import type { DisplayMode } from "../../state";
 import { defaultPosition, displayWindowSize, INSIDE_MARGIN, keptInside, recentred, workAreaOf, type Area } from "../logic";
 import type { DisplayWindow } from "./displayWindow";
@@ -24,11 +25,17 @@ function physical({ width, height }: Size, scaleFactor: number): Size {
 
 const samePosition = (a: Position, b: Position) => a.x === b.x && a.y === b.y;
 
-/** The work area of the monitor under the window's centre, else of the primary monitor. */
-async function workAreaAround(window: DisplayWindow, position: Position, outer: Size): Promise<Area | null> {
+/** The monitor under the centre of a window of `outer` size at `position`, else the primary monitor. */
+async function monitorAround(window: DisplayWindow, position: Position, outer: Size): Promise<MonitorInfo | null> {
   const centre = { x: Math.round(position.x + outer.width / 2), y: Math.round(position.y + outer.height / 2) };
   const [current, primary] = await Promise.all([window.monitorFromPoint(centre), window.primaryMonitor()]);
-  return workAreaOf(current, primary);
+  return current ?? primary;
+}
+
+/** The work area of the monitor under the window's centre, else of the primary monitor. */
+async function workAreaAround(window: DisplayWindow, position: Position, outer: Size): Promise<Area | null> {
+  const monitor = await monitorAround(window, position, outer);
+  return monitor === null ? null : workAreaOf(monitor);
 }
 
 /** Moves a window standing at `position` into the work area, `margin` from its edges, when it is not; where it ends. */
@@ -53,27 +60,8 @@ export async function keepInsideWorkArea(
   }
 }
 
-/** Puts the window in the bottom-right corner of its monitor's work area. */
-export async function placeAtDefaultPosition({ window, positions }: PlacementContext, mode: DisplayMode, factor: number, save: boolean): Promise<void> {
-  try {
-    const state = await window.windowState();
-    const outer = physical(displayWindowSize(mode, factor), state.scaleFactor);
-    const area = await workAreaAround(window, state.position, outer);
-    if (area === null) return;
-    const position = defaultPosition(mode, outer, area);
-    await window.setWindowPosition(position, "physical");
-    if (save) await positions.save(position);
-  } catch (error) {
-    logger.error("Failed to place display window at default position", error);
-  }
-}
-
-/**
- * Gives the window the mode's size and holds it inside the work area. It keeps its centre where it was
- * unless `keepCentre` is false: a window about to be moved to its place is not moved on the way, since
- * the core saves wherever the window stands when it is shown, and such a passing place would be kept.
- */
-export async function applyWindowSize(context: PlacementContext, mode: DisplayMode, factor: number, keepCentre = true): Promise<void> {
+/** Gives the window the size of a new factor, keeping its centre where it was, held inside the work area. */
+export async function applyWindowSize(context: PlacementContext, mode: DisplayMode, factor: number): Promise<void> {
   const { window } = context;
   try {
     const before = await window.windowState().catch(() => null);
@@ -81,7 +69,7 @@ export async function applyWindowSize(context: PlacementContext, mode: DisplayMo
     await window.setWindowSize(logical, "logical");
     if (before === null) return;
     const outer = physical(logical, before.scaleFactor);
-    const position = keepCentre ? recentred(before.position, before.size, outer) : before.position;
+    const position = recentred(before.position, before.size, outer);
     if (!samePosition(position, before.position)) await window.setWindowPosition(position, "physical");
     await keepInsideWorkArea(context, position, outer, INSIDE_MARGIN[mode], true);
   } catch (error) {
@@ -89,15 +77,43 @@ export async function applyWindowSize(context: PlacementContext, mode: DisplayMo
   }
 }
 
-/** Moves the window to the `saved` position, held inside the work area; without one, to its default place. */
-export async function restoreWindowPosition(context: PlacementContext, mode: DisplayMode, factor: number, saved: Position | null): Promise<void> {
-  const { window } = context;
-  if (saved === null) return placeAtDefaultPosition(context, mode, factor, true);
+/**
+ * Where a window of `logical` size belongs: `saved` held inside its monitor's work area, else the default
+ * place of the work area around where the window stands. Its outer size is that on the monitor it goes
+ * to, whose scale factor may not be the one it has now.
+ */
+async function placeFor(window: DisplayWindow, mode: DisplayMode, logical: Size, saved: Position | null, now: WindowState): Promise<Position | null> {
+  const monitor = await monitorAround(window, saved ?? now.position, physical(logical, now.scaleFactor));
+  if (monitor === null) return saved;
+  const area = workAreaOf(monitor);
+  const outer = physical(logical, monitor.scaleFactor);
+  return saved === null ? defaultPosition(mode, outer, area) : keptInside(saved, outer, area, INSIDE_MARGIN.position);
+}
+
+/**
+ * Gives the window the mode's size and its place: the saved position held inside the work area, or
+ * without one the default place. Both are worked out before either is applied, so a hidden window is
+ * first shown where it belongs and a shown one goes straight to its place. It is moved before it is
+ * resized, so that its size is taken at the scale of the monitor it then stands on. A place other than
+ * the saved one is saved.
+ */
+export async function placeWindow({ window, positions }: PlacementContext, mode: DisplayMode, factor: number, saved: Position | null): Promise<void> {
   try {
-    const { scaleFactor } = await window.windowState();
-    await window.setWindowPosition(saved, "physical");
-    await keepInsideWorkArea(context, saved, physical(displayWindowSize(mode, factor), scaleFactor), INSIDE_MARGIN.position, true);
+    const logical = displayWindowSize(mode, factor);
+    const place = await placeFor(window, mode, logical, saved, await window.windowState());
+    if (place !== null) await window.setWindowPosition(place, "physical");
+    await window.setWindowSize(logical, "logical");
+    if (place !== null && (saved === null || !samePosition(place, saved))) await positions.save(place);
   } catch (error) {
-    logger.error("Failed to restore display window position", error);
+    logger.error("Failed to place display window", error);
+  }
+}
+
+/** Shows the window, once it has its size and place. */
+export async function showPlacedWindow({ window }: PlacementContext): Promise<void> {
+  try {
+    await window.showWindow();
+  } catch (error) {
+    logger.error("Failed to show display window", error);
   }
 }

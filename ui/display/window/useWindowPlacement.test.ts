@@ -7,12 +7,13 @@ import { initialSettingsState } from "../../state/settingsStore";
 import { fakeDisplayWindow, fakePositionStore } from "./fakeDisplayWindow";
 import { useWindowPlacement } from "./useWindowPlacement";
 
-// Where the core shows the window at start: the saved place, at its own first size.
 const SAVED = { x: 1100, y: 522 };
+// How the core makes the window: hidden, at a size and place of no meaning.
+const MADE = { position: { x: 0, y: 0 }, size: { width: 1, height: 1 } };
 
-function startAtSavedPlace() {
-  const desktop = fakeDisplayWindow({ position: SAVED, size: { width: 300, height: 300 } });
-  const positions = fakePositionStore(SAVED);
+function startAtSavedPlace(saved: typeof SAVED | null = SAVED) {
+  const desktop = fakeDisplayWindow(MADE);
+  const positions = fakePositionStore(saved);
   const hook = renderHook(({ mode }: { mode: DisplayMode }) => useWindowPlacement(desktop.window, mode, positions.store), {
     initialProps: { mode: "single" as DisplayMode },
   });
@@ -23,17 +24,20 @@ beforeEach(() => useSettingsStore.setState(initialSettingsState()));
 afterEach(cleanup);
 
 describe("useWindowPlacement", () => {
-  it("at start takes the mode's size at the saved place without passing through another place", async () => {
-    const { screen, positions } = startAtSavedPlace();
-    await vi.waitFor(() => expect(screen.size).toEqual({ width: 264, height: 330 }));
-    await vi.waitFor(() => expect(screen.moves).toEqual([SAVED]));
-    expect(screen.position).toEqual(SAVED);
-    expect(positions.saves).toEqual([]);
+  it.each([
+    { name: "the saved place", saved: SAVED, place: SAVED, saves: [] },
+    { name: "the default place, which it saves", saved: null, place: { x: 1920 - 264 - 36, y: 1040 - 330 - 48 }, saves: [{ x: 1620, y: 662 }] },
+  ])("at start is shown once, already at the mode's size and at $name", async ({ saved, place, saves }) => {
+    const { screen, positions } = startAtSavedPlace(saved);
+    await vi.waitFor(() => expect(screen.shows).toEqual([{ position: place, size: { width: 264, height: 330 } }]));
+    expect(screen.moves).toEqual([place]);
+    expect(positions.saves).toEqual(saves);
   });
 
-  it("resizes around the centre when only the factor changes, and places the window again on a mode change", async () => {
-    const { screen, hook } = startAtSavedPlace();
-    await vi.waitFor(() => expect(screen.moves).toEqual([SAVED]));
+  it("resizes around the centre when only the factor changes, and places the window again on a mode change without showing it", async () => {
+    const { window, screen, hook } = startAtSavedPlace();
+    await vi.waitFor(() => expect(screen.shows).toHaveLength(1));
+    await window.hideWindow();
 
     act(() => useSettingsStore.setState({ singleWindowSize: 1.2 }));
     await vi.waitFor(() => expect(screen.size).toEqual({ width: 288, height: 360 }));
@@ -43,18 +47,23 @@ describe("useWindowPlacement", () => {
     await vi.waitFor(() => expect(screen.size).toEqual({ width: 360, height: 378 }));
     await vi.waitFor(() => expect(screen.position).toEqual(SAVED));
     expect(screen.moves).toEqual([SAVED, { x: SAVED.x - 12, y: SAVED.y - 15 }, SAVED]);
+    // Hidden by the user meanwhile: only the first placing shows the window.
+    expect(screen.shows).toHaveLength(1);
+    expect(screen.visible).toBe(false);
   });
 
   it("a factor changed while the window is still being placed resizes it around its place, afterwards", async () => {
-    const desktop = fakeDisplayWindow({ position: SAVED, size: { width: 300, height: 300 } });
+    const desktop = fakeDisplayWindow(MADE);
     let answerLoad: (position: typeof SAVED) => void = () => {};
     const positions = { ...fakePositionStore(SAVED).store, load: () => new Promise<typeof SAVED>((resolve) => (answerLoad = resolve)) };
     renderHook(() => useWindowPlacement(desktop.window, "single", positions));
-    await vi.waitFor(() => expect(desktop.screen.size).toEqual({ width: 264, height: 330 }));
+    // The placing step has started and waits for the saved position.
+    await new Promise((resolve) => setTimeout(resolve, 0));
 
     act(() => useSettingsStore.setState({ singleWindowSize: 1.2 }));
     answerLoad(SAVED);
     await vi.waitFor(() => expect(desktop.screen.size).toEqual({ width: 288, height: 360 }));
     await vi.waitFor(() => expect(desktop.screen.position).toEqual({ x: SAVED.x - 12, y: SAVED.y - 15 }));
+    expect(desktop.screen.shows).toEqual([{ position: SAVED, size: { width: 264, height: 330 } }]);
   });
 });
