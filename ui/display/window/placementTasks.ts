@@ -1,6 +1,7 @@
 // The display window's placement as asynchronous steps on its handle: its size and place for a mode
 // (the saved or default position, at start and on a change of mode), the size of a new factor around
-// the window's centre, and holding it inside the work area. Each step logs its own failure and leaves
+// the window's centre, holding it inside the work area, and bringing it back when it is shown again
+// off every monitor. Each step logs its own failure and leaves
 // the window where it is.
 //
 // The shells apply moves and resizes asynchronously (a desktop window manager answers later), so a
@@ -106,6 +107,22 @@ export async function placeWindow({ window, positions }: PlacementContext, mode:
     if (place !== null && (saved === null || !samePosition(place, saved))) await positions.save(place);
   } catch (error) {
     logger.error("Failed to place display window", error);
+  }
+}
+
+/**
+ * Brings back a window whose centre stands on no monitor (one unplugged while the window was hidden) into
+ * the primary monitor's work area, saving where it ends. A window on a monitor stays where it was left.
+ */
+export async function bringBackOnScreen(context: PlacementContext): Promise<void> {
+  const { window } = context;
+  try {
+    const { position, size } = await window.windowState();
+    const centre = { x: Math.round(position.x + size.width / 2), y: Math.round(position.y + size.height / 2) };
+    if ((await window.monitorFromPoint(centre)) !== null) return;
+    await keepInsideWorkArea(context, position, size, INSIDE_MARGIN.position, true);
+  } catch (error) {
+    logger.error("Failed to bring display window back on screen", error);
   }
 }
 

@@ -4,7 +4,7 @@ import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import type { DisplayMode } from "../../state";
 import { useSettingsStore } from "../../state";
 import { initialSettingsState } from "../../state/settingsStore";
-import { fakeDisplayWindow, fakePositionStore } from "./fakeDisplayWindow";
+import { fakeDisplayWindow, fakePositionStore, monitor } from "./fakeDisplayWindow";
 import { useWindowPlacement } from "./useWindowPlacement";
 
 const SAVED = { x: 1100, y: 522 };
@@ -65,5 +65,26 @@ describe("useWindowPlacement", () => {
     await vi.waitFor(() => expect(desktop.screen.size).toEqual({ width: 288, height: 360 }));
     await vi.waitFor(() => expect(desktop.screen.position).toEqual({ x: SAVED.x - 12, y: SAVED.y - 15 }));
     expect(desktop.screen.shows).toEqual([{ position: SAVED, size: { width: 264, height: 330 } }]);
+  });
+
+  it.each([
+    { name: "off every monitor (its monitor unplugged while hidden) is brought back onto the primary one", at: { x: 2400, y: 300 }, place: { x: 1920 - 264 - 24, y: 300 } },
+    { name: "on a monitor stays where it was left, even near the edge", at: { x: 5, y: 5 }, place: { x: 5, y: 5 } },
+  ])("a window shown again $name", async ({ at, place }) => {
+    const { window, screen, positions } = startAtSavedPlace({ x: 2400, y: 300 });
+    screen.monitors.push(monitor(1920, 0, 1920, 1080));
+    await vi.waitFor(() => expect(screen.shows).toHaveLength(1));
+    screen.monitors.pop();
+    screen.position = at;
+    positions.saves.length = 0;
+    const asked = vi.mocked(window.monitorFromPoint).mock.calls.length;
+
+    document.dispatchEvent(new Event("visibilitychange"));
+    // The step has looked for the monitor under the window's centre, and finished.
+    await vi.waitFor(() => expect(vi.mocked(window.monitorFromPoint).mock.calls.length).toBeGreaterThan(asked));
+    await vi.waitFor(() => expect(screen.position).toEqual(place));
+    await new Promise((resolve) => setTimeout(resolve, 0));
+    expect(screen.position).toEqual(place);
+    expect(positions.saves).toEqual(at.x === place.x ? [] : [place]);
   });
 });

@@ -1,13 +1,15 @@
 // The display window's size and place, which this document alone decides: the core makes the window
 // hidden, and the first step here gives it the mode's size and its saved or default position and only
 // then shows it, so it appears once, where it belongs. Every change of the effective mode places it
-// again the same way; a change of the mode's size factor only resizes it, around its centre. The
-// steps run in order, one at a time, so the last word on the place is the latest step's.
+// again the same way; a change of the mode's size factor only resizes it, around its centre; each time
+// it comes back into sight off every monitor it is brought back onto the primary one. The steps run in
+// order, one at a time, so the last word on the place is the latest step's.
 
 import { useEffect, useRef, useState } from "react";
+import { followWindowSight } from "../../platform";
 import { useSettingsStore, type DisplayMode } from "../../state";
 import type { DisplayWindow } from "./displayWindow";
-import { applyWindowSize, placeWindow, showPlacedWindow } from "./placementTasks";
+import { applyWindowSize, bringBackOnScreen, placeWindow, showPlacedWindow } from "./placementTasks";
 import { savedPosition, type PositionStore } from "./savedPosition";
 import { serialTasks } from "./serialTasks";
 
@@ -39,4 +41,15 @@ export function useWindowPlacement(displayWindow: DisplayWindow | null, mode: Di
       if (place && !started) placeQueued.current = null;
     };
   }, [queue, displayWindow, mode, factor, positions]);
+
+  useEffect(() => {
+    if (displayWindow === null) return;
+    const context = { window: displayWindow, positions };
+    const stop = followWindowSight((inSight) => {
+      if (inSight) queue(() => bringBackOnScreen(context));
+    });
+    return () => {
+      stop();
+    };
+  }, [queue, displayWindow, positions]);
 }
