@@ -247,6 +247,16 @@ TEST_F(ImportStagingTest, CommitRefusals) {
   prepared["operationId"] = upper;
   write_file(staging / "prepared.json", prepared.dump());
   EXPECT_THAT(commit(operation_id), FailsWith("Prepared import metadata does not match the operation"));
+  prepared = original;
+  prepared["bytes"] = -1;
+  write_file(staging / "prepared.json", prepared.dump());
+  EXPECT_THAT(
+      commit(operation_id),
+      FailsWith("Prepared import metadata: `bytes` must be a non-negative integer, found the number -1"));
+  prepared = original;
+  prepared.erase("inspection");
+  write_file(staging / "prepared.json", prepared.dump());
+  EXPECT_THAT(commit(operation_id), FailsWith("Prepared import metadata: `inspection` is missing"));
 
   write_file(staging / "prepared.json", original.dump());
   std::filesystem::create_directories(root() / original["proposedId"].get<std::string>());
