@@ -270,11 +270,7 @@ TEST_F(ImportStagingTest, CommitRefusals) {
 // neither save nor cancel it. Once that process is gone, the next one finishes it, as lumora3d-cmd does.
 TEST_F(ImportStagingTest, AnImportKeptByARunningProcessIsLeftToIt) {
   const auto path = source("otter.glb");
-  testing::OwnerProcess other([&](const std::function<void()>& wait_to_be_killed) {
-    const Json args = {{"sourcePath", path.string()}};
-    if (import_custom_model(runtime::ArgReader("import_custom_model", args), harness_.context()))
-      wait_to_be_killed();
-  });
+  testing::OwnerProcess other(harness_.app_data_dir(), {"import=" + path.string()});
   const auto staged = file_names(root() / ".staging");
   ASSERT_EQ(staged.size(), 1u);
   const std::string operation_id = staged.front();
