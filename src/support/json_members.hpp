@@ -18,8 +18,8 @@ namespace lumora {
 
 class JsonMembers {
  public:
-  // `subject` opens every text ("Custom figure record", "Command `import_custom_model`"). `object` must
-  // outlive the reader; a value that is not an object has no members.
+  // `subject` opens every text ("Custom figure record", "invalid args for command `import_custom_model`").
+  // `object` must outlive the reader; a value that is not an object has no members.
   JsonMembers(std::string subject, const Json& object) : subject_(std::move(subject)), object_(object) {}
 
   // The members of `value`, or "<subject> must be a JSON object, found ..." when it is not an object.
@@ -44,8 +44,6 @@ class JsonMembers {
   template <typename T>
   [[nodiscard]] Result<T> convert(std::string_view key, const Json& value) const;
 
-  // The text for `key` that `problem` describes: "<subject>: `<path>` <problem>".
-  [[nodiscard]] std::string refusal(std::string_view key, std::string_view problem) const;
   // "... `<path>` must be <expected>, found <what the value is>".
   [[nodiscard]] std::string mismatch(std::string_view key, std::string_view expected,
                                      const Json& value) const;
@@ -53,6 +51,9 @@ class JsonMembers {
   [[nodiscard]] std::string missing(std::string_view key) const;
 
  private:
+  // The text for `key` that `problem` describes: "<subject>: `<path>` <problem>".
+  [[nodiscard]] std::string refusal(std::string_view key, std::string_view problem) const;
+
   std::string subject_;
   const Json& object_;
   std::string prefix_;  // the path of this object inside the one read first, with its dot
