@@ -8,8 +8,7 @@ namespace {
 Result<JsonReply> run(const Naming& naming, const Invocation& invocation,
                       const std::function<Result<JsonReply>(const ArgReader&)>& handler) {
   if (!invocation.args.is_object() && !invocation.args.is_null()) {
-    return fail("invalid args for " + std::string(naming.kind) + " `" + invocation.command +
-                "`: expected a JSON object");
+    return fail(invalid_args_subject(naming.kind, invocation.command) + ": expected a JSON object");
   }
   try {
     return handler(ArgReader(naming.kind, invocation));

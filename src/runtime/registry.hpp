@@ -19,7 +19,7 @@ enum class Mode { Sync, Async };
 
 // How a table's texts speak of what it holds.
 struct Naming {
-  std::string_view kind;                         // "command": "invalid args `key` for command `name`: ..."
+  std::string_view kind;                         // "command": "invalid args for command `name`: ..."
   std::string (*refuse)(std::string_view name);  // the answer to a name the table does not hold
 };
 

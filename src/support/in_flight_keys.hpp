@@ -1,5 +1,6 @@
-// Keys of work that is running right now, so a second start of the same work can be refused while the
-// first still runs (two downloads of one figure would write the same temporary file).
+// Keys of the work this process is running right now, so that a second start of the same work is refused
+// while the first runs (two downloads of one figure would each fetch the whole model, then replace the
+// same model file one after the other). Work of other processes is not seen.
 #pragma once
 
 #include <mutex>

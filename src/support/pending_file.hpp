@@ -27,14 +27,15 @@ class PendingFile {
   PendingFile& operator=(PendingFile&&) = delete;
   ~PendingFile();
 
-  // Appends `bytes`, gathered into 1 MiB writes (a download hands over 16 KiB at a time). Each completed
-  // 8 MiB is handed to the disk at once, so that the sync at commit waits only for the tail.
+  // Appends `bytes`, gathered until at least 1 MiB waits and then written at once, so that many small
+  // pieces cost few writes. The write-back of each completed 8 MiB starts at once, so that the sync at
+  // commit waits only for the tail.
   [[nodiscard]] Result<void> append(std::string_view bytes);
   // For writers that open the file by name themselves (and may replace it with one of their own).
   [[nodiscard]] const std::filesystem::path& path() const { return path_; }
 
   // Flushes what is at `path()` to stable storage, renames it over the destination and makes the rename
-  // durable. After a failure the destination is as it was and the pending file is gone.
+  // durable. After a failure the destination is as it was, and the pending file goes with this object.
   [[nodiscard]] Result<void> commit();
 
  private:

@@ -6,10 +6,8 @@
 
 #include <gtest/gtest.h>
 
-#include "commands/custom_figures/import_staging.hpp"
 #include "harness/command_harness.hpp"
 #include "harness/owner_process.hpp"
-#include "support/pending_file.hpp"
 
 namespace lumora::app {
 namespace {
@@ -41,16 +39,10 @@ class LeftoverCleanupTest : public ::testing::Test {
   }
 
   // A process owning a pending file in each folder the core writes and a kept staging folder.
-  OwnerProcess::Own own_one_of_each() {
-    return [this](const std::function<void()>& wait_to_be_killed) {
-      auto settings = PendingFile::create(data() / "app_settings.json");
-      auto model = PendingFile::create(data() / "models/tesso-cloud/model.glb");
-      auto record = PendingFile::create(data() / kFigure / "figure.json");
-      auto staging = custom_figures::StagingArea::create(harness_.context());
-      if (!settings || !model || !record || !staging) return;
-      staging->keep();
-      wait_to_be_killed();
-    };
+  OwnerProcess own_one_of_each() {
+    return OwnerProcess(data(), {"pending=" + (data() / "app_settings.json").string(),
+                                 "pending=" + (data() / "models/tesso-cloud/model.glb").string(),
+                                 "pending=" + (data() / kFigure / "figure.json").string(), "staging"});
   }
 
   CommandHarness harness_;
@@ -63,11 +55,11 @@ std::set<fs::path> without(std::set<fs::path> paths, const std::set<fs::path>& r
 
 TEST_F(LeftoverCleanupTest, WhatAKilledProcessLeftGoesAndWhatARunningOneOwnsStays) {
   const auto before = tree();
-  OwnerProcess killed(own_one_of_each());
+  OwnerProcess killed = own_one_of_each();
   const auto left_by_killed = without(tree(), before);
   ASSERT_EQ(left_by_killed.size(), 4u);  // three pending files and a staging folder
   killed.kill();
-  OwnerProcess running(own_one_of_each());
+  OwnerProcess running = own_one_of_each();
   const auto with_running = without(tree(), left_by_killed);
   ASSERT_EQ(with_running.size(), before.size() + 4);
 

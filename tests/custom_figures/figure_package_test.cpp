@@ -180,7 +180,7 @@ TEST_F(FigurePackageTest, ExportRefusals) {
   // A relative destination would land in whatever folder the program runs in.
   EXPECT_THAT(
       export_to("relative-otter.tessofigure"),
-      FailsWith("invalid args `destinationPath` for command `export_custom_figure_package`: expected an "
+      FailsWith("invalid args for command `export_custom_figure_package`: `destinationPath` must be an "
                 "absolute path, found a relative one"));
   EXPECT_FALSE(std::filesystem::exists("relative-otter.tessofigure"));
   // A destination folder that does not exist: nothing is left behind.
@@ -310,6 +310,10 @@ TEST_F(FigurePackageTest, ImportRefusalsLeaveNothingBehind) {
        "syntax error at line 1, column 513: nesting deeper than 512 levels"},
       {"schema version 2", with_manifest([](Json& m) { m["package_schema_version"] = 2; }),
        "Unsupported package schema version 2"},
+      {"schema version as text", with_manifest([](Json& m) { m["package_schema_version"] = "1"; }),
+       "Package manifest: `package_schema_version` must be a non-negative integer, found a string"},
+      {"no digest", with_manifest([](Json& m) { m.erase("model_sha256"); }),
+       "Package manifest: `model_sha256` is missing"},
       {"blank name", with_manifest([](Json& m) { m["name"] = "  "; }), "Name is required"},
       {"description with a tab", with_manifest([](Json& m) { m["description"] = "a\tb"; }),
        "Description contains unsupported control characters"},

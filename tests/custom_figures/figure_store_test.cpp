@@ -86,6 +86,53 @@ TEST(FigureStoreTest, DisplayConfigurationSize) {
   EXPECT_EQ(error_of(validate_display_config(nullptr)), "Display configuration must be a JSON object");
 }
 
+// A stored record is read back as written, and a damaged one is refused with the member at fault.
+TEST(FigureStoreTest, RecordsReadBackAndDamagedOnesNameTheirFault) {
+  const CustomFigureRecord written{.id = "user-0f8fad5b-d9cb-469f-a165-70867728950e",
+                                   .name = "Sea Otter",
+                                   .description = "Floats.",
+                                   .source_file_name = "otter.glb",
+                                   .bytes = 4,
+                                   .sha256 = std::string(64, 'a'),
+                                   .imported_at = "2026-05-01T08:30:00.250Z",
+                                   .updated_at = "2026-05-01T08:30:00.250Z",
+                                   .display_config = {{"zoom", 2}},
+                                   .thumbnail_file = "thumbnail.png"};
+  const auto read = CustomFigureRecord::from_json(written.to_json());
+  ASSERT_TRUE(read.has_value()) << read.error();
+  EXPECT_EQ(read->to_json(), written.to_json());
+
+  const struct {
+    const char* description;
+    void (*damage)(Json&);
+    const char* expected;
+  } cases[] = {
+      {"negative size", [](Json& r) { r["bytes"] = -4; },
+       "Custom figure record: `bytes` must be a non-negative integer, found the number -4"},
+      {"size as text", [](Json& r) { r["bytes"] = "4"; },
+       "Custom figure record: `bytes` must be a non-negative integer, found a string"},
+      {"no name", [](Json& r) { r.erase("name"); }, "Custom figure record: `name` is missing"},
+      {"schema beyond 32 bits", [](Json& r) { r["schemaVersion"] = 4294967297; },
+       "Custom figure record: `schemaVersion` must be a 32-bit signed integer, found the number 4294967297"},
+      {"configuration as a list", [](Json& r) { r["displayConfig"] = Json::array(); },
+       "Custom figure record: `displayConfig` must be an object, found an array"},
+      {"thumbnail as a number", [](Json& r) { r["thumbnailFile"] = 1; },
+       "Custom figure record: `thumbnailFile` must be a string, found the number 1"},
+      {"not an object", [](Json& r) { r = Json::array({r}); },
+       "Custom figure record must be a JSON object, found an array"},
+  };
+  for (const auto& row : cases) {
+    SCOPED_TRACE(row.description);
+    Json record = written.to_json();
+    row.damage(record);
+    const auto damaged = CustomFigureRecord::from_json(record);
+    EXPECT_EQ(damaged ? "" : damaged.error(), row.expected);
+  }
+  Json without_thumbnail = written.to_json();
+  without_thumbnail["thumbnailFile"] = nullptr;
+  EXPECT_EQ(CustomFigureRecord::from_json(without_thumbnail).value().thumbnail_file, std::nullopt);
+}
+
 TEST(FigureStoreTest, TimestampsHaveMillisecondsAndZ) {
   using namespace std::chrono;
   const sys_days day = year(2026) / May / 1;

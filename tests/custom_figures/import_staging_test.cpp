@@ -247,6 +247,16 @@ TEST_F(ImportStagingTest, CommitRefusals) {
   prepared["operationId"] = upper;
   write_file(staging / "prepared.json", prepared.dump());
   EXPECT_THAT(commit(operation_id), FailsWith("Prepared import metadata does not match the operation"));
+  prepared = original;
+  prepared["bytes"] = -1;
+  write_file(staging / "prepared.json", prepared.dump());
+  EXPECT_THAT(
+      commit(operation_id),
+      FailsWith("Prepared import metadata: `bytes` must be a non-negative integer, found the number -1"));
+  prepared = original;
+  prepared.erase("inspection");
+  write_file(staging / "prepared.json", prepared.dump());
+  EXPECT_THAT(commit(operation_id), FailsWith("Prepared import metadata: `inspection` is missing"));
 
   write_file(staging / "prepared.json", original.dump());
   std::filesystem::create_directories(root() / original["proposedId"].get<std::string>());
@@ -260,11 +270,7 @@ TEST_F(ImportStagingTest, CommitRefusals) {
 // neither save nor cancel it. Once that process is gone, the next one finishes it, as lumora3d-cmd does.
 TEST_F(ImportStagingTest, AnImportKeptByARunningProcessIsLeftToIt) {
   const auto path = source("otter.glb");
-  testing::OwnerProcess other([&](const std::function<void()>& wait_to_be_killed) {
-    const Json args = {{"sourcePath", path.string()}};
-    if (import_custom_model(runtime::ArgReader("import_custom_model", args), harness_.context()))
-      wait_to_be_killed();
-  });
+  testing::OwnerProcess other(harness_.app_data_dir(), {"import=" + path.string()});
   const auto staged = file_names(root() / ".staging");
   ASSERT_EQ(staged.size(), 1u);
   const std::string operation_id = staged.front();

@@ -166,13 +166,13 @@ class DesktopShellTest(unittest.TestCase):
         program = self.start()
         for window, operation, args, error in (
                 ("main", "dialog.open", {"title": 3},
-                 "invalid args `title` for operation `dialog.open`: expected a string, found the number 3"),
+                 "invalid args for operation `dialog.open`: `title` must be a string, found the number 3"),
                 ("main", "dialog.open", {"filters": [{"name": 1, "extensions": []}]},
-                 "invalid args `filters[0].name` for operation `dialog.open`: expected a string, found the number 1"),
+                 "invalid args for operation `dialog.open`: `filters[0].name` must be a string, found the number 1"),
                 ("pet", "window.setAlwaysOnTop", {"value": "yes"},
-                 "invalid args `value` for operation `window.setAlwaysOnTop`: expected a boolean, found a string"),
+                 "invalid args for operation `window.setAlwaysOnTop`: `value` must be a boolean, found a string"),
                 ("pet", "window.setPosition", {"x": None, "y": 1},
-                 "invalid args `x` for operation `window.setPosition`: missing required key")):
+                 "invalid args for operation `window.setPosition`: `x` is missing")):
             with self.subTest(operation=operation, args=args):
                 reply = program.framework(window, operation, args)
                 self.assertEqual((reply["ok"], reply["error"]), (False, error))

@@ -172,12 +172,12 @@ test("framework operations act on the calling window and the desktop's services"
 
 test("framework operations with arguments of the wrong type are refused and the shell goes on", async () => {
   const refused = [
-    ["dialog.open", { title: 3 }, "invalid args `title` for operation `dialog.open`: expected a string, found the number 3"],
+    ["dialog.open", { title: 3 }, "invalid args for operation `dialog.open`: `title` must be a string, found the number 3"],
     ["window.setAlwaysOnTop", { value: "yes" },
-      "invalid args `value` for operation `window.setAlwaysOnTop`: expected a boolean, found a string"],
+      "invalid args for operation `window.setAlwaysOnTop`: `value` must be a boolean, found a string"],
     ["dialog.save", { filters: [{ name: 1, extensions: [] }] },
-      "invalid args `filters[0].name` for operation `dialog.save`: expected a string, found the number 1"],
-    ["monitor.fromPoint", { x: null, y: 0 }, "invalid args `x` for operation `monitor.fromPoint`: missing required key"],
+      "invalid args for operation `dialog.save`: `filters[0].name` must be a string, found the number 1"],
+    ["monitor.fromPoint", { x: null, y: 0 }, "invalid args for operation `monitor.fromPoint`: `x` is missing"],
   ];
   for (const [op, args, error] of refused) {
     assert.deepEqual(await framework(pages.pet, op, args), { ok: false, error }, op);

@@ -32,7 +32,8 @@ void read_every_kind(const runtime::ArgReader& reader, std::string_view key) {
                                    uint64 ? nullptr : &uint64.error(), number ? nullptr : &number.error(),
                                    any ? nullptr : &any.error(), channel ? nullptr : &channel.error(),
                                    bytes ? nullptr : &bytes.error(), filters ? nullptr : &filters.error()}) {
-    if (error) fuzz::check(error->starts_with("invalid args `"), "a refusal names the argument");
+    if (error)
+      fuzz::check(error->starts_with("invalid args for command `fuzz`: `"), "a refusal names the argument");
   }
   // Absent and null are the same: then every required reading fails and every optional one is empty.
   if (!any) {

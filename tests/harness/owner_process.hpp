@@ -1,38 +1,47 @@
-// A child process that takes something as its own (a pending file, a staging folder) and then waits to
-// be killed: a running owner until kill(), a killed one afterwards, just as a crash leaves it.
+// A process that takes something as its own (a pending file, a staging folder) and then waits to be
+// killed: a running owner until kill(), a killed one afterwards, just as a crash leaves it. The owner is
+// a fresh program (owner_helper.cpp), started by posix_spawn, which execs at once: a forked copy of the
+// test would inherit locks that the test's other threads held at the fork and could hang on them.
 #pragma once
 
 #include <fcntl.h>
 #include <signal.h>
+#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <functional>
+#include <cerrno>
+#include <filesystem>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 namespace lumora::testing {
 
 class OwnerProcess {
  public:
-  // `own` runs in a forked child: it takes what it owns, then calls `wait_to_be_killed`, which never
-  // returns, so whatever `own` holds stays owned until the kill.
-  using Own = std::function<void(const std::function<void()>& wait_to_be_killed)>;
+  // Owns each of `claims` (see owner_helper.cpp) in the application data directory `app_data_dir`; returns
+  // once everything is owned, and throws when the owner ended before.
+  OwnerProcess(const std::filesystem::path& app_data_dir, const std::vector<std::string>& claims) {
+    std::vector<std::string> arguments = {LUMORA_OWNER_HELPER_PATH, app_data_dir.string()};
+    arguments.insert(arguments.end(), claims.begin(), claims.end());
+    std::vector<char*> argv;
+    for (auto& argument : arguments) argv.push_back(argument.data());
+    argv.push_back(nullptr);
 
-  explicit OwnerProcess(const Own& own) {
     int ready[2];
     if (::pipe2(ready, O_CLOEXEC) != 0) throw std::runtime_error("pipe2 failed");
-    pid_ = ::fork();
-    if (pid_ < 0) throw std::runtime_error("fork failed");
-    if (pid_ == 0) {
-      ::close(ready[0]);
-      own([signal = ready[1]] {
-        const char byte = 1;
-        (void)!::write(signal, &byte, 1);
-        for (;;) ::pause();
-      });
-      ::_exit(1);  // `own` could not take everything
-    }
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, ready[1], STDOUT_FILENO);
+    const int spawned = ::posix_spawn(&pid_, argv[0], &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
     ::close(ready[1]);
+    if (spawned != 0) {
+      ::close(ready[0]);
+      pid_ = -1;
+      throw std::runtime_error("could not start the owner process");
+    }
     char byte = 0;
     ssize_t count;
     while ((count = ::read(ready[0], &byte, 1)) < 0 && errno == EINTR) {
@@ -40,7 +49,7 @@ class OwnerProcess {
     ::close(ready[0]);
     if (count != 1) {
       kill();
-      throw std::runtime_error("the owner process ended before it owned anything");
+      throw std::runtime_error("the owner process ended before it owned everything");
     }
   }
   OwnerProcess(const OwnerProcess&) = delete;

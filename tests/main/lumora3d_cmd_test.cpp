@@ -144,7 +144,7 @@ TEST_F(Lumora3dCmdTest, FailuresGoToStderrWithExitCodeOne) {
       {{"get_local_model_path", R"({"petId": "a/b"})"},
        "Invalid pet_id format: only alphanumeric, hyphens, and underscores allowed\n"},
       {{"save_window_position", R"({"x": 12.5, "y": 0})"},
-       "invalid args `x` for command `save_window_position`: expected a 32-bit signed integer, found the "
+       "invalid args for command `save_window_position`: `x` must be a 32-bit signed integer, found the "
        "number "
        "12.5\n"},
       {{"no_such_command"}, "unknown command `no_such_command`\n"},

@@ -45,15 +45,14 @@ TEST(ArgReaderTest, Int32IsRangeAndTypeChecked) {
 TEST(ArgReaderTest, ErrorTextNamesCommandAndKey) {
   const Json args = Json::parse(R"({"x": 12.5, "y": "7"})");
   const ArgReader reader("save_window_position", args);
-  EXPECT_EQ(
-      reader.required<int32_t>("x").error(),
-      "invalid args `x` for command `save_window_position`: expected a 32-bit signed integer, found the "
-      "number 12.5");
+  EXPECT_EQ(reader.required<int32_t>("x").error(),
+            "invalid args for command `save_window_position`: `x` must be a 32-bit signed integer, found the "
+            "number 12.5");
   EXPECT_EQ(reader.required<int32_t>("y").error(),
-            "invalid args `y` for command `save_window_position`: expected a 32-bit signed integer, found a "
+            "invalid args for command `save_window_position`: `y` must be a 32-bit signed integer, found a "
             "string");
   EXPECT_EQ(reader.required<std::string>("petId").error(),
-            "invalid args `petId` for command `save_window_position`: missing required key");
+            "invalid args for command `save_window_position`: `petId` is missing");
 }
 
 TEST(ArgReaderTest, PathsMustBeAbsolute) {
@@ -64,12 +63,12 @@ TEST(ArgReaderTest, PathsMustBeAbsolute) {
   } cases[] = {
       {"absolute", "/home/user/Sea Otter.tessofigure", nullptr},
       {"root", "/", nullptr},
-      {"relative", "otter.tessofigure", "expected an absolute path, found a relative one"},
-      {"dot relative", "./otter.tessofigure", "expected an absolute path, found a relative one"},
+      {"relative", "otter.tessofigure", "must be an absolute path, found a relative one"},
+      {"dot relative", "./otter.tessofigure", "must be an absolute path, found a relative one"},
       {"home shorthand, which only a shell expands", "~/otter.tessofigure",
-       "expected an absolute path, found a relative one"},
-      {"empty", "", "expected an absolute path, found a relative one"},
-      {"not a string", 7, "expected an absolute path, found the number 7"},
+       "must be an absolute path, found a relative one"},
+      {"empty", "", "must be an absolute path, found a relative one"},
+      {"not a string", 7, "must be an absolute path, found the number 7"},
   };
   for (const auto& row : cases) {
     SCOPED_TRACE(row.description);
@@ -78,7 +77,7 @@ TEST(ArgReaderTest, PathsMustBeAbsolute) {
         ArgReader("export_custom_figure_package", args).required<std::filesystem::path>("destinationPath");
     if (row.error) {
       EXPECT_EQ(path.error(),
-                std::string("invalid args `destinationPath` for command `export_custom_figure_package`: ") +
+                std::string("invalid args for command `export_custom_figure_package`: `destinationPath` ") +
                     row.error);
     } else {
       EXPECT_EQ(path.value(), std::filesystem::path(row.value.get<std::string>()));
@@ -91,7 +90,7 @@ TEST(ArgReaderTest, AnOperationIsNamedAsSuchAndKnowsItsCallingWindow) {
       .command = "monitor.fromPoint", .args = {{"x", "7"}}, .channels = nullptr, .window = "pet"};
   const ArgReader reader("operation", invocation);
   EXPECT_EQ(reader.required<double>("x").error(),
-            "invalid args `x` for operation `monitor.fromPoint`: expected a number, found a string");
+            "invalid args for operation `monitor.fromPoint`: `x` must be a number, found a string");
   EXPECT_EQ(reader.window(), "pet");
 }
 
@@ -121,20 +120,20 @@ const FilterCase kFilterCases[] = {
     {"not an array",
      R"({"name": "GLB"})",
      {},
-     "invalid args `filters` for command `dialog.open`: expected an array of file filters, found an object"},
+     "invalid args for command `dialog.open`: `filters` must be an array of file filters, found an object"},
     {"an element not an object",
      R"([{"name": "GLB", "extensions": []}, "glb"])",
      {},
-     "invalid args `filters[1]` for command `dialog.open`: expected a file filter "
+     "invalid args for command `dialog.open`: `filters[1]` must be a file filter "
      R"(({"name": string, "extensions": [string]}), found a string)"},
     {"a name that is null",
      R"([{"name": null, "extensions": []}])",
      {},
-     "invalid args `filters[0].name` for command `dialog.open`: missing required key"},
+     "invalid args for command `dialog.open`: `filters[0].name` is missing"},
     {"an extension that is an array",
      R"([{"name": "GLB", "extensions": [["glb"]]}])",
      {},
-     "invalid args `filters[0].extensions[0]` for command `dialog.open`: expected a string, found an array"},
+     "invalid args for command `dialog.open`: `filters[0].extensions[0]` must be a string, found an array"},
 };
 
 TEST(ArgReaderTest, FileFiltersAreCheckedDownToEachExtension) {

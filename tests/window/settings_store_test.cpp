@@ -94,7 +94,7 @@ TEST_F(SettingsStoreTest, SettingsStaySavedWhenStartingAtLoginCannotFollow) {
 
 TEST_F(SettingsStoreTest, MissingSettingsArgumentWritesNothing) {
   EXPECT_THAT(harness_.call("save_app_settings", {{"settings", nullptr}}),
-              FailsWith("invalid args `settings` for command `save_app_settings`: missing required key"));
+              FailsWith("invalid args for command `save_app_settings`: `settings` is missing"));
   EXPECT_FALSE(std::filesystem::exists(settings_file()));
 }
 
@@ -241,8 +241,8 @@ TEST_F(SettingsStoreTest, MistypedCoordinatesFailBeforeAnythingIsWritten) {
   for (const auto& args : cases) {
     SCOPED_TRACE(args.dump());
     EXPECT_THAT(harness_.call("save_window_position", args),
-                FailsStartingWith("invalid args `" + std::string(args.contains("y") ? "x" : "y") +
-                                  "` for command `save_window_position`: "));
+                FailsStartingWith("invalid args for command `save_window_position`: `" +
+                                  std::string(args.contains("y") ? "x" : "y") + "` "));
   }
   EXPECT_FALSE(std::filesystem::exists(position_file()));
 }

@@ -212,49 +212,34 @@ Result<std::map<std::string, zip_uint64_t>> check_directory(zip_t* archive) {
   return entries;
 }
 
-Result<std::optional<std::string>> optional_file_name(const Json& manifest, const char* key) {
-  auto found = manifest.find(key);
-  if (found == manifest.end() || found->is_null()) return std::optional<std::string>{};
-  if (!found->is_string()) return fail(std::string("Package manifest has a non-text `") + key + "`");
-  return std::optional<std::string>(found->get<std::string>());
-}
-
 // Reads the manifest's members by type, then checks them in the package rules' order.
 Result<PackageManifest> read_manifest(const Json& json, const std::map<std::string, zip_uint64_t>& entries) {
-  if (!json.is_object()) return fail("Package manifest is not a JSON object");
-  const auto required = [&](const char* key) -> Result<Json> {
-    auto found = json.find(key);
-    if (found == json.end()) return fail(std::string("Package manifest is missing `") + key + "`");
-    return *found;
-  };
-  auto version = required("package_schema_version");
+  auto members = JsonMembers::of_object("Package manifest", json);
+  if (!members) return fail(members.error());
+  auto version = members->required<uint64_t>("package_schema_version");
   if (!version) return fail(version.error());
-  if (!version->is_number_unsigned() || version->get<uint64_t>() > UINT32_MAX) {
-    return fail("Package manifest has an invalid `package_schema_version`");
-  }
   PackageManifest manifest;
   std::string model;
   for (auto [key, field] :
        {std::pair{"name", &manifest.name}, std::pair{"description", &manifest.description},
         std::pair{"model", &model}, std::pair{"model_sha256", &manifest.model_sha256}}) {
-    auto value = required(key);
-    if (!value) return fail(value.error());
-    if (!value->is_string()) return fail(std::string("Package manifest has a non-text `") + key + "`");
-    *field = value->get<std::string>();
+    auto text = members->required<std::string>(key);
+    if (!text) return fail(text.error());
+    *field = std::move(*text);
   }
-  auto config = required("recommended_display_config");
+  auto config = members->required<Json>("recommended_display_config");
   if (!config) return fail(config.error());
-  manifest.display_config = *config;
+  manifest.display_config = std::move(*config);
   for (auto [key, field] :
        {std::pair{"thumbnail", &manifest.thumbnail}, std::pair{"reference", &manifest.reference},
         std::pair{"provenance", &manifest.provenance}}) {
-    auto name = optional_file_name(json, key);
+    auto name = members->optional<std::string>(key);
     if (!name) return fail(name.error());
-    *field = *name;
+    *field = std::move(*name);
   }
 
-  if (version->get<uint64_t>() != 1) {
-    return fail("Unsupported package schema version " + std::to_string(version->get<uint64_t>()));
+  if (*version != 1) {
+    return fail("Unsupported package schema version " + std::to_string(*version));
   }
   if (auto valid = validate_metadata({manifest.name, manifest.description, manifest.display_config});
       !valid) {

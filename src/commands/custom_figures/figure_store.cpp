@@ -4,22 +4,13 @@
 
 #include "support/files.hpp"
 #include "support/json_file.hpp"
+#include "support/json_members.hpp"
 #include "support/timestamp.hpp"
 #include "support/unicode_text.hpp"
 #include "support/uuid.hpp"
 
 namespace lumora::custom_figures {
 namespace fs = std::filesystem;
-namespace {
-
-Result<std::string> string_member(const Json& json, const char* key) {
-  auto found = json.find(key);
-  if (found == json.end()) return fail(std::string("Custom figure record is missing `") + key + "`");
-  if (!found->is_string()) return fail(std::string("Custom figure record has a non-text `") + key + "`");
-  return found->get<std::string>();
-}
-
-}  // namespace
 
 Json CustomFigureRecord::to_json() const {
   return {{"schemaVersion", schema_version},
@@ -37,38 +28,30 @@ Json CustomFigureRecord::to_json() const {
 }
 
 Result<CustomFigureRecord> CustomFigureRecord::from_json(const Json& json) {
-  if (!json.is_object()) return fail("Custom figure record is not a JSON object");
+  auto members = JsonMembers::of_object("Custom figure record", json);
+  if (!members) return fail(members.error());
   CustomFigureRecord record;
-  auto schema = json.find("schemaVersion");
-  if (schema == json.end()) return fail("Custom figure record is missing `schemaVersion`");
-  if (!schema->is_number_integer() || schema->get<int64_t>() < INT32_MIN ||
-      schema->get<int64_t>() > INT32_MAX ||
-      (schema->is_number_unsigned() && schema->get<uint64_t>() > INT32_MAX)) {
-    return fail("Custom figure record has an invalid `schemaVersion`");
-  }
-  record.schema_version = static_cast<int32_t>(schema->get<int64_t>());
+  auto schema = members->required<int32_t>("schemaVersion");
+  if (!schema) return fail(schema.error());
+  record.schema_version = *schema;
   for (auto [key, field] :
        {std::pair{"id", &record.id}, std::pair{"name", &record.name},
         std::pair{"description", &record.description}, std::pair{"sourceFileName", &record.source_file_name},
         std::pair{"sha256", &record.sha256}, std::pair{"importedAt", &record.imported_at},
         std::pair{"updatedAt", &record.updated_at}}) {
-    auto text = string_member(json, key);
+    auto text = members->required<std::string>(key);
     if (!text) return fail(text.error());
     *field = std::move(*text);
   }
-  auto bytes = json.find("bytes");
-  if (bytes == json.end()) return fail("Custom figure record is missing `bytes`");
-  if (!bytes->is_number_unsigned()) return fail("Custom figure record has an invalid `bytes`");
-  record.bytes = bytes->get<uint64_t>();
-  auto config = json.find("displayConfig");
-  if (config == json.end()) return fail("Custom figure record is missing `displayConfig`");
-  if (!config->is_object()) return fail("Custom figure record has a non-object `displayConfig`");
-  record.display_config = *config;
-  auto thumbnail = json.find("thumbnailFile");
-  if (thumbnail != json.end() && !thumbnail->is_null()) {
-    if (!thumbnail->is_string()) return fail("Custom figure record has a non-text `thumbnailFile`");
-    record.thumbnail_file = thumbnail->get<std::string>();
-  }
+  auto bytes = members->required<uint64_t>("bytes");
+  if (!bytes) return fail(bytes.error());
+  record.bytes = *bytes;
+  auto config = members->required<Json::object_t>("displayConfig");
+  if (!config) return fail(config.error());
+  record.display_config = std::move(*config);
+  auto thumbnail = members->optional<std::string>("thumbnailFile");
+  if (!thumbnail) return fail(thumbnail.error());
+  record.thumbnail_file = std::move(*thumbnail);
   return record;
 }
 

@@ -16,6 +16,7 @@
 #include "support/files.hpp"
 #include "support/join.hpp"
 #include "support/json_file.hpp"
+#include "support/json_members.hpp"
 #include "support/owner_lock.hpp"
 #include "support/unicode_text.hpp"
 #include "support/uuid.hpp"
@@ -78,14 +79,6 @@ OwnedStagingFolders& owned_staging_folders() {
   return folders;
 }
 
-Result<std::string> required_text(const Json& json, const char* key) {
-  auto found = json.find(key);
-  if (found == json.end() || !found->is_string()) {
-    return fail(std::string("Prepared import metadata lacks a text `") + key + "`");
-  }
-  return found->get<std::string>();
-}
-
 }  // namespace
 
 StagingArea::StagingArea(std::string operation_id, std::string proposed_id, fs::path dir)
@@ -130,32 +123,26 @@ Json PreparedImport::to_json() const {
 }
 
 Result<PreparedImport> PreparedImport::from_json(const Json& json) {
-  if (!json.is_object()) return fail("Prepared import metadata is not a JSON object");
+  auto members = JsonMembers::of_object("Prepared import metadata", json);
+  if (!members) return fail(members.error());
   PreparedImport prepared;
   for (auto [key, field] :
        {std::pair{"operationId", &prepared.operation_id}, std::pair{"proposedId", &prepared.proposed_id},
         std::pair{"sourceFileName", &prepared.source_file_name}, std::pair{"sha256", &prepared.sha256},
         std::pair{"importedAt", &prepared.imported_at}}) {
-    auto text = required_text(json, key);
+    auto text = members->required<std::string>(key);
     if (!text) return fail(text.error());
     *field = std::move(*text);
   }
-  auto bytes = json.find("bytes");
-  if (bytes == json.end() || !bytes->is_number_unsigned()) {
-    return fail("Prepared import metadata lacks an unsigned `bytes`");
-  }
-  prepared.bytes = bytes->get<uint64_t>();
-  auto inspection = json.find("inspection");
-  if (inspection == json.end() || !inspection->is_object()) {
-    return fail("Prepared import metadata lacks the `inspection`");
-  }
-  prepared.inspection = *inspection;
-  auto thumbnail = json.find("packageThumbnailFile");
-  if (thumbnail != json.end() && !thumbnail->is_null()) {
-    if (!thumbnail->is_string())
-      return fail("Prepared import metadata has a non-text `packageThumbnailFile`");
-    prepared.package_thumbnail_file = thumbnail->get<std::string>();
-  }
+  auto bytes = members->required<uint64_t>("bytes");
+  if (!bytes) return fail(bytes.error());
+  prepared.bytes = *bytes;
+  auto inspection = members->required<Json::object_t>("inspection");
+  if (!inspection) return fail(inspection.error());
+  prepared.inspection = std::move(*inspection);
+  auto thumbnail = members->optional<std::string>("packageThumbnailFile");
+  if (!thumbnail) return fail(thumbnail.error());
+  prepared.package_thumbnail_file = std::move(*thumbnail);
   return prepared;
 }
 
@@ -282,12 +269,10 @@ Result<Json> save_custom_figure_metadata(const runtime::ArgReader& args, runtime
   if (!root) return fail(root.error());
   const fs::path staging_dir = *root / ".staging" / *operation_id;
   if (auto owned = owned_staging_folders().own(staging_dir); !owned) return fail(owned.error());
-  auto text = read_utf8_file_if_present(staging_dir / "prepared.json");
-  if (!text) return fail(text.error());
-  if (!*text) return fail(std::make_error_code(std::errc::no_such_file_or_directory));
-  auto json = parse_json(**text, "");
+  auto json = read_json_file_if_present(staging_dir / "prepared.json", "");
   if (!json) return fail(json.error());
-  auto prepared = PreparedImport::from_json(*json);
+  if (!*json) return fail(std::make_error_code(std::errc::no_such_file_or_directory));
+  auto prepared = PreparedImport::from_json(**json);
   if (!prepared) return fail(prepared.error());
   if (prepared->operation_id != *operation_id)
     return fail("Prepared import metadata does not match the operation");

@@ -6,6 +6,7 @@
 
 #include "support/files.hpp"
 #include "support/json_file.hpp"
+#include "support/json_members.hpp"
 #include "support/unicode_text.hpp"
 
 namespace lumora::window {
@@ -22,16 +23,17 @@ Result<fs::path> theme_packs_dir(const runtime::CommandContext& context) {
 // any has the wrong type; such a pack is skipped.
 std::optional<Json> read_manifest(const Json& document) {
   if (!document.is_object()) return std::nullopt;
+  const JsonMembers members("Theme pack manifest", document);
   Json entry = Json::object();
   for (const char* key : {"id", "name", "version"}) {
-    auto member = document.find(key);
-    if (member == document.end() || !member->is_string()) return std::nullopt;
-    entry[key] = *member;
+    auto text = members.required<std::string>(key);
+    if (!text) return std::nullopt;
+    entry[key] = std::move(*text);
   }
   for (const char* key : {"description", "author", "pack_type"}) {
-    auto member = document.find(key);
-    if (member != document.end() && !member->is_string() && !member->is_null()) return std::nullopt;
-    entry[key] = member == document.end() ? Json(nullptr) : *member;
+    auto text = members.optional<std::string>(key);
+    if (!text) return std::nullopt;
+    entry[key] = *text ? Json(std::move(**text)) : Json(nullptr);
   }
   return entry;
 }

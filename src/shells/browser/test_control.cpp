@@ -5,29 +5,26 @@
 #include "runtime/arg_reader.hpp"
 #include "shells/browser/request_body.hpp"
 #include "support/json_file.hpp"
+#include "support/json_members.hpp"
 
 namespace lumora::shells::browser {
 namespace {
 
-// Read like a command's arguments, so a member of the wrong type is named as it would be there.
-constexpr std::string_view kRequestKind = "test control request";
-
-// The member `key` of the object `reader` reads, as T, or `otherwise` when it is absent or null.
-template <typename T>
-Result<T> member_or(const runtime::ArgReader& reader, const Json& object, std::string_view key, T otherwise) {
-  const auto found = object.find(key);
-  if (found == object.end() || found->is_null()) return otherwise;
-  return reader.required<T>(key);
+// A request's members read like a command's arguments, so a member of the wrong type is named as it
+// would be there.
+JsonMembers request_members(const std::string& name, const Json& value) {
+  return JsonMembers(runtime::invalid_args_subject("test control request", name), value);
 }
 
 // A width or height: an unsigned 32-bit number.
-Result<uint32_t> extent(const runtime::ArgReader& reader, const Json& object, std::string_view key,
-                        uint32_t otherwise) {
-  auto value = member_or<uint64_t>(reader, object, key, otherwise);
+Result<uint32_t> extent(const JsonMembers& members, std::string_view key, uint32_t otherwise) {
+  auto value = members.optional<uint64_t>(key);
   if (!value) return fail(value.error());
-  if (*value > std::numeric_limits<uint32_t>::max())
-    return fail("The " + std::string(key) + " " + std::to_string(*value) + " is larger than a screen can be");
-  return static_cast<uint32_t>(*value);
+  if (!*value) return otherwise;
+  if (**value > std::numeric_limits<uint32_t>::max())
+    return fail("The " + std::string(key) + " " + std::to_string(**value) +
+                " is larger than a screen can be");
+  return static_cast<uint32_t>(**value);
 }
 
 // A rectangle {x, y, width, height} named `name`, each member `position`'s or `size`'s when absent.
@@ -35,36 +32,34 @@ Result<std::pair<desktop::PhysicalPosition, desktop::PhysicalSize>> rectangle(
     const std::string& name, const Json& value, desktop::PhysicalPosition position,
     desktop::PhysicalSize size) {
   if (!value.is_object()) return fail(name + " is not an object");
-  const runtime::Invocation entry{.command = name, .args = value, .channels = nullptr};
-  const runtime::ArgReader reader(kRequestKind, entry);
-  auto x = member_or(reader, value, "x", position.x);
-  auto y = member_or(reader, value, "y", position.y);
+  const auto members = request_members(name, value);
+  auto x = members.optional<int32_t>("x");
+  auto y = members.optional<int32_t>("y");
   if (!x) return fail(x.error());
   if (!y) return fail(y.error());
-  auto width = extent(reader, value, "width", size.width);
-  auto height = extent(reader, value, "height", size.height);
+  auto width = extent(members, "width", size.width);
+  auto height = extent(members, "height", size.height);
   if (!width) return fail(width.error());
   if (!height) return fail(height.error());
-  return std::pair{desktop::PhysicalPosition{*x, *y}, desktop::PhysicalSize{*width, *height}};
+  return std::pair{desktop::PhysicalPosition{x->value_or(position.x), y->value_or(position.y)},
+                   desktop::PhysicalSize{*width, *height}};
 }
 
 Result<desktop::Monitor> monitor_from(const std::string& name, const Json& value) {
   auto whole = rectangle(name, value, {0, 0}, {1920, 1080});
   if (!whole) return fail(whole.error());
-  const runtime::Invocation entry{.command = name, .args = value, .channels = nullptr};
-  const runtime::ArgReader reader(kRequestKind, entry);
-  auto scale = member_or(reader, value, "scaleFactor", 1.0);
+  const auto members = request_members(name, value);
+  auto scale = members.optional<double>("scaleFactor");
   if (!scale) return fail(scale.error());
-  auto area_value = member_or<Json>(reader, value, "workArea", nullptr);
+  auto area_value = members.optional<Json>("workArea");
   if (!area_value) return fail(area_value.error());
-  auto area =
-      area_value->is_null() ? whole : rectangle(name + ".workArea", *area_value, whole->first, whole->second);
+  auto area = *area_value ? rectangle(name + ".workArea", **area_value, whole->first, whole->second) : whole;
   if (!area) return fail(area.error());
   return desktop::Monitor{.position = whole->first,
                           .size = whole->second,
                           .work_area_position = area->first,
                           .work_area_size = area->second,
-                          .scale_factor = *scale};
+                          .scale_factor = scale->value_or(1.0)};
 }
 
 // The body as a JSON array, or what is wrong with it.

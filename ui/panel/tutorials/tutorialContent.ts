@@ -7,16 +7,6 @@ import type { TextTable } from "../../text";
 type Guides = TextTable["tutorials"]["guides"];
 export type TutorialId = keyof Guides;
 
-/** The problems the troubleshooting guide answers, as the importer reports them; kept with the content. */
-export const TROUBLESHOOTING_VALIDATOR_CODES = [
-  "INVALID_GLB",
-  "EXTERNAL_RESOURCE",
-  "UNSUPPORTED_EXTENSION",
-  "FILE_TOO_LARGE",
-  "PREVIEW_FAILED",
-  "MISSING_MODEL",
-] as const;
-
 const STEP_IMAGES = {
   "reference-image": { define: "/tutorials/reference-brief.svg", render: "/tutorials/reference-views.svg" },
   "external-glb": { handoff: "/tutorials/external-handoff.svg", export: "/tutorials/glb-checklist.svg" },
@@ -24,7 +14,7 @@ const STEP_IMAGES = {
   troubleshooting: { validation: "/tutorials/troubleshoot-validation.svg", display: "/tutorials/troubleshoot-display.svg" },
 } as const satisfies { [T in TutorialId]: Record<keyof Guides[T]["steps"], string> };
 
-export const TUTORIAL_IDS = Object.keys(STEP_IMAGES) as TutorialId[];
+const TUTORIAL_IDS = Object.keys(STEP_IMAGES) as TutorialId[];
 
 export interface TutorialStep {
   id: string;
