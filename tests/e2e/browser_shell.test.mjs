@@ -114,9 +114,11 @@ test("an event reaches both pages", async () => {
   await Promise.all([listenIn(pages.main), listenIn(pages.pet)]);
   const deleted = await invokeIn(pages.main, "delete_custom_figure", { id });
   assert.deepEqual(deleted.body, { ok: true, result: null });
+  // The pages' own saves send events of their own meanwhile (app-settings-saved); only this one counts.
+  const changed = (m) => m.kind === "lumora-event" && m.data.event === "custom-figures-changed";
   for (const page of [pages.main, pages.pet]) {
-    await pageCondition(page, () => window.__received.some((m) => m.kind === "lumora-event"));
-    const received = await page.evaluate(() => window.__received);
+    await pageCondition(page, `window.__received.some(${changed})`);
+    const received = (await page.evaluate(() => window.__received)).filter(changed);
     assert.deepEqual(received, [{ kind: "lumora-event", data: { event: "custom-figures-changed", payload: null } }]);
   }
 });
@@ -346,8 +348,8 @@ test("a malformed body to the test control is answered with 400 and its reason, 
     ["monitors", "no body", "", "The body is not JSON: parse error at line 1, column 1: syntax error while parsing value - unexpected end of input; expected '[', '{', or a literal"],
     ["monitors", "an object, not an array", '{"x":1}', "The body is not a JSON array"],
     ["monitors", "a monitor that is not an object", "[1]", "monitors[0] is not an object"],
-    ["monitors", "a position of the wrong type", '[{"x":"left"}]', /^invalid args `x` for test control request `monitors\[0\]`: expected a 32-bit signed integer, found a string/],
-    ["monitors", "a work area of the wrong type", '[{},{"workArea":{"height":-5}}]', /^invalid args `height` for test control request `monitors\[1\]\.workArea`: expected an unsigned 64-bit integer/],
+    ["monitors", "a position of the wrong type", '[{"x":"left"}]', /^invalid args for test control request `monitors\[0\]`: `x` must be a 32-bit signed integer, found a string/],
+    ["monitors", "a work area of the wrong type", '[{},{"workArea":{"height":-5}}]', /^invalid args for test control request `monitors\[1\]\.workArea`: `height` must be a non-negative integer/],
     ["dialog-answers", "an object, not an array", '{"path":"/a.glb"}', "The body is not a JSON array"],
   ];
   for (const [path, what, body, reason] of cases) {

@@ -1,9 +1,11 @@
 import { afterEach, beforeEach, expect, it, vi } from "vitest";
+import { quietlyRefreshCustomFigures } from "./customFigureSync";
 import { SETTINGS_SAVED_EVENT, startSettingsFollow } from "./settingsFollow";
 import { useSettingsStore } from "./settingsStore";
 import { currentWindowLabel, invoke, listen, type EventHandler } from "../platform";
 
 vi.mock("../platform", () => ({ invoke: vi.fn(), listen: vi.fn(), currentWindowLabel: vi.fn() }));
+vi.mock("./customFigureSync", () => ({ quietlyRefreshCustomFigures: vi.fn() }));
 
 const adoptStoredSettings = vi.fn();
 let deliver: EventHandler<unknown> = () => {};
@@ -21,6 +23,7 @@ beforeEach(() => {
   });
   useSettingsStore.setState({ adoptStoredSettings });
   adoptStoredSettings.mockClear();
+  vi.mocked(quietlyRefreshCustomFigures).mockClear();
   unlisten.mockClear();
   vi.mocked(invoke).mockClear();
 });
@@ -38,7 +41,26 @@ it("adopts every saved record at once, naming the save when it was this window's
   deliver({ event: SETTINGS_SAVED_EVENT, payload: { settings: record, window: "pet", save: 3 } });
   deliver({ event: SETTINGS_SAVED_EVENT, payload: { settings: record, window: "", save: null } });
   deliver({ event: SETTINGS_SAVED_EVENT, payload: "garbage" });
+  await vi.advanceTimersByTimeAsync(0);
   expect(adoptStoredSettings.mock.calls).toEqual([[record, undefined], [record, 3], [record, undefined]]);
+  expect(quietlyRefreshCustomFigures).not.toHaveBeenCalled();
+});
+
+it("adopts a record naming a figure it does not know once its custom figures are read again, and later records after it", async () => {
+  let refreshed: () => void = () => {};
+  vi.mocked(quietlyRefreshCustomFigures).mockImplementationOnce(() => new Promise((resolve) => (refreshed = resolve)));
+  stop = startSettingsFollow();
+  await vi.advanceTimersByTimeAsync(0);
+  const imported = { currentPet: { id: "user-0f8fad5b-d9cb-469f-a165-70867728950e" } };
+  const later = { language: "en" };
+  deliver({ event: SETTINGS_SAVED_EVENT, payload: { settings: imported, window: "main", save: 1 } });
+  deliver({ event: SETTINGS_SAVED_EVENT, payload: { settings: later, window: "main", save: 2 } });
+  await vi.advanceTimersByTimeAsync(0);
+  expect(adoptStoredSettings).not.toHaveBeenCalled();
+
+  refreshed();
+  await vi.advanceTimersByTimeAsync(0);
+  expect(adoptStoredSettings.mock.calls).toEqual([[imported, undefined], [later, undefined]]);
 });
 
 it("stops listening and polling when stopped", async () => {
