@@ -25,8 +25,8 @@ void ensure_curl_initialised() {
 namespace {
 
 constexpr const char* kHostRefused = "Model downloads are limited to the official Lumora3D asset host";
-// Bytes handed over per write callback: fewer, larger chunks keep the transfer and the progress
-// messages cheap while memory stays bounded by one chunk.
+// curl's receive buffer, the most one write callback is handed. Over TLS a callback gets one record
+// (at most 16 KiB) whatever this allows; the pending file gathers the pieces into 1 MiB writes.
 constexpr long kChunkBytes = 512 * 1024;
 
 struct DownloadRequest {
