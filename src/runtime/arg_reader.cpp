@@ -97,12 +97,14 @@ template Result<int32_t> ArgReader::required<int32_t>(std::string_view) const;
 template Result<uint64_t> ArgReader::required<uint64_t>(std::string_view) const;
 template Result<double> ArgReader::required<double>(std::string_view) const;
 template Result<Json> ArgReader::required<Json>(std::string_view) const;
+template Result<Json::object_t> ArgReader::required<Json::object_t>(std::string_view) const;
 template Result<ProgressChannel> ArgReader::required<ProgressChannel>(std::string_view) const;
 template Result<std::vector<uint8_t>> ArgReader::required<std::vector<uint8_t>>(std::string_view) const;
 template Result<std::optional<std::string>> ArgReader::optional<std::string>(std::string_view) const;
 template Result<std::optional<bool>> ArgReader::optional<bool>(std::string_view) const;
 template Result<std::optional<uint64_t>> ArgReader::optional<uint64_t>(std::string_view) const;
 template Result<std::optional<Json>> ArgReader::optional<Json>(std::string_view) const;
+template Result<std::optional<Json::object_t>> ArgReader::optional<Json::object_t>(std::string_view) const;
 template Result<std::optional<std::vector<desktop::FileFilter>>>
     ArgReader::optional<std::vector<desktop::FileFilter>>(std::string_view) const;
 template Result<std::optional<std::vector<desktop::LogicalRect>>>

@@ -1,7 +1,7 @@
-// Each window calls load_app_settings once a second, so the read must stay cheap. Measures the command
-// (read, check, reply text) on a realistic 4 KiB settings record against the obvious alternative
-// (std::ifstream, nlohmann::json::parse, dump for the reply), and a full round trip through the
-// dispatcher's worker thread.
+// Each window calls load_app_settings at start and, as a fallback to the saved event, every few
+// seconds, so the read must stay cheap. Measures the command (read, check, reply text) on a realistic
+// 4 KiB settings record against the obvious alternative (std::ifstream, nlohmann::json::parse, dump for
+// the reply), and a full round trip through the dispatcher's worker thread.
 #include <benchmark/benchmark.h>
 
 #include <fstream>

@@ -68,10 +68,10 @@ before(async () => {
   }
   // The display case's document shows its window once it has placed it, which the shell tells the page
   // as an event; the tests begin after that.
-  for (const deadline = Date.now() + 15000; !(await shellControl(started)).windows.pet.visible; ) {
-    if (Date.now() > deadline) assert.fail("the display case never showed itself");
-    await new Promise((resolve) => setTimeout(resolve, 50));
-  }
+  await eventually(async () => (await shellControl(started)).windows.pet, {
+    until: (pet) => pet.visible,
+    what: "the display case to show itself",
+  });
 });
 
 after(async () => {

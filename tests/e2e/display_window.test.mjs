@@ -57,12 +57,13 @@ const SINGLE = { width: 264, height: 330 };
 
 // The display case's virtual window as it is first seen shown: { position, size }.
 async function firstShown(shell, timeout = 15000) {
-  for (const deadline = Date.now() + timeout; Date.now() < deadline; ) {
-    const { visible, position, size } = await petWindow(shell);
-    if (visible) return { position, size };
-    await new Promise((resolve) => setTimeout(resolve, 20));
-  }
-  assert.fail("the display case was never shown");
+  const { position, size } = await eventually(() => petWindow(shell), {
+    timeout,
+    interval: 20,
+    until: (pet) => pet.visible,
+    what: "the display case to be shown",
+  });
+  return { position, size };
 }
 
 test("without a saved position the window is shown at 264 x 330 in the work area's corner, and grows around its centre", async (t) => {

@@ -1,7 +1,8 @@
 // Reading the stored settings records of arbitrary bytes: the input is the application data directory's
 // `app_settings.json` (load_app_settings, which both windows read) and its `window_position.json`
 // (load_window_position, also read at start-up). When the input is a call's JSON, it is also saved as the
-// settings (save_app_settings, as the control panel saves them) and must load back as the same value.
+// settings (save_app_settings, as a window saves its whole record) and must load back as the same value when
+// it is a record; anything else is refused.
 #include <cstdint>
 
 #include "commands/window/settings_store.hpp"
@@ -73,10 +74,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (settings && !settings->is_null()) {
     const Json save_args = {{"settings", *settings}};
     const runtime::ArgReader save_reader("save_app_settings", save_args);
-    fuzz::check(bool(window::save_app_settings(save_reader, scratch.context())), "settings can be saved");
-    auto loaded = window::load_app_settings(reader, scratch.context());
-    fuzz::check(loaded.has_value(), "saved settings load");
-    fuzz::check(SortedJson(loaded->value()) == SortedJson(*settings), "saved settings load unchanged");
+    const auto saved = window::save_app_settings(save_reader, scratch.context());
+    // Only an object is a record, and its choice of starting at login must be true or false.
+    const auto autostart = settings->is_object() ? settings->find("autoStart") : settings->end();
+    const bool record = settings->is_object() &&
+                        (autostart == settings->end() || autostart->is_boolean() || autostart->is_null());
+    fuzz::check(bool(saved) == record, "a record is saved and anything else refused");
+    if (saved) {
+      auto loaded = window::load_app_settings(reader, scratch.context());
+      fuzz::check(loaded.has_value(), "saved settings load");
+      fuzz::check(SortedJson(loaded->value()) == SortedJson(*settings), "saved settings load unchanged");
+    }
     scratch.clean();
   }
   return 0;

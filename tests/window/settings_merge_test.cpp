@@ -8,6 +8,7 @@
 namespace lumora::window {
 namespace {
 using testing::CommandHarness;
+using testing::FailsStartingWith;
 using testing::FailsWith;
 using testing::HoldsJson;
 using testing::read_file;
@@ -48,15 +49,28 @@ TEST_F(SettingsMergeTest, ChangesOfTwoWindowsBothStayAndOtherMembersAreKept) {
       R"({"autoRotate":false,"displayBaseEnabled":true,"language":"zh","legacyName":3,"tone":{"a":5}})");
 }
 
-TEST_F(SettingsMergeTest, ChangesStartAnEmptyRecordWhenTheStoredOneCannotBeUsed) {
-  const std::pair<const char*, std::optional<std::string>> cases[] = {
-      {"missing", std::nullopt}, {"corrupt", "{\"language\":"}, {"not an object", "[1,2]"}};
-  for (const auto& [description, text] : cases) {
-    SCOPED_TRACE(description);
-    std::filesystem::remove(settings_file());
-    if (text) write_file(settings_file(), *text);
-    ASSERT_THAT(save_from("main", {{"changes", {{"language", "en"}}}}), HoldsJson(nullptr));
-    EXPECT_EQ(read_file(settings_file()), R"({"language":"en"})");
+TEST_F(SettingsMergeTest, ChangesStartTheRecordWhenNoneIsStored) {
+  ASSERT_THAT(save_from("main", {{"changes", {{"language", "en"}}}}), HoldsJson(nullptr));
+  EXPECT_EQ(read_file(settings_file()), R"({"language":"en"})");
+}
+
+// Merged onto nothing, the changes would become the whole record and every other field would be lost.
+TEST_F(SettingsMergeTest, ChangesAreRefusedOntoAStoredRecordThatCannotBeReadAndTheWholeRecordReplacesIt) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"{\"language\":", "The stored settings cannot be read ("},
+      {"[1,2]", "The stored settings are not a JSON object; save the whole record instead"}};
+  for (const auto& [text, refusal] : cases) {
+    SCOPED_TRACE(text);
+    write_file(settings_file(), text);
+    const auto told = saved_events().size();
+    EXPECT_THAT(save_from("main", {{"changes", {{"language", "en"}}}, {"save", 3}}),
+                FailsStartingWith(refusal));
+    EXPECT_EQ(read_file(settings_file()), text);
+    EXPECT_EQ(saved_events().size(), told);
+
+    ASSERT_THAT(save_from("main", {{"settings", {{"language", "en"}, {"soundEnabled", true}}}, {"save", 4}}),
+                HoldsJson(nullptr));
+    EXPECT_EQ(read_file(settings_file()), R"({"language":"en","soundEnabled":true})");
   }
 }
 
@@ -74,8 +88,9 @@ TEST_F(SettingsMergeTest, EverySaveTellsTheWindowsTheStoredRecordAndWhoSavedIt) 
 
 TEST_F(SettingsMergeTest, MalformedChangesWriteNothingAndTellNobody) {
   write_file(settings_file(), R"({"language":"zh"})");
-  EXPECT_THAT(save_from("main", {{"changes", Json::array({1})}}),
-              FailsWith("invalid args `changes` for command `save_app_settings`: not an object"));
+  EXPECT_THAT(
+      save_from("main", {{"changes", Json::array({1})}}),
+      FailsWith("invalid args for command `save_app_settings`: `changes` must be an object, found an array"));
   EXPECT_THAT(save_from("main", {{"changes", {{"language", "en"}}}, {"save", "first"}}),
               ::testing::Not(HoldsJson(nullptr)));
   EXPECT_EQ(read_file(settings_file()), R"({"language":"zh"})");

@@ -46,10 +46,14 @@ TEST_F(SettingsStoreTest, SettingsAreWrittenCompactWithKeysInByteOrder) {
   EXPECT_THAT(harness_.call("load_app_settings"), HoldsJson(settings));
 }
 
-TEST_F(SettingsStoreTest, AnyJsonValueRoundTrips) {
-  ASSERT_THAT(harness_.call("save_app_settings", {{"settings", true}}), HoldsJson(nullptr));
-  EXPECT_EQ(read_file(settings_file()), "true");
-  EXPECT_THAT(harness_.call("load_app_settings"), HoldsJson(true));
+TEST_F(SettingsStoreTest, ARecordThatIsNotAnObjectIsRefusedAndNothingIsWritten) {
+  for (const Json& settings : {Json(true), Json::array({1}), Json("text")}) {
+    SCOPED_TRACE(settings.dump());
+    EXPECT_THAT(
+        harness_.call("save_app_settings", {{"settings", settings}}),
+        FailsStartingWith("invalid args for command `save_app_settings`: `settings` must be an object"));
+    EXPECT_FALSE(std::filesystem::exists(settings_file()));
+  }
 }
 
 // Records what the settings asked of the login autostart; fails when told to.
@@ -71,8 +75,6 @@ TEST_F(SettingsStoreTest, EverySaveKeepsStartingAtLoginInStepWithAutoStart) {
       {R"({"autoStart": true, "language": "zh"})", true},
       {R"({"autoStart": false})", false},
       {R"({"language": "en"})", false},
-      {R"({"autoStart": "yes"})", false},
-      {"[true]", false},
   };
   for (const auto& [settings, enabled] : cases) {
     SCOPED_TRACE(settings);
@@ -80,6 +82,21 @@ TEST_F(SettingsStoreTest, EverySaveKeepsStartingAtLoginInStepWithAutoStart) {
     ASSERT_THAT(harness_.call("save_app_settings", {{"settings", Json::parse(settings)}}),
                 HoldsJson(nullptr));
     EXPECT_EQ(autostart.asked, std::vector<bool>{enabled});
+  }
+}
+
+// A mistyped choice would turn starting at login off without the user asking.
+TEST_F(SettingsStoreTest, AnAutoStartThatIsNotTrueOrFalseIsRefusedAndChangesNothing) {
+  FakeAutostart autostart;
+  harness_.context().login_autostart = &autostart;
+  write_file(settings_file(), R"({"autoStart":true})");
+  for (const Json& args :
+       {Json{{"settings", {{"autoStart", "yes"}}}}, Json{{"changes", {{"autoStart", 1}}}}}) {
+    SCOPED_TRACE(args.dump());
+    EXPECT_THAT(harness_.call("save_app_settings", args),
+                FailsStartingWith("The settings record: `autoStart` must be a boolean"));
+    EXPECT_EQ(read_file(settings_file()), R"({"autoStart":true})");
+    EXPECT_TRUE(autostart.asked.empty());
   }
 }
 
@@ -221,7 +238,6 @@ TEST_F(SettingsStoreTest, PositionFileIsReadLeniently) {
     SCOPED_TRACE(row.description);
     write_file(position_file(), row.file);
     EXPECT_THAT(harness_.call("load_window_position"), HoldsJson(Json::array({row.x, row.y})));
-    EXPECT_EQ(read_saved_position(harness_.context()).value(), (WindowPosition{row.x, row.y}));
   }
 }
 

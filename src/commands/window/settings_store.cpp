@@ -1,10 +1,13 @@
 #include "commands/window/settings_store.hpp"
 
+#include <cstdint>
 #include <cstdio>
 #include <limits>
+#include <optional>
 
 #include "support/files.hpp"
 #include "support/json_file.hpp"
+#include "support/json_members.hpp"
 #include "support/json_text.hpp"
 
 namespace lumora::window {
@@ -51,22 +54,43 @@ void follow_autostart(const Json& settings, runtime::CommandContext& context) {
   }
 }
 
-// The record a save leaves: the given one, or the stored one with the changed members replaced. Saves run
-// one at a time on the core's sync worker, so nothing else writes between this reading and the write.
+// The record a save leaves: the given whole one, or the stored one with the changed members replaced.
+// Changes are merged only onto a record that could be read: merged onto nothing they would become the
+// whole record and every other field would be lost, so the window is told to send its whole record
+// instead, which replaces an unreadable file as any whole save does. Saves run one at a time on the core's
+// sync worker, so nothing else writes between this reading and the write.
 Result<Json> saved_record(const runtime::ArgReader& args, const fs::path& path) {
-  auto changes = args.optional<Json>("changes");
+  auto changes = args.optional<Json::object_t>("changes");
   if (!changes) return fail(changes.error());
-  if (!*changes) return args.required<Json>("settings");
-  if (!(*changes)->is_object())
-    return fail("invalid args `changes` for command `save_app_settings`: not an object");
-  auto stored = read_json_file_if_present(path, "Invalid settings file: ");
-  Json record = stored && *stored && (**stored).is_object() ? std::move(**stored) : Json::object();
-  for (const auto& [key, value] : (*changes)->items()) record[key] = value;
+  if (!*changes) {
+    auto whole = args.required<Json::object_t>("settings");
+    if (!whole) return fail(whole.error());
+    return Json(std::move(*whole));
+  }
+  auto stored = read_json_file_if_present(path, "");
+  if (!stored)
+    return fail("The stored settings cannot be read (" + stored.error() + "); save the whole record instead");
+  if (*stored && !(**stored).is_object())
+    return fail("The stored settings are not a JSON object; save the whole record instead");
+  Json record = *stored ? std::move(**stored) : Json::object();
+  for (auto& [key, value] : **changes) record[key] = std::move(value);
   return record;
 }
 
-}  // namespace
+// Starting at login follows `autoStart`, so a record that gives it must give true or false.
+Result<void> check_autostart(const Json& record) {
+  auto autostart = JsonMembers("The settings record", record).optional<bool>("autoStart");
+  if (!autostart) return fail(autostart.error());
+  return {};
+}
 
+// Outer position of the display case in physical screen pixels; negative values are legal.
+struct WindowPosition {
+  int32_t x = 0;
+  int32_t y = 0;
+};
+
+// Nullopt when no position has been saved.
 Result<std::optional<WindowPosition>> read_saved_position(const runtime::CommandContext& context) {
   auto path = data_file(context, kPositionFile);
   if (!path) return fail(path.error());
@@ -82,6 +106,8 @@ Result<void> save_position(const runtime::CommandContext& context, WindowPositio
   if (context.windows && !context.windows->tells_window_positions()) return {};
   return write_compact(context, kPositionFile, Json{{"x", position.x}, {"y", position.y}});
 }
+
+}  // namespace
 
 // Both windows read this at start and, as a fallback to the saved event, every few seconds: the record is
 // checked and passed on as text, and only a document
@@ -106,6 +132,7 @@ Result<Json> save_app_settings(const runtime::ArgReader& args, runtime::CommandC
   if (!path) return fail(path.error());
   auto settings = saved_record(args, *path);
   if (!settings) return fail(settings.error());
+  if (auto checked = check_autostart(*settings); !checked) return fail(checked.error());
   if (auto written = write_file_atomically(*path, compact_sorted_json(*settings)); !written)
     return fail(written.error());
   follow_autostart(*settings, context);
