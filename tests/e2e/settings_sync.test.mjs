@@ -2,6 +2,8 @@
 // made in the control panel is saved once and adopted by the display window; a stored record with
 // legacy values reads back normalised; a stored custom figure that is gone gives way to the default
 // figure with the notice in the stored language.
+// A window adopts the other window's change from the core's saved event, at once: the tests give it well
+// under the settings poll's period (SETTINGS_POLL_MS, 5 s), so the poll cannot stand in for the event.
 // Usage: LUMORA3D_BROWSER=<path to lumora3d-browser> node --test
 import { test } from "node:test";
 import assert from "node:assert/strict";
@@ -12,8 +14,13 @@ import { pageCondition } from "./shell.mjs";
 
 const session = browserSession("lumora-settings-");
 
+// How long a window may take to show the other window's change: the save debounce (500 ms), the save and
+// the event, with room for a page drawing in software on a loaded machine; the first poll comes later.
+const AT_ONCE_MS = 2000;
+
 // A shell with its own data folder, holding `storedSettings` as app_settings.json when given, and both
-// pages open once their documents have read the settings: { main, pet, dataDir }.
+// pages open once their documents have read the settings, and so follow the core's saved event (they
+// subscribe before that first reading): { main, pet, dataDir }.
 async function openWindows(t, storedSettings) {
   const { shell, dataDir } = await session.startShellFor(t, (data) => {
     if (storedSettings !== undefined) writeFileSync(join(data, "app_settings.json"), JSON.stringify(storedSettings));
@@ -45,9 +52,7 @@ async function openWindows(t, storedSettings) {
     await pageCondition(page, () => window.__lumoraTest !== undefined);
     pages[label] = page;
   }
-  // The first poll of each window has run once it has read the record a second time (the first reading
-  // is its start's).
-  for (const page of Object.values(pages)) await pageCondition(page, () => window.__readings >= 2);
+  for (const page of Object.values(pages)) await pageCondition(page, () => window.__readings >= 1);
   await pages.main.evaluate(() => {
     window.__saves = 0;
   });
@@ -69,9 +74,8 @@ test("a change made in the control panel is saved once and adopted by the displa
     for (let i = 0; i < 9; i += 1) store.toggleSound();
     store.setDisplayMode("showcase");
   });
-  // The display polls once a second; a page busy drawing in software on a loaded machine answers late.
   await pageCondition(pet, () => window.__lumoraTest.settings.getState().displayMode === "showcase", null, {
-    timeout: 15000,
+    timeout: AT_ONCE_MS,
   });
   assert.deepEqual(await settingsIn(pet, ["displayMode", "soundEnabled"]), { displayMode: "showcase", soundEnabled: true });
   // A second save would follow within the save debounce (500 ms): a fixed wait, as what is awaited is
@@ -148,7 +152,7 @@ test("changes made in both windows within the same second are all kept", async (
     const state = window.__lumoraTest.settings.getState();
     return state.displayBaseEnabled === true && state.autoRotate === false;
   };
-  for (const page of [main, pet]) await pageCondition(page, showsBoth, null, { timeout: 8000 });
+  await Promise.all([main, pet].map((page) => pageCondition(page, showsBoth, null, { timeout: AT_ONCE_MS })));
   const stored = JSON.parse(readFileSync(join(dataDir, "app_settings.json"), "utf8"));
   assert.equal(stored.displayBaseEnabled, true);
   assert.equal(stored.autoRotate, false);

@@ -18,7 +18,7 @@ function deferred() {
 }
 
 describe("start of the interface state", () => {
-  it("loads the custom figures first, then the settings, then starts the settings poll, once", async () => {
+  it("follows the other window at once, behind the first reading: the custom figures, then the settings, once", async () => {
     const customReady = deferred();
     const settingsLoaded = deferred();
     vi.mocked(startCustomFigureSync).mockReturnValue({ ready: customReady.promise, stop: () => {} });
@@ -27,16 +27,21 @@ describe("start of the interface state", () => {
 
     const started = startInterfaceState();
     expect(startInterfaceState()).toBe(started);
+    expect(startSettingsFollow).toHaveBeenCalledTimes(1);
+    const firstReading = vi.mocked(startSettingsFollow).mock.calls[0]?.[0];
+    let firstReadingDone = false;
+    void firstReading?.then(() => (firstReadingDone = true));
     await Promise.resolve();
     expect(startCustomFigureSync).toHaveBeenCalledTimes(1);
     expect(loadSettings).not.toHaveBeenCalled();
 
     customReady.resolve();
     await vi.waitFor(() => expect(loadSettings).toHaveBeenCalledTimes(1));
-    expect(startSettingsFollow).not.toHaveBeenCalled();
+    expect(firstReadingDone).toBe(false);
 
     settingsLoaded.resolve();
     await started;
+    expect(firstReadingDone).toBe(true);
     expect(startSettingsFollow).toHaveBeenCalledTimes(1);
   });
 });

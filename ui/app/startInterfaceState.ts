@@ -1,7 +1,7 @@
-// The application state's part of the document start, the same in both windows: the custom
-// figure list is loaded first so that a stored custom current figure can be recognised, then
-// the settings record is read, and only then does the window begin to follow the other window's
-// changes (an adopted record must not race the first load).
+// The application state's part of the document start, the same in both windows: the window begins to
+// follow the other window's changes at once, so that none told while it starts is missed, and adopts
+// them only after its first reading; the custom figure list is loaded first so that a stored custom
+// current figure can be recognised, then the settings record is read.
 
 import { startCustomFigureSync } from "../state/customFigureSync";
 import { startSettingsFollow } from "../state/settingsFollow";
@@ -9,12 +9,17 @@ import { useSettingsStore } from "../state/settingsStore";
 
 let started: Promise<void> | undefined;
 
+async function readStoredState(): Promise<void> {
+  await startCustomFigureSync().ready;
+  await useSettingsStore.getState().loadSettings();
+}
+
 /** Runs once per document; later calls return the same start. */
 export function startInterfaceState(): Promise<void> {
-  started ??= (async () => {
-    await startCustomFigureSync().ready;
-    await useSettingsStore.getState().loadSettings();
-    startSettingsFollow();
+  started ??= (() => {
+    const firstReading = readStoredState();
+    startSettingsFollow(firstReading);
+    return firstReading;
   })();
   return started;
 }

@@ -3,7 +3,6 @@
 
 export { useSettingsStore, type SettingsOperations, type SettingsState, type SettingsTransientFields } from "./settingsStore";
 export { useCustomFigureStore, type CustomFigureState, type CustomFigureStatus } from "./customFigureStore";
-export { rememberAutoStart } from "./settingsStorage";
 export { startCustomFigureSync } from "./customFigureSync";
 export { startSettingsFollow } from "./settingsFollow";
 export { normalizeStoredSettings } from "./settingsFields";

@@ -1,7 +1,9 @@
 import { afterEach, beforeEach, expect, it, vi } from "vitest";
 import { quietlyRefreshCustomFigures } from "./customFigureSync";
 import { SETTINGS_SAVED_EVENT, startSettingsFollow } from "./settingsFollow";
+import { SETTINGS_POLL_MS } from "./settingsPoll";
 import { useSettingsStore } from "./settingsStore";
+import { logger } from "../shared/logger";
 import { currentWindowLabel, invoke, listen, type EventHandler } from "../platform";
 
 vi.mock("../platform", () => ({ invoke: vi.fn(), listen: vi.fn(), currentWindowLabel: vi.fn() }));
@@ -24,8 +26,10 @@ beforeEach(() => {
   useSettingsStore.setState({ adoptStoredSettings });
   adoptStoredSettings.mockClear();
   vi.mocked(quietlyRefreshCustomFigures).mockClear();
+  adoptStoredSettings.mockReset();
   unlisten.mockClear();
   vi.mocked(invoke).mockClear();
+  vi.mocked(listen).mockClear();
 });
 
 afterEach(() => {
@@ -34,7 +38,7 @@ afterEach(() => {
 });
 
 it("adopts every saved record at once, naming the save when it was this window's", async () => {
-  stop = startSettingsFollow();
+  stop = startSettingsFollow().stop;
   await vi.advanceTimersByTimeAsync(0);
   const record = { language: "zh" };
   deliver({ event: SETTINGS_SAVED_EVENT, payload: { settings: record, window: "main", save: 4 } });
@@ -49,7 +53,7 @@ it("adopts every saved record at once, naming the save when it was this window's
 it("adopts a record naming a figure it does not know once its custom figures are read again, and later records after it", async () => {
   let refreshed: () => void = () => {};
   vi.mocked(quietlyRefreshCustomFigures).mockImplementationOnce(() => new Promise((resolve) => (refreshed = resolve)));
-  stop = startSettingsFollow();
+  stop = startSettingsFollow().stop;
   await vi.advanceTimersByTimeAsync(0);
   const imported = { currentPet: { id: "user-0f8fad5b-d9cb-469f-a165-70867728950e" } };
   const later = { language: "en" };
@@ -64,10 +68,42 @@ it("adopts a record naming a figure it does not know once its custom figures are
 });
 
 it("stops listening and polling when stopped", async () => {
-  stop = startSettingsFollow();
+  stop = startSettingsFollow().stop;
   await vi.advanceTimersByTimeAsync(0);
   stop();
   expect(unlisten).toHaveBeenCalledTimes(1);
   await vi.advanceTimersByTimeAsync(60_000);
   expect(invoke).not.toHaveBeenCalled();
+});
+
+it("goes on adopting the later records after one could not be adopted", async () => {
+  const warn = vi.spyOn(logger, "warn").mockImplementation(() => {});
+  adoptStoredSettings.mockImplementationOnce(() => {
+    throw new Error("broken record");
+  });
+  stop = startSettingsFollow().stop;
+  await vi.advanceTimersByTimeAsync(0);
+  deliver({ event: SETTINGS_SAVED_EVENT, payload: { settings: { language: "zh" }, window: "main", save: 1 } });
+  deliver({ event: SETTINGS_SAVED_EVENT, payload: { settings: { language: "en" }, window: "main", save: 2 } });
+  await vi.advanceTimersByTimeAsync(0);
+  expect(adoptStoredSettings).toHaveBeenLastCalledWith({ language: "en" }, undefined);
+  expect(warn).toHaveBeenCalledTimes(1);
+  warn.mockRestore();
+});
+
+it("listens at once and adopts what it was told while starting, and polls, only after the first reading", async () => {
+  let read: () => void = () => {};
+  stop = startSettingsFollow(new Promise<void>((resolve) => (read = resolve))).stop;
+  expect(listen).toHaveBeenCalled();
+  await vi.advanceTimersByTimeAsync(0);
+  deliver({ event: SETTINGS_SAVED_EVENT, payload: { settings: { language: "zh" }, window: "main", save: 1 } });
+  await vi.advanceTimersByTimeAsync(SETTINGS_POLL_MS);
+  expect(adoptStoredSettings).not.toHaveBeenCalled();
+  expect(invoke).not.toHaveBeenCalled();
+
+  read();
+  await vi.advanceTimersByTimeAsync(0);
+  expect(adoptStoredSettings.mock.calls).toEqual([[{ language: "zh" }, undefined]]);
+  await vi.advanceTimersByTimeAsync(SETTINGS_POLL_MS);
+  expect(invoke).toHaveBeenCalledWith("load_app_settings");
 });

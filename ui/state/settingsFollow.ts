@@ -3,7 +3,8 @@
 // yet stored; the settings poll stays as a slow fallback. A record naming a figure this window does not
 // know yet (one just imported in the other window) waits for this window's list of custom figures to be
 // read again, so the figure is not taken for a lost one and replaced by the default; records are adopted
-// in the order they came.
+// in the order they came, and only once the window's first reading of the record is done, so a record
+// told while the window starts is neither missed nor overwritten by an older reading.
 
 import { quietlyRefreshCustomFigures } from "./customFigureSync";
 import { startSettingsPoll } from "./settingsPoll";
@@ -11,6 +12,7 @@ import { useSettingsStore } from "./settingsStore";
 import { catalogue } from "../catalogue";
 import { currentWindowLabel, listen, type UnlistenFn } from "../platform";
 import { isFiniteNumber, isJsonObject, type JsonObject } from "../shared/jsonValue";
+import { logger } from "../shared/logger";
 
 /** Payload: { settings: the stored record, window: the label of the saver, save: its number of the save or null }. */
 export const SETTINGS_SAVED_EVENT = "app-settings-saved";
@@ -33,19 +35,38 @@ function namesUnknownFigure(record: unknown): boolean {
   return isJsonObject(record) && figuresNamed(record).some((id) => typeof id === "string" && !catalogue.isKnownFigure(id));
 }
 
-/** Starts following. Returns a function that stops it. */
-export function startSettingsFollow(): () => void {
+/** What a started follow gives: its stop, and when it has subscribed to the core's event (or failed to). */
+export interface SettingsFollow {
+  stop(): void;
+  subscribed: Promise<void>;
+}
+
+/**
+ * Starts following at once; records told before `firstReading` has settled wait for it, and the poll
+ * starts after it.
+ */
+export function startSettingsFollow(firstReading: Promise<unknown> = Promise.resolve()): SettingsFollow {
   const label = ownWindowLabel();
-  const stopPoll = startSettingsPoll();
   let stopped = false;
+  let stopPoll: (() => void) | undefined;
   let unlisten: UnlistenFn | undefined;
-  let adoptions = Promise.resolve();
-  listen<unknown>(SETTINGS_SAVED_EVENT, ({ payload }) => {
+  let adoptions: Promise<void> = firstReading.then(
+    () => {},
+    () => {},
+  );
+  void adoptions.then(() => {
+    if (!stopped) stopPoll = startSettingsPoll();
+  });
+  const subscribed = listen<unknown>(SETTINGS_SAVED_EVENT, ({ payload }) => {
     if (!isJsonObject(payload)) return;
     const ownSave = label !== undefined && payload.window === label && isFiniteNumber(payload.save) ? payload.save : undefined;
     const adopt = () => useSettingsStore.getState().adoptStoredSettings(payload.settings, ownSave);
     const figuresKnown = namesUnknownFigure(payload.settings) ? quietlyRefreshCustomFigures : () => undefined;
-    adoptions = adoptions.then(figuresKnown).then(adopt);
+    // A record that cannot be adopted must not keep the later ones from it.
+    adoptions = adoptions
+      .then(figuresKnown)
+      .then(adopt)
+      .catch((error: unknown) => logger.warn("Failed to adopt the stored settings", error));
   })
     .then((stop) => {
       if (stopped) stop();
@@ -54,9 +75,12 @@ export function startSettingsFollow(): () => void {
     .catch(() => {
       // Without the core's events the poll alone follows the other window.
     });
-  return () => {
-    stopped = true;
-    stopPoll();
-    unlisten?.();
+  return {
+    subscribed,
+    stop: () => {
+      stopped = true;
+      stopPoll?.();
+      unlisten?.();
+    },
   };
 }

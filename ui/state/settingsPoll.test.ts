@@ -10,6 +10,12 @@ vi.mock("../platform", () => ({ invoke: vi.fn(), listen: vi.fn() }));
 
 const invokeMock = vi.mocked(invoke);
 
+/** The record a save leaves, as the core stores it: the whole record given, or the changes merged on. */
+function afterSave(stored: unknown, args: unknown): unknown {
+  const save = args as { changes?: object; settings?: object };
+  return save.settings ?? { ...(stored as object), ...save.changes };
+}
+
 const BASE = {
   language: "en",
   singleWindowSize: 1.1,
@@ -71,7 +77,7 @@ describe("settings poll", () => {
   async function startOnCoreInMemory(): Promise<{ stored: unknown }> {
     const core: { stored: unknown } = { stored: { ...BASE } };
     invokeMock.mockImplementation((command, args) => {
-      if (command === "save_app_settings") core.stored = { ...(core.stored as object), ...(args as { changes: object }).changes };
+      if (command === "save_app_settings") core.stored = afterSave(core.stored, args);
       return Promise.resolve(command === "load_app_settings" ? core.stored : null);
     });
     stop = startSettingsPoll();
@@ -97,7 +103,7 @@ describe("settings poll", () => {
     stored = { ...BASE, displayMode: "showcase" };
     await vi.advanceTimersByTimeAsync(SETTINGS_POLL_MS);
     expect(adoptStoredSettings).toHaveBeenCalledTimes(2);
-    expect(adoptStoredSettings).toHaveBeenLastCalledWith(stored);
+    expect(adoptStoredSettings).toHaveBeenLastCalledWith(stored, undefined);
     expect(invokeMock).toHaveBeenCalledWith("load_app_settings");
   });
 
@@ -140,7 +146,7 @@ describe("settings poll", () => {
       if (command === "load_app_settings") return Promise.resolve(stored);
       return new Promise((resolve) => {
         finishSave = () => {
-          stored = { ...(stored as object), ...(args as { changes: object }).changes };
+          stored = afterSave(stored, args);
           resolve(null);
         };
       });

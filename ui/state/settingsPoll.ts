@@ -4,6 +4,7 @@
 
 import { isCurrentReading, isUnseenSettings, settingsMarkCount } from "./seenSettings";
 import { useSettingsStore } from "./settingsStore";
+import { latestSave } from "./storedCopy";
 import { invoke } from "../platform";
 
 export const SETTINGS_POLL_MS = 5000;
@@ -24,7 +25,8 @@ export function startSettingsPoll(): () => void {
       // A save or load of this window's own since the question makes the answer out of date.
       if (!isCurrentReading(marksBefore)) return;
       if (!isUnseenSettings(stored)) return;
-      useSettingsStore.getState().adoptStoredSettings(stored);
+      // Asked for after every save of this window's was answered, the reading holds them all.
+      useSettingsStore.getState().adoptStoredSettings(stored, latestSave());
     } catch {
       // The next tick tries again.
     } finally {

@@ -17,10 +17,11 @@ vi.mock("../platform", () => ({ invoke: vi.fn(), listen: vi.fn() }));
 const invokeMock = vi.mocked(invoke);
 const store = () => useSettingsStore.getState();
 
-/** The fields the last save sent to the core (all of them while it stores nothing), as the text that crosses the bridge. */
+/** The fields the last save sent to the core (the whole record while it stores nothing), as the text that crosses the bridge. */
 function sentText(): string {
   const call = invokeMock.mock.calls.filter(([command]) => command === "save_app_settings").at(-1);
-  return JSON.stringify((call?.[1] as { changes: unknown } | undefined)?.changes);
+  const args = call?.[1] as { changes?: unknown; settings?: unknown } | undefined;
+  return JSON.stringify(args?.changes ?? args?.settings);
 }
 
 beforeEach(() => {

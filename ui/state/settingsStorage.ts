@@ -5,15 +5,15 @@
 import { invoke } from "../platform";
 import { logger } from "../shared/logger";
 import type { SettingsRecord } from "./settingsTypes";
-import type { JsonObject } from "../shared/jsonValue";
+import type { SaveArgs } from "./storedCopy";
 
 export const SETTINGS_STORAGE_KEY = "tesso_pet_settings";
 
 let lastAutoStart: boolean | undefined;
 
 /**
- * Remembers the launch-at-startup choice so that every later save carries it. The settings
- * screen writes it straight into the stored record; reading a record that has one counts too.
+ * Remembers the launch-at-startup choice so that every later save carries it: the settings screen's
+ * switch (through the store's `setAutoStart`), and a record read or told that has one.
  */
 export function rememberAutoStart(value: boolean): void {
   lastAutoStart = value;
@@ -24,17 +24,17 @@ export function rememberedAutoStart(): boolean | undefined {
 }
 
 /**
- * Keeps `record` as the local copy and has the core merge `changes`, the members that differ from what
- * it stores, onto its record; `save` numbers the save in the event that follows. True once stored.
+ * Keeps `record` as the local copy and has the core store `save` (see `beginSave`); its number names
+ * the save in the event that follows. True once stored.
  */
-export async function writeSettingsRecord(record: SettingsRecord, changes: JsonObject, save: number): Promise<boolean> {
+export async function writeSettingsRecord(record: SettingsRecord, save: SaveArgs): Promise<boolean> {
   try {
     globalThis.localStorage?.setItem(SETTINGS_STORAGE_KEY, JSON.stringify(record));
   } catch {
     // Storage full or disabled: the core's copy is the one that matters.
   }
   try {
-    await invoke("save_app_settings", { changes, save });
+    await invoke("save_app_settings", save);
     return true;
   } catch (error) {
     // The state in memory stays as set and the next save sends it again; the console says why.

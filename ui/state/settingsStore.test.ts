@@ -18,9 +18,10 @@ function saveCalls() {
 
 /** The fields save number `call` sent: every field while the stored record is unknown, else those that differ. */
 function savedRecord(call = 0): Record<string, unknown> {
-  const args = saveCalls()[call]?.[1] as { changes: Record<string, unknown> } | undefined;
-  if (args === undefined) throw new Error(`no save number ${call}`);
-  return args.changes;
+  const args = saveCalls()[call]?.[1] as { changes?: Record<string, unknown>; settings?: Record<string, unknown> } | undefined;
+  const sent = args?.changes ?? args?.settings;
+  if (sent === undefined) throw new Error(`no save number ${call}`);
+  return sent;
 }
 
 /** The core answers `load_app_settings` with `stored` and every other command with null. */
@@ -93,7 +94,10 @@ describe("saving", () => {
     const platform = await import("../platform");
     const freshInvoke = vi.mocked(platform.invoke);
     freshInvoke.mockImplementation((command) => Promise.resolve(command === "load_app_settings" ? { autoStart: true } : null));
-    const saved = () => (freshInvoke.mock.calls.filter(([command]) => command === "save_app_settings").at(-1)?.[1] as { changes: object }).changes;
+    const saved = () => {
+      const args = freshInvoke.mock.calls.filter(([command]) => command === "save_app_settings").at(-1)?.[1] as { changes?: object; settings?: object };
+      return args.changes ?? args.settings;
+    };
     const localCopy = () => JSON.parse(localStorage.getItem(SETTINGS_STORAGE_KEY) ?? "{}") as object;
 
     await fresh.useSettingsStore.getState()._saveSettingsNow();

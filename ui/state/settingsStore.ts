@@ -26,7 +26,15 @@ import { holdSettingsReadings, markSettingsSeen } from "./seenSettings";
 import { buildSettingsRecord, defaultSettings, normalizeStoredSettings } from "./settingsFields";
 import { sameJson } from "./settingsTable";
 import { showcaseBaseRule, TONE_FIELDS, toneFields, validateBase } from "./settingsRules";
-import { beginSave, endSave, fieldsChangedHere, noteChangedHere, startFromStored, takeStored } from "./storedCopy";
+import {
+  autoStartChangedHere,
+  beginSave,
+  endSave,
+  fieldsChangedHere,
+  noteChangedHere,
+  startFromStored,
+  takeStored,
+} from "./storedCopy";
 import { readSettingsRecord, rememberAutoStart, rememberedAutoStart, writeSettingsRecord } from "./settingsStorage";
 import {
   applyPresetEdit,
@@ -118,6 +126,8 @@ export interface SettingsOperations {
   deletePreset(index: number): void;
   applyPreset(index: number): void;
   randomizeDisplay(): void;
+  /** The launch-at-startup choice, saved as the fields are. */
+  setAutoStart(on: boolean): void;
   /** Saves 500 ms after the last request, so a burst of changes writes the record once. */
   _saveSettings(): void;
   /** Drops a pending request and saves at once; resolves when the attempt has ended. */
@@ -303,6 +313,11 @@ export const useSettingsStore = create<SettingsState>()((set, get) => {
     deletePreset: (index) => change(deletePresetEdit(get(), index)),
     applyPreset: (index) => change(applyPresetEdit(get(), index, catalogue)),
     randomizeDisplay: () => change(randomArrangementEdit(get(), catalogue, Math.random)),
+    setAutoStart: (on) => {
+      rememberAutoStart(on);
+      noteChangedHere(["autoStart"]);
+      get()._saveSettings();
+    },
 
     _saveSettings: () => {
       const release = holdSettingsReadings();
@@ -313,19 +328,20 @@ export const useSettingsStore = create<SettingsState>()((set, get) => {
       const release = holdSettingsReadings();
       cancelPendingSave();
       const record = buildSettingsRecord(get(), rememberedAutoStart());
-      const { changes, save } = beginSave(record);
+      const save = beginSave(record);
       markSettingsSeen(record);
       try {
-        endSave(save, await writeSettingsRecord(record, changes, save));
+        endSave(save.save, await writeSettingsRecord(record, save));
       } finally {
         release();
       }
     },
     loadSettings: async () => {
       const read = await readSettingsRecord();
+      // Only a record the core gave is known to be stored: without one, the next save sends the whole record.
+      startFromStored(read?.fromCore === true ? read.record : undefined);
       if (read === null) return;
       const stored = read.record;
-      if (read.fromCore) startFromStored(stored);
       if (isJsonObject(stored)) {
         if (typeof stored.autoStart === "boolean") rememberAutoStart(stored.autoStart);
         if (isLostCustomFigure(stored.currentPet)) {
@@ -339,7 +355,7 @@ export const useSettingsStore = create<SettingsState>()((set, get) => {
     adoptStoredSettings: (record, ownSave) => {
       if (!isJsonObject(record)) return;
       const target = takeStored(record, ownSave);
-      if (typeof target.autoStart === "boolean") rememberAutoStart(target.autoStart);
+      if (typeof target.autoStart === "boolean" && !autoStartChangedHere()) rememberAutoStart(target.autoStart);
       const state = get();
       const next: SettingsPatch = normalizeStoredSettings(target, catalogue);
       // Changes made here and not yet sent are newer than any stored record: they stay as set.

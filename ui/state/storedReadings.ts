@@ -148,9 +148,14 @@ export function storedStageScales(reading: FieldReading): Record<ShowcaseLayoutI
     const value = stored[id];
     if (isFiniteNumber(value)) scales[id] = clampRound2(value, SHOWCASE_STAGE_SCALE_RANGE);
   }
-  // The single stage scale is trusted only from records that already kept one scale per layout.
-  if (record.showcaseScaleSettingsVersion === SHOWCASE_SCALE_SETTINGS_VERSION && isFiniteNumber(record.showcaseStageScale)) {
-    scales[storedLayout(reading)] = clampRound2(record.showcaseStageScale, SHOWCASE_STAGE_SCALE_RANGE);
+  // The map rules: a record merged from both windows may hold one window's layout and the other's single
+  // scale. That single scale stands in only where the map lacks the layout, and only in records that
+  // already kept one scale per layout.
+  const layout = storedLayout(reading);
+  const { showcaseStageScale } = record;
+  const trusted = record.showcaseScaleSettingsVersion === SHOWCASE_SCALE_SETTINGS_VERSION;
+  if (trusted && !isFiniteNumber(stored[layout]) && isFiniteNumber(showcaseStageScale)) {
+    scales[layout] = clampRound2(showcaseStageScale, SHOWCASE_STAGE_SCALE_RANGE);
   }
   return scales;
 }

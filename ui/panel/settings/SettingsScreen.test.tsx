@@ -12,12 +12,14 @@ import { rememberedAutoStart } from "../../state/settingsStorage";
 import { initialSettingsState } from "../../state/settingsStore";
 
 const store = () => useSettingsStore.getState();
+const saveSettings = vi.fn();
 const row = (name: RegExp | string) => screen.getByRole("group", { name });
 
 beforeEach(() => {
   invoke.mockReset();
   invoke.mockResolvedValue(null);
-  useSettingsStore.setState({ ...initialSettingsState(), language: "en", _saveSettings: () => {} });
+  saveSettings.mockClear();
+  useSettingsStore.setState({ ...initialSettingsState(), language: "en", _saveSettings: saveSettings });
 });
 afterEach(() => {
   cleanup();
@@ -128,7 +130,7 @@ describe("the launch-at-startup switch", () => {
     expect((autoStart() as HTMLButtonElement).disabled).toBe(!offered);
   });
 
-  it("shows the stored choice, flips at once and writes the flipped choice into the stored record", async () => {
+  it("shows the stored choice, flips at once and has the store save the flipped choice", async () => {
     invoke.mockResolvedValue({ language: "en", soundEnabled: true, autoStart: true });
     render(<SettingsScreen />);
     await waitFor(() => expect(autoStart().getAttribute("aria-checked")).toBe("true"));
@@ -136,19 +138,17 @@ describe("the launch-at-startup switch", () => {
 
     fireEvent.click(autoStart());
     expect(autoStart().getAttribute("aria-checked")).toBe("false");
-    await waitFor(() =>
-      expect(invoke).toHaveBeenCalledWith("save_app_settings", { changes: { autoStart: false } }),
-    );
-    // The store's later saves carry the new choice rather than the one read at start.
+    // The store's saves carry the new choice rather than the one read at start.
+    expect(saveSettings).toHaveBeenCalledTimes(1);
     expect(rememberedAutoStart()).toBe(false);
   });
 
-  it("keeps the position given when the record can be neither read nor written", async () => {
+  it("keeps the position given when the record cannot be read", async () => {
     invoke.mockRejectedValue(new Error("core unreachable"));
     render(<SettingsScreen />);
     await waitFor(() => expect(invoke).toHaveBeenCalledWith("load_app_settings"));
     fireEvent.click(autoStart());
-    await waitFor(() => expect(invoke).toHaveBeenCalledWith("save_app_settings", { changes: { autoStart: true } }));
+    expect(rememberedAutoStart()).toBe(true);
     expect(autoStart().getAttribute("aria-checked")).toBe("true");
   });
 
@@ -158,7 +158,8 @@ describe("the launch-at-startup switch", () => {
     render(<SettingsScreen />);
     fireEvent.click(autoStart());
     answer({ autoStart: false });
-    await waitFor(() => expect(invoke).toHaveBeenCalledWith("save_app_settings", { changes: { autoStart: true } }));
+    await waitFor(() => expect(saveSettings).toHaveBeenCalledTimes(1));
+    expect(rememberedAutoStart()).toBe(true);
     expect(autoStart().getAttribute("aria-checked")).toBe("true");
   });
 });

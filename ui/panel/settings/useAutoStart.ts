@@ -1,16 +1,12 @@
 // The launch-at-startup switch: read from the stored record when the screen opens, flipped at once
-// on a press and merged into the stored record behind it as its only change, so it undoes nothing the
-// other window saved meanwhile. Its reads and writes fail silently: the switch keeps the position the
-// user gave it.
+// on a press and saved by the settings store as its other changes are, so a record the other window
+// saved meanwhile neither undoes it nor is undone by it. Its reads and writes fail silently: the switch
+// keeps the position the user gave it.
 
 import { useEffect, useRef, useState } from "react";
 import { storedAutoStart } from "./autoStartRecord";
 import { invoke } from "../../platform";
-import { rememberAutoStart } from "../../state";
-
-async function storeAutoStart(autoStart: boolean): Promise<void> {
-  await invoke("save_app_settings", { changes: { autoStart } }).catch(() => {});
-}
+import { useSettingsStore } from "../../state";
 
 export function useAutoStart(): { on: boolean; toggle(): void } {
   const [on, setOn] = useState(false);
@@ -34,9 +30,7 @@ export function useAutoStart(): { on: boolean; toggle(): void } {
     const next = !on;
     pressed.current = true;
     setOn(next);
-    // The settings store's own saves carry the choice from now on instead of an older one.
-    rememberAutoStart(next);
-    void storeAutoStart(next);
+    useSettingsStore.getState().setAutoStart(next);
   };
   return { on, toggle };
 }
