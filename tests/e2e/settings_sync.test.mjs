@@ -67,6 +67,14 @@ const settingsIn = (page, pick) => page.evaluate((fields) => {
 test("a change made in the control panel is saved once and adopted by the display window", async (t) => {
   const { main, pet, dataDir } = await openWindows(t);
   assert.deepEqual(await settingsIn(pet, ["displayMode"]), { displayMode: "single" });
+  // How many readings of the stored record the display had answered when it took the change: a change
+  // that came with a poll reading would come after one more.
+  const readingsBefore = await pet.evaluate(() => {
+    window.__lumoraTest.settings.subscribe((state, previous) => {
+      if (state.displayMode !== previous.displayMode) window.__readingsWhenTaken ??= window.__readings;
+    });
+    return window.__readings;
+  });
 
   // Ten quick changes, as a slider drag makes them, end in showcase mode with the sound on.
   await main.evaluate(() => {
@@ -78,6 +86,7 @@ test("a change made in the control panel is saved once and adopted by the displa
     timeout: AT_ONCE_MS,
   });
   assert.deepEqual(await settingsIn(pet, ["displayMode", "soundEnabled"]), { displayMode: "showcase", soundEnabled: true });
+  assert.equal(await pet.evaluate(() => window.__readingsWhenTaken), readingsBefore, "taken from the saved event");
   // A second save would follow within the save debounce (500 ms): a fixed wait, as what is awaited is
   // that nothing comes.
   await main.waitForTimeout(700);

@@ -59,6 +59,24 @@ beforeEach(async () => {
 });
 
 describe("saving what changed", () => {
+  it("sends a save only once the one before it is answered, so answers and events come in order", async () => {
+    core.holdSaves = true;
+    store().setLanguage("zh");
+    const first = store()._saveSettingsNow();
+    store().toggleSound();
+    const second = store()._saveSettingsNow();
+    await vi.advanceTimersByTimeAsync(0);
+    expect(sentChanges()).toEqual([{ language: "zh" }]);
+
+    core.release.shift()?.();
+    await first;
+    await vi.advanceTimersByTimeAsync(0);
+    expect(sentChanges()).toEqual([{ language: "zh" }, { soundEnabled: true }]);
+    core.release.shift()?.();
+    await second;
+    expect(core.stored).toMatchObject({ language: "zh", soundEnabled: true });
+  });
+
   it("sends only the fields that differ from the stored record", async () => {
     store().setLanguage("zh");
     store().toggleDisplayBaseEnabled();
@@ -72,9 +90,12 @@ describe("saving what changed", () => {
     core.unreadable = true;
     store().setLanguage("zh");
     await store()._saveSettingsNow();
+    // Sent again at once, whole, which replaces the file the core could not read.
+    expect(saveArgs()[1]).toEqual({ settings: buildSettingsRecord(store(), rememberedAutoStart()), save: lastSaveNumber() });
+    expect(core.stored).toMatchObject({ language: "zh", displayMode: "showcase" });
     store().toggleSound();
     await store()._saveSettingsNow();
-    expect(saveArgs()[1]).toEqual({ settings: buildSettingsRecord(store(), rememberedAutoStart()), save: lastSaveNumber() });
+    expect(saveArgs()[2]).toEqual({ changes: { soundEnabled: true }, save: lastSaveNumber() });
     expect(core.stored).toEqual(buildSettingsRecord(store(), rememberedAutoStart()));
     expect(core.stored).toMatchObject({ language: "zh", soundEnabled: true, displayMode: "showcase" });
   });

@@ -107,3 +107,19 @@ it("listens at once and adopts what it was told while starting, and polls, only 
   await vi.advanceTimersByTimeAsync(SETTINGS_POLL_MS);
   expect(invoke).toHaveBeenCalledWith("load_app_settings");
 });
+
+it("adopts a polled record naming a figure it does not know in the same turn, once its custom figures are read again", async () => {
+  let refreshed: () => void = () => {};
+  vi.mocked(quietlyRefreshCustomFigures).mockImplementationOnce(() => new Promise((resolve) => (refreshed = resolve)));
+  const imported = { currentPet: { id: "user-0f8fad5b-d9cb-469f-a165-70867728950e" }, language: "en" };
+  vi.mocked(invoke).mockResolvedValue(imported);
+  const follow = startSettingsFollow();
+  stop = follow.stop;
+  await vi.advanceTimersByTimeAsync(SETTINGS_POLL_MS);
+  expect(quietlyRefreshCustomFigures).toHaveBeenCalledTimes(1);
+  expect(adoptStoredSettings).not.toHaveBeenCalled();
+
+  refreshed();
+  await vi.advanceTimersByTimeAsync(0);
+  expect(adoptStoredSettings).toHaveBeenCalledWith(imported, undefined);
+});

@@ -54,19 +54,24 @@ export function startSettingsFollow(firstReading: Promise<unknown> = Promise.res
     () => {},
     () => {},
   );
-  void adoptions.then(() => {
-    if (!stopped) stopPoll = startSettingsPoll();
-  });
-  const subscribed = listen<unknown>(SETTINGS_SAVED_EVENT, ({ payload }) => {
-    if (!isJsonObject(payload)) return;
-    const ownSave = label !== undefined && payload.window === label && isFiniteNumber(payload.save) ? payload.save : undefined;
-    const adopt = () => useSettingsStore.getState().adoptStoredSettings(payload.settings, ownSave);
-    const figuresKnown = namesUnknownFigure(payload.settings) ? quietlyRefreshCustomFigures : () => undefined;
+  // Every record, told or polled, is adopted through here, one after another.
+  const adoptInTurn = (record: unknown, ownSave: number | undefined): Promise<void> => {
+    const adopt = () => useSettingsStore.getState().adoptStoredSettings(record, ownSave);
+    const figuresKnown = namesUnknownFigure(record) ? quietlyRefreshCustomFigures : () => undefined;
     // A record that cannot be adopted must not keep the later ones from it.
     adoptions = adoptions
       .then(figuresKnown)
       .then(adopt)
       .catch((error: unknown) => logger.warn("Failed to adopt the stored settings", error));
+    return adoptions;
+  };
+  void adoptions.then(() => {
+    if (!stopped) stopPoll = startSettingsPoll(adoptInTurn);
+  });
+  const subscribed = listen<unknown>(SETTINGS_SAVED_EVENT, ({ payload }) => {
+    if (!isJsonObject(payload)) return;
+    const ownSave = label !== undefined && payload.window === label && isFiniteNumber(payload.save) ? payload.save : undefined;
+    void adoptInTurn(payload.settings, ownSave);
   })
     .then((stop) => {
       if (stopped) stop();

@@ -9,6 +9,7 @@ import { invoke } from "../platform";
 vi.mock("../platform", () => ({ invoke: vi.fn(), listen: vi.fn() }));
 
 const invokeMock = vi.mocked(invoke);
+const adoptNow = (record: unknown, ownSave: number | undefined) => useSettingsStore.getState().adoptStoredSettings(record, ownSave);
 
 /** The record a save leaves, as the core stores it: the whole record given, or the changes merged on. */
 function afterSave(stored: unknown, args: unknown): unknown {
@@ -80,7 +81,7 @@ describe("settings poll", () => {
       if (command === "save_app_settings") core.stored = afterSave(core.stored, args);
       return Promise.resolve(command === "load_app_settings" ? core.stored : null);
     });
-    stop = startSettingsPoll();
+    stop = startSettingsPoll(adoptNow);
     await vi.advanceTimersByTimeAsync(SETTINGS_POLL_MS);
     expect(adoptStoredSettings).toHaveBeenCalledTimes(1);
     return core;
@@ -89,7 +90,7 @@ describe("settings poll", () => {
   it("reloads on the first reading and then only when the fingerprint changes", async () => {
     let stored: Record<string, unknown> = { ...BASE };
     invokeMock.mockImplementation(() => Promise.resolve(stored));
-    stop = startSettingsPoll();
+    stop = startSettingsPoll(adoptNow);
 
     await vi.advanceTimersByTimeAsync(SETTINGS_POLL_MS);
     expect(adoptStoredSettings).toHaveBeenCalledTimes(1);
@@ -109,7 +110,7 @@ describe("settings poll", () => {
 
   it("ignores failed and empty readings and tries again on the next tick", async () => {
     invokeMock.mockRejectedValueOnce("core busy").mockResolvedValueOnce(null).mockResolvedValue(BASE);
-    stop = startSettingsPoll();
+    stop = startSettingsPoll(adoptNow);
     await vi.advanceTimersByTimeAsync(2 * SETTINGS_POLL_MS);
     expect(adoptStoredSettings).not.toHaveBeenCalled();
     await vi.advanceTimersByTimeAsync(SETTINGS_POLL_MS);
@@ -118,7 +119,7 @@ describe("settings poll", () => {
 
   it("stops reading when stopped", async () => {
     invokeMock.mockResolvedValue(BASE);
-    stop = startSettingsPoll();
+    stop = startSettingsPoll(adoptNow);
     stop();
     await vi.advanceTimersByTimeAsync(3 * SETTINGS_POLL_MS);
     expect(invokeMock).not.toHaveBeenCalled();
@@ -151,7 +152,7 @@ describe("settings poll", () => {
         };
       });
     });
-    stop = startSettingsPoll();
+    stop = startSettingsPoll(adoptNow);
     await vi.advanceTimersByTimeAsync(SETTINGS_POLL_MS);
     expect(adoptStoredSettings).toHaveBeenCalledTimes(1);
 
@@ -179,7 +180,7 @@ describe("settings poll", () => {
     invokeMock.mockImplementation((command) =>
       command === "load_app_settings" ? new Promise((resolve) => (answer = resolve)) : Promise.resolve(null),
     );
-    stop = startSettingsPoll();
+    stop = startSettingsPoll(adoptNow);
     await vi.advanceTimersByTimeAsync(SETTINGS_POLL_MS);
     // While the reading is on its way, the window saves; the old record then arrives.
     await useSettingsStore.getState()._saveSettingsNow();

@@ -3,14 +3,16 @@
 // differ from the last record this window saw (read, told or written), adopts it.
 
 import { isCurrentReading, isUnseenSettings, settingsMarkCount } from "./seenSettings";
-import { useSettingsStore } from "./settingsStore";
-import { latestSave } from "./storedCopy";
+import { confirmSavesUpTo, latestSave } from "./storedCopy";
 import { invoke } from "../platform";
 
 export const SETTINGS_POLL_MS = 5000;
 
-/** Starts the poll. Returns a function that stops it. */
-export function startSettingsPoll(): () => void {
+/** Adopts a stored record, with the number of this window's latest save it holds; settles once adopted. */
+export type Adopt = (record: unknown, ownSave: number | undefined) => Promise<void> | void;
+
+/** Starts the poll, adopting what it reads through `adopt`. Returns a function that stops it. */
+export function startSettingsPoll(adopt: Adopt): () => void {
   let busy = false;
 
   async function tick(): Promise<void> {
@@ -24,9 +26,11 @@ export function startSettingsPoll(): () => void {
       if (stored === null || stored === undefined) return;
       // A save or load of this window's own since the question makes the answer out of date.
       if (!isCurrentReading(marksBefore)) return;
+      // Asked for after every save of this window's was answered, the reading holds them all: they are
+      // confirmed even when the reading shows nothing new (this window's own events may not arrive).
+      confirmSavesUpTo(latestSave());
       if (!isUnseenSettings(stored)) return;
-      // Asked for after every save of this window's was answered, the reading holds them all.
-      useSettingsStore.getState().adoptStoredSettings(stored, latestSave());
+      await adopt(stored, latestSave());
     } catch {
       // The next tick tries again.
     } finally {

@@ -167,6 +167,12 @@ export function initialSettingsState(): SettingsFields & SettingsTransientFields
   };
 }
 
+/**
+ * The save on its way to the core: the next is sent once it is answered, so the answers and the core's
+ * events of this window's saves come in the order they were made.
+ */
+let saveInFlight: Promise<void> | undefined;
+
 /** The debounced save waiting to be sent, with its hold on the settings poll's readings. */
 let pendingSave: { timer: ReturnType<typeof setTimeout>; release: () => void } | undefined;
 let interactionTimer: ReturnType<typeof setTimeout> | undefined;
@@ -324,17 +330,28 @@ export const useSettingsStore = create<SettingsState>()((set, get) => {
       cancelPendingSave();
       pendingSave = { timer: setTimeout(() => void get()._saveSettingsNow(), SAVE_DEBOUNCE_MS), release };
     },
-    _saveSettingsNow: async () => {
+    _saveSettingsNow: () => {
       const release = holdSettingsReadings();
       cancelPendingSave();
-      const record = buildSettingsRecord(get(), rememberedAutoStart());
-      const save = beginSave(record);
-      markSettingsSeen(record);
-      try {
-        endSave(save.save, await writeSettingsRecord(record, save));
-      } finally {
+      const send = async () => {
+        const record = buildSettingsRecord(get(), rememberedAutoStart());
+        const save = beginSave(record);
+        markSettingsSeen(record);
+        const stored = await writeSettingsRecord(record, save);
+        endSave(save.save, stored);
+        return stored || !("changes" in save);
+      };
+      // A refused merge (the stored file cannot be read) is sent again at once as the whole record, which
+      // replaces it; a whole record refused waits for the next change.
+      const sendUntilDone = async () => {
+        if (!(await send())) await send();
+      };
+      const turn: Promise<void> = (saveInFlight ? saveInFlight.then(sendUntilDone) : sendUntilDone()).finally(() => {
         release();
-      }
+        if (saveInFlight === turn) saveInFlight = undefined;
+      });
+      saveInFlight = turn;
+      return turn;
     },
     loadSettings: async () => {
       const read = await readSettingsRecord();

@@ -93,12 +93,18 @@ export function endSave(save: number, succeeded: boolean): void {
   if (changes !== undefined) noteChangedHere(Object.keys(changes));
 }
 
+/** This window's saves up to `ownSave` are held by a record the core stores: their changes are confirmed. */
+export function confirmSavesUpTo(ownSave: number | undefined): void {
+  if (ownSave === undefined || !isOwnSave(ownSave)) return;
+  for (const save of sent.keys()) if (save <= ownSave) sent.delete(save);
+}
+
 /**
  * The record the core stores, with this window's changes it has not yet confirmed on top. `ownSave` is
  * the number of this window's latest save that the record holds, when it holds one.
  */
 export function takeStored(record: JsonObject, ownSave: number | undefined): JsonObject {
-  if (ownSave !== undefined && isOwnSave(ownSave)) for (const save of sent.keys()) if (save <= ownSave) sent.delete(save);
+  confirmSavesUpTo(ownSave);
   stored = Object.assign({ ...record }, ...sent.values()) as JsonObject;
   return stored;
 }
