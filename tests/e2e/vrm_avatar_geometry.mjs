@@ -55,18 +55,22 @@ const COLOURS = {
 };
 // Materials with a thin dark outline; eyes and lids go without, as drawn faces do.
 const OUTLINED = new Set(["Skin", "Hair", "Dress", "Shoe"]);
+const OUTLINE = [0.42, 0.26, 0.34];
+// The toon shade of each colour: the same hue a little darker.
+const SHADE = 0.8;
 
 /** The eyelids' morph targets in order: each closes one eye. */
 export const EYELID_TARGETS = ["blinkLeft", "blinkRight"];
 
 const srgbToLinear = (c) => (c <= 0.04045 ? c / 12.92 : ((c + 0.055) / 1.055) ** 2.4);
+const colour = (srgb) => ({ srgb, linear: srgb.map(srgbToLinear) });
 
-/** The avatar's materials: name, sRGB colour, linear base colour and whether it is outlined. */
+/** The avatar's materials: name, base and shade colours and the outline's (null: none), each in sRGB and linear. */
 export const MATERIALS = Object.entries(COLOURS).map(([name, srgb]) => ({
   name,
-  srgb,
-  linear: srgb.map(srgbToLinear),
-  outlined: OUTLINED.has(name),
+  base: colour(srgb),
+  shade: colour(srgb.map((c) => c * SHADE)),
+  outline: OUTLINED.has(name) ? colour(OUTLINE) : null,
 }));
 
 const add = (a, b) => a.map((v, i) => v + b[i]);

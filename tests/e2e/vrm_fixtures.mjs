@@ -66,7 +66,7 @@ function avatarDocument(facing) {
   const materials = new Map(
     MATERIALS.map((material) => [
       material.name,
-      document.createMaterial(material.name).setBaseColorFactor([...material.linear, 1]).setMetallicFactor(0).setRoughnessFactor(1),
+      document.createMaterial(material.name).setBaseColorFactor([...material.base.linear, 1]).setMetallicFactor(0).setRoughnessFactor(1),
     ]),
   );
   const primitive = (part, material) =>
@@ -140,7 +140,7 @@ function vrm1Document({ humanBoneNode = (name, index) => index } = {}) {
 
 function vrm0Document() {
   const avatar = avatarDocument("-z");
-  const { document, nodes, meshes } = avatar;
+  const { document, nodes, materials, meshes } = avatar;
   const VrmExtension = jsonExtension("VRM", (context, json) => {
     json.extensions = {
       ...json.extensions,
@@ -150,7 +150,8 @@ function vrm0Document() {
         { eyelidMesh: context.meshIndexMap.get(meshes.eyelids), bodyMesh: context.meshIndexMap.get(meshes.body) },
         HAIR_CHAINS,
         HEAD_COLLIDER,
-        MATERIALS,
+        // VRM 0.x pairs material properties with glTF materials by place.
+        MATERIALS.toSorted((a, b) => context.materialIndexMap.get(materials.get(a.name)) - context.materialIndexMap.get(materials.get(b.name))),
       ),
     };
   });
