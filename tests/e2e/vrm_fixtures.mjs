@@ -8,7 +8,6 @@ import { fileURLToPath } from "node:url";
 import { avatarGeometry, EYELID_TARGETS, HAIR_CHAINS, HEAD_COLLIDER, HUMAN_BONES, MATERIALS, TWIST_NODE } from "./vrm_avatar_geometry.mjs";
 import { mtoon1, rollConstraint, springBone1, vrm0, vrm1, vrmAnimation } from "./vrm_extension_json.mjs";
 
-export const VRM_FIXTURE_KINDS = ["vrm1", "vrm0", "vrma-wave", "vrm1-bad-bones", "vrma-no-humanoid", "glb-not-vrma"];
 export const WAVE_CLIP = "Wave";
 export const WAVE_SECONDS = 2;
 
@@ -87,7 +86,7 @@ function avatarDocument(facing) {
     part.targets.forEach((target, index) => {
       lid.addTarget(
         document
-          .createPrimitiveTarget(EYELID_TARGETS[index])
+          .createPrimitiveTarget(EYELID_TARGETS[index].name)
           .setAttribute("POSITION", accessor("VEC3", new Float32Array(target.positions)))
           .setAttribute("NORMAL", accessor("VEC3", new Float32Array(target.normals))),
       );
@@ -95,7 +94,7 @@ function avatarDocument(facing) {
     eyelidMesh.addPrimitive(lid);
   }
   // three.js names morph targets from the mesh's extras.
-  eyelidMesh.setWeights(EYELID_TARGETS.map(() => 0)).setExtras({ targetNames: EYELID_TARGETS });
+  eyelidMesh.setWeights(EYELID_TARGETS.map(() => 0)).setExtras({ targetNames: EYELID_TARGETS.map((target) => target.name) });
   const body = document.createNode("Body").setMesh(bodyMesh).setSkin(skin);
   const eyelids = document.createNode("Eyelids").setMesh(eyelidMesh).setSkin(skin);
   scene.addChild(body).addChild(eyelids);
@@ -166,7 +165,7 @@ const aboutZ = (degrees) => {
 };
 
 // The rig alone (VRM animations stand facing +Z in a T-pose) with a wave of the right arm: the upper arm
-// rises, the forearm swings three times, and the arm comes down again.
+// rises a little, the forearm stands up and swings to and fro, and the arm comes down again.
 function waveDocument() {
   const document = new Document();
   const accessor = accessors(document);
@@ -212,6 +211,7 @@ const documents = {
   // The same waving rig as a plain glTF animation, as a user might pick by mistake.
   "glb-not-vrma": () => ({ document: waveDocument().document, extensions: [] }),
 };
+export const VRM_FIXTURE_KINDS = Object.keys(documents);
 
 /** Writes the fixture of `kind` (one of VRM_FIXTURE_KINDS) to `path`. */
 export async function writeVrmFixture(kind, path) {

@@ -168,7 +168,14 @@ for (const kind of ["vrm1", "vrm0"]) {
     });
     vrm.scene.position.x = 0;
 
-    if (kind === "vrm1") assert.equal(vrm.nodeConstraintManager.constraints.size, 1);
+    // The forearm's twist helper follows half the hand's roll.
+    if (kind === "vrm1") {
+      assert.equal(vrm.nodeConstraintManager.constraints.size, 1);
+      vrm.humanoid.getNormalizedBoneNode("leftHand").rotation.x = 1;
+      vrm.update(1 / 60);
+      const twist = vrm.scene.getObjectByName("leftForearmTwist").quaternion;
+      assert.ok(Math.abs(2 * Math.atan2(twist.x, twist.w) - 0.5) < 0.01, "the twist node rolls half as far as the hand");
+    }
   });
 }
 
