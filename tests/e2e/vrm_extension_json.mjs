@@ -119,14 +119,14 @@ export function rollConstraint(source) {
 }
 
 /**
- * @param {IndexOf} nodeIndex
- * @param {string[]} humanBones  the bones the animation's humanoid names (may be none)
+ * @param {[string, number][]} humanBones  the bone names the animation's humanoid maps to node indices
+ *   (names outside the humanoid's bones only in a broken file)
  * @returns {import("@pixiv/types-vrmc-vrm-animation-1.0").VRMCVRMAnimation}
  */
-export function vrmAnimation(nodeIndex, humanBones) {
+export function vrmAnimation(humanBones) {
   /** @type {import("@pixiv/types-vrmc-vrm-animation-1.0").HumanoidHumanBones} */
   const bones = {};
-  for (const bone of humanBones) bones[/** @type {import("@pixiv/types-vrmc-vrm-1.0").HumanoidHumanBoneName} */ (bone)] = { node: nodeIndex(bone) };
+  for (const [bone, node] of humanBones) bones[/** @type {import("@pixiv/types-vrmc-vrm-1.0").HumanoidHumanBoneName} */ (bone)] = { node };
   return { specVersion: "1.0", humanoid: { humanBones: bones } };
 }
 

@@ -192,10 +192,12 @@ function waveDocument() {
   return { document, nodes };
 }
 
+// `humanBones`: [bone name, node name] pairs of the animation's humanoid.
 function vrmaDocument(humanBones) {
   const { document, nodes } = waveDocument();
   const AnimationExtension = jsonExtension("VRMC_vrm_animation", (context, json) => {
-    json.extensions = { ...json.extensions, VRMC_vrm_animation: vrmAnimation(nodeIndexer(context, nodes), humanBones) };
+    const index = nodeIndexer(context, nodes);
+    json.extensions = { ...json.extensions, VRMC_vrm_animation: vrmAnimation(humanBones.map(([bone, node]) => [bone, index(node)])) };
   });
   document.createExtension(AnimationExtension);
   return { document, extensions: [AnimationExtension] };
@@ -204,10 +206,16 @@ function vrmaDocument(humanBones) {
 const documents = {
   vrm1: () => vrm1Document(),
   vrm0: () => vrm0Document(),
-  "vrma-wave": () => vrmaDocument(HUMAN_BONE_NAMES),
+  "vrma-wave": () => vrmaDocument(HUMAN_BONE_NAMES.map((name) => [name, name])),
   // The left foot names a node past the last one: valid glTF, unusable humanoid.
   "vrm1-bad-bones": () => vrm1Document({ humanBoneNode: (name, index, nodeCount) => (name === "leftFoot" ? nodeCount + 7 : index) }),
-  "vrma-no-humanoid": () => vrmaDocument([]),
+  // Its humanoid names the moving nodes in another rig's words (and case), none of them a humanoid bone.
+  "vrma-no-humanoid": () =>
+    vrmaDocument([
+      ["Hips", "hips"],
+      ["RightArm", "rightUpperArm"],
+      ["RightForeArm", "rightLowerArm"],
+    ]),
   // The same waving rig as a plain glTF animation, as a user might pick by mistake.
   "glb-not-vrma": () => ({ document: waveDocument().document, extensions: [] }),
 };

@@ -225,8 +225,11 @@ test("the broken and foreign kinds differ from the good ones only where they say
 
   const noHumanoid = gltfJson(await fixture("vrma-no-humanoid"));
   assert.ok(noHumanoid.extensionsUsed.includes("VRMC_vrm_animation"));
-  assert.deepEqual(noHumanoid.extensions.VRMC_vrm_animation.humanoid.humanBones, {});
+  const named = Object.entries(noHumanoid.extensions.VRMC_vrm_animation.humanoid.humanBones);
+  assert.ok(named.length > 0 && named.every(([bone, { node }]) => !VRMHumanBoneList.includes(bone) && node < noHumanoid.nodes.length), "only other names, for nodes that exist");
   assert.equal(noHumanoid.animations.length, 1);
+  // Nor can three-vrm's animation loader use it.
+  await assert.rejects(load("vrma-no-humanoid"));
 
   const plain = gltfJson(await fixture("glb-not-vrma"));
   assert.equal(plain.extensionsUsed, undefined);
