@@ -145,7 +145,12 @@ export function vrm0(nodeIndex, humanBones, meshes, chains, collider, materials)
   /** @type {import("@pixiv/types-vrm-0.0").FirstPersonDegreeMap} */
   const degrees = { curve: [0, 0, 0, 1, 1, 1, 1, 0], xRange: 90, yRange: 12 };
   /** @param {string} name @param {import("@pixiv/types-vrm-0.0").BlendShapePresetName} presetName @param {number[]} targets */
-  const blink = (name, presetName, targets) => ({ name, presetName, binds: targets.map((index) => ({ mesh: meshes.eyelidMesh, index, weight: 100 })), isBinary: false });
+  const blink = (name, presetName, targets) => ({
+    name,
+    presetName,
+    binds: targets.map((index) => ({ mesh: meshes.eyelidMesh, index, weight: 100 })),
+    isBinary: false,
+  });
   return {
     exporterVersion: "Lumora3D test fixtures",
     specVersion: "0.0",
@@ -159,7 +164,13 @@ export function vrm0(nodeIndex, humanBones, meshes, chains, collider, materials)
       commercialUssageName: "Disallow",
       licenseName: "CC_BY",
     },
-    humanoid: { humanBones: humanBones.map((bone) => ({ bone: /** @type {import("@pixiv/types-vrm-0.0").HumanoidBoneName} */ (bone), node: nodeIndex(bone), useDefaultValues: true })) },
+    humanoid: {
+      humanBones: humanBones.map((bone) => ({
+        bone: /** @type {import("@pixiv/types-vrm-0.0").HumanoidBoneName} */ (bone),
+        node: nodeIndex(bone),
+        useDefaultValues: true,
+      })),
+    },
     firstPerson: {
       firstPersonBone: nodeIndex("head"),
       firstPersonBoneOffset: { x: 0, y: 0.18, z: 0 },
@@ -187,7 +198,12 @@ export function vrm0(nodeIndex, humanBones, meshes, chains, collider, materials)
           colliderGroups: [0],
         },
       ],
-      colliderGroups: [{ node: nodeIndex("head"), colliders: [{ offset: { x: collider.offset[0], y: collider.offset[1], z: collider.offset[2] }, radius: collider.radius }] }],
+      colliderGroups: [
+        {
+          node: nodeIndex("head"),
+          colliders: [{ offset: { x: collider.offset[0], y: collider.offset[1], z: collider.offset[2] }, radius: collider.radius }],
+        },
+      ],
     },
     materialProperties: materials.map((material) => mtoon0(material)),
   };

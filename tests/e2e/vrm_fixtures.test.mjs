@@ -187,7 +187,9 @@ test("the wave animation retargets onto both avatars and raises the right hand a
     const clip = createVRMAnimationClip(animations[0], vrm);
     assert.ok(Math.abs(clip.duration - WAVE_SECONDS) < 1e-6);
     const bones = clip.tracks.map((track) => track.name.split(".")[0]);
-    for (const bone of ["rightUpperArm", "rightLowerArm"]) assert.ok(bones.includes(vrm.humanoid.getNormalizedBoneNode(bone).name), `${kind}: the clip turns ${bone}`);
+    for (const bone of ["rightUpperArm", "rightLowerArm"]) {
+      assert.ok(bones.includes(vrm.humanoid.getNormalizedBoneNode(bone).name), `${kind}: the clip turns ${bone}`);
+    }
 
     const hands = () => {
       vrm.update(0);
@@ -226,7 +228,8 @@ test("the broken and foreign kinds differ from the good ones only where they say
   const noHumanoid = gltfJson(await fixture("vrma-no-humanoid"));
   assert.ok(noHumanoid.extensionsUsed.includes("VRMC_vrm_animation"));
   const named = Object.entries(noHumanoid.extensions.VRMC_vrm_animation.humanoid.humanBones);
-  assert.ok(named.length > 0 && named.every(([bone, { node }]) => !VRMHumanBoneList.includes(bone) && node < noHumanoid.nodes.length), "only other names, for nodes that exist");
+  assert.ok(named.length > 0, "it names bones");
+  for (const [bone, { node }] of named) assert.ok(!VRMHumanBoneList.includes(bone) && node < noHumanoid.nodes.length, `${bone} is another rig's name for a node that exists`);
   assert.equal(noHumanoid.animations.length, 1);
   // Nor can three-vrm's animation loader use it.
   await assert.rejects(load("vrma-no-humanoid"));
