@@ -61,16 +61,13 @@ async function avatar(kind) {
 }
 
 const worldPosition = (object) => object.getWorldPosition(new THREE.Vector3());
-const settle = (vrm, seconds) => {
-  for (let frame = 0; frame < seconds * 60; frame++) vrm.update(1 / 60);
-};
 
 test("every kind is a glTF the Khronos validator passes, written the same each time", async () => {
   for (const kind of VRM_FIXTURE_KINDS) {
     const bytes = await fixture(kind);
     const report = await validator.validateBytes(new Uint8Array(bytes));
     const errors = report.issues.messages.filter((message) => message.severity === 0).map((message) => `${message.code} at ${message.pointer}`);
-    assert.deepEqual(errors, [], `${kind} has no validation errors`);
+    assert.equal(report.issues.numErrors, 0, `${kind} has validation errors: ${errors.join("; ")}`);
     const again = readFileSync(await writeVrmFixture(kind, join(folder, `${kind}-again.glb`)));
     assert.ok(again.equals(bytes), `${kind} is deterministic`);
   }
@@ -160,7 +157,7 @@ for (const kind of ["vrm1", "vrm0"]) {
       assert.ok(Math.abs(root.x - before[index][0].x - 0.2) < 1e-6);
       assert.ok(end.x - before[index][1].x < 0.15, `${strands[index]} trails behind the head`);
     });
-    settle(vrm, 3);
+    for (let frame = 0; frame < 3 * 60; frame++) vrm.update(1 / 60);
     strandEnds().forEach(([root, end], index) => {
       const hanging = end.clone().sub(root);
       const atRest = before[index][1].clone().sub(before[index][0]);
