@@ -49,6 +49,8 @@ TEST_F(GlbInspectionTest, MinimalModelIsReadyWithItsRecord) {
                                                     {"textures", 0},
                                                     {"animations", 0},
                                                     {"triangles", 1}}},
+                                                  {"clips", Json::array()},
+                                                  {"vrm", nullptr},
                                                   {"requiredExtensions", Json::array()},
                                                   {"usedExtensions", Json::array()},
                                                   {"unsupportedRequiredExtensions", Json::array()},
