@@ -1,12 +1,12 @@
 // One staged figure: finds its model file, loads it (the stage shows the loading indicator
-// meanwhile) and hands it to StagedFigure; a VRM avatar already shown by another figure is loaded
-// again as this figure's own instance.
+// meanwhile) and hands it to StagedFigure; a VRM avatar is loaded once more for each further place
+// of the stage that shows it (see vrmInstanceUrl).
 
 import { StagedFigure } from "./StagedFigure";
 import { useFigureFileHeld, useGltf } from "../../figureScene/gltfCache";
 import { useFigureModelUrl } from "../../figureScene/modelUrls";
 import { vrmOfFile } from "../../figureScene/vrm/tolerantVrmPlugin";
-import { useVrmInstanceUrl } from "../../figureScene/vrm/vrmInstances";
+import { vrmInstanceUrl } from "../../figureScene/vrm/logic";
 import type { DisplayConfig, DisplayFigure } from "../../catalogue";
 import { useSettingsStore } from "../../state";
 import { withLoadNonce } from "../../figureScene/logic";
@@ -18,9 +18,11 @@ export interface FigureModelProps {
   modelOffsetY: number;
   /** The effective display configuration. */
   config: DisplayConfig;
+  /** The figure's place on the stage (0 for the first or only one). */
+  place: number;
 }
 
-export function FigureModel({ figure, figureScale, modelOffsetY, config }: FigureModelProps) {
+export function FigureModel({ figure, figureScale, modelOffsetY, config, place }: FigureModelProps) {
   const loadNonce = useSettingsStore((state) => state.modelLoadNonce);
   const url = useFigureModelUrl(figure, loadNonce);
   if (url === null) return null;
@@ -32,6 +34,7 @@ export function FigureModel({ figure, figureScale, modelOffsetY, config }: Figur
       figureScale={figureScale}
       modelOffsetY={modelOffsetY}
       config={config}
+      place={place}
     />
   );
 }
@@ -46,7 +49,7 @@ function LoadedFigure(props: LoadedFigureProps) {
   const gltf = useGltf(url, loadNonce);
   useFigureFileHeld(url, gltf);
   const vrm = vrmOfFile(gltf);
-  const instanceUrl = useVrmInstanceUrl(url, vrm !== null);
-  if (instanceUrl !== url) return <LoadedFigure {...props} url={instanceUrl} />;
+  // The instance of a further place is loaded under its own address, which is then the first place's.
+  if (vrm !== null && props.place !== 0) return <LoadedFigure {...props} url={vrmInstanceUrl(url, props.place)} place={0} />;
   return <StagedFigure gltf={gltf} vrm={vrm} {...props} />;
 }

@@ -17,6 +17,7 @@ import {
   HEAD_AHEAD,
   headArrived,
   headTurnToward,
+  jointSwingPixels,
   SPRING_MAX_STEP_S,
   springsSettled,
   springSwayPixels,
@@ -61,8 +62,13 @@ export class AvatarLife {
   private readonly breathPhase: number;
   private readonly flipped: boolean;
   private readonly lookTarget = new Object3D();
-  /** The springs' frame of reference, moved to make them feel a move of the window. */
+  /**
+   * The springs' frame of reference: it goes where the figure stands, so that the idle bob and a new
+   * place on the stage do not swing them (a turn of the figure still does), and moves by `sway` more
+   * to make them feel a move of the window.
+   */
   private readonly springCenter = new Object3D();
+  private readonly sway = new Vector3();
   private readonly joints: VRMSpringBoneJoint[];
   private readonly lastJointTurns: Quaternion[];
   private drawnBreath = 0;
@@ -123,8 +129,7 @@ export class AvatarLife {
     // own move the other way would leave them behind.
     const right = scratch.a.set(1, 0, 0).applyQuaternion(camera.quaternion).multiplyScalar(-sway.x * this.unitsPerPixel);
     const up = scratch.b.set(0, 1, 0).applyQuaternion(camera.quaternion).multiplyScalar(sway.y * this.unitsPerPixel);
-    this.springCenter.position.add(right).add(up);
-    this.springCenter.updateMatrixWorld();
+    this.sway.add(right).add(up);
     this.stillFrames = 0;
   }
 
@@ -139,18 +144,25 @@ export class AvatarLife {
     if (!idlePlaying) applyVrmPose(vrm, { breath, headYaw: this.head.yaw, headPitch: this.head.pitch, flipped: this.flipped });
     const shut = this.eyesShut(seconds);
     vrm.expressionManager?.setValue("blink", shut ? 1 : 0);
+    this.placeSpringCenter();
     vrm.update(Math.min(delta, SPRING_MAX_STEP_S));
 
     this.drawnBreath = breath;
     this.drawnShut = shut;
     this.measureBreathSwing(camera, size);
-    this.stillFrames = stillFramesAfter(this.stillFrames, this.largestJointTurn());
+    this.stillFrames = stillFramesAfter(this.stillFrames, this.largestJointSwingPixels());
     return { springs: !springsSettled(this.stillFrames), head: !headArrived(this.head, goal) };
   }
 
   /** Counts the springs as moving again, e.g. after a drag of the figure. */
   stirSprings(): void {
     this.stillFrames = 0;
+  }
+
+  private placeSpringCenter(): void {
+    const figure = this.vrm.scene.parent ?? this.vrm.scene;
+    figure.getWorldPosition(this.springCenter.position).add(this.sway);
+    this.springCenter.updateMatrixWorld();
   }
 
   private headGoal(): HeadTurn {
@@ -174,11 +186,14 @@ export class AvatarLife {
     this.swingPixels = swing * perUnit;
   }
 
-  private largestJointTurn(): number {
+  private largestJointSwingPixels(): number {
+    const perUnit = this.unitsPerPixel > 0 ? 1 / this.unitsPerPixel : 0;
     let largest = 0;
     this.joints.forEach((joint, i) => {
       const last = this.lastJointTurns[i]!;
-      largest = Math.max(largest, last.angleTo(joint.bone.quaternion));
+      const from = joint.bone.getWorldPosition(scratch.a);
+      const length = joint.child === null ? 0 : joint.child.getWorldPosition(scratch.b).distanceTo(from);
+      largest = Math.max(largest, jointSwingPixels(last.angleTo(joint.bone.quaternion), length * perUnit));
       last.copy(joint.bone.quaternion);
     });
     return largest;

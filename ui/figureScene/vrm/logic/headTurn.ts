@@ -4,8 +4,8 @@
 export const HEAD_TURN_LIMIT = (12 * Math.PI) / 180;
 /** Time constant of the head's easing, in seconds. */
 export const HEAD_EASE_S = 0.25;
-/** Below this the head is taken as arrived (radians). */
-export const HEAD_SETTLED = 0.002;
+/** Below this the head is taken as arrived (radians, about half a degree, which the bob's lift stays under). */
+export const HEAD_SETTLED = 0.01;
 
 export interface HeadTurn {
   yaw: number;

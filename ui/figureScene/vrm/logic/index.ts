@@ -3,3 +3,4 @@ export * from "./breathing";
 export * from "./headTurn";
 export * from "./restPose";
 export * from "./springRest";
+export * from "./vrmInstance";

@@ -8,8 +8,8 @@ export const ARM_LOWERING = (70 * Math.PI) / 180;
 /** How far the forearms bend forward at the elbow (12°). */
 export const ELBOW_BEND = (12 * Math.PI) / 180;
 /** Chest pitch and shoulder lift at the top of a breath, in radians. */
-export const BREATH_CHEST_PITCH = 0.018;
-export const BREATH_SHOULDER_LIFT = 0.03;
+export const BREATH_CHEST_PITCH = 0.012;
+export const BREATH_SHOULDER_LIFT = 0.015;
 
 /** Euler XYZ angles, in radians, of one normalized bone. */
 export type BoneRotation = readonly [x: number, y: number, z: number];

@@ -1,13 +1,19 @@
 import { describe, expect, it } from "vitest";
-import { SPRING_STILL_ANGLE, SPRING_SWAY_MAX_PIXELS, springsSettled, springSwayPixels, stillFramesAfter } from "./springRest";
+import { jointSwingPixels, SPRING_STILL_PIXELS, SPRING_SWAY_MAX_PIXELS, springsSettled, springSwayPixels, stillFramesAfter } from "./springRest";
 
 describe("springRest", () => {
   it("settles only after several still frames in a row", () => {
     let still = 0;
-    const turns = [0.05, 0.01, 0.0001, 0.0001, 0.02, 0, 0, 0, 0, 0, 0, 0];
-    const settledAfter = turns.map((turn) => springsSettled((still = stillFramesAfter(still, turn))));
-    expect(settledAfter.indexOf(true)).toBe(turns.length - 2);
-    expect(stillFramesAfter(3, SPRING_STILL_ANGLE)).toBe(0);
+    const swings = [5, 1, 0.01, 0.01, 2, 0, 0, 0, 0, 0, 0, 0];
+    const settledAfter = swings.map((swing) => springsSettled((still = stillFramesAfter(still, swing))));
+    expect(settledAfter.indexOf(true)).toBe(swings.length - 2);
+    expect(stillFramesAfter(3, SPRING_STILL_PIXELS)).toBe(0);
+  });
+
+  it("measures a joint's swing as the chord its end draws", () => {
+    expect(jointSwingPixels(Math.PI / 3, 30)).toBeCloseTo(30, 9);
+    expect(jointSwingPixels(-0.001, 40)).toBeCloseTo(0.04, 5);
+    expect(jointSwingPixels(0.3, 0)).toBe(0);
   });
 
   it.each([

@@ -1,16 +1,23 @@
 // Whether an avatar's spring bones (hair, clothes) are still moving: they are drawn while they
-// move and until they have stayed still for a few frames, so a swing is not cut short.
+// visibly swing and until they have stayed still for a few frames, so a swing is not cut short. A
+// joint's swing is its own turn (against its parent) times its length on the screen: the hair lags a
+// breath's step by less than the step itself, under half a pixel, while a swing after a drag is many.
 
-/** A joint that turned less than this since the last frame (radians) is still. */
-export const SPRING_STILL_ANGLE = 0.0015;
+/** A joint whose own turn since the last frame moved its end by less than this many CSS pixels is still. */
+export const SPRING_STILL_PIXELS = 0.5;
 /** Frames in a row of stillness after which the springs are taken as settled. */
 export const SPRING_STILL_FRAMES = 6;
 /** The longest step the springs are simulated by at once, so a long pause between frames does not throw them. */
 export const SPRING_MAX_STEP_S = 1 / 20;
 
-/** The count of still frames after a frame in which the joints turned by at most `largestTurn`. */
-export function stillFramesAfter(stillFrames: number, largestTurn: number): number {
-  return largestTurn < SPRING_STILL_ANGLE ? stillFrames + 1 : 0;
+/** How far, in CSS pixels, a joint `lengthPixels` long on the screen moved its end by turning `turn` radians. */
+export function jointSwingPixels(turn: number, lengthPixels: number): number {
+  return 2 * Math.sin(Math.min(Math.abs(turn), Math.PI) / 2) * lengthPixels;
+}
+
+/** The count of still frames after a frame in which the joints' ends moved by at most `largestSwingPixels`. */
+export function stillFramesAfter(stillFrames: number, largestSwingPixels: number): number {
+  return largestSwingPixels < SPRING_STILL_PIXELS ? stillFrames + 1 : 0;
 }
 
 export function springsSettled(stillFrames: number): boolean {
