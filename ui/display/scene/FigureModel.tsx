@@ -84,7 +84,7 @@ function LoadedFigure({ url, loadNonce, figure, figureScale, modelOffsetY, confi
   const prepared = useMemo(() => prepareFigureModel(deepCopy(gltf.scene), config), [gltf.scene, materialKey]);
 
   useFigureFileHeld(url, gltf);
-  useFigureClips(prepared.object, gltf.animations, figure);
+  useFigureClips(prepared.object, gltf.animations, figure, null);
 
   useEffect(() => {
     cancelMaterialDisposal(prepared.object);

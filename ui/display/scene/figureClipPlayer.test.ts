@@ -52,7 +52,7 @@ function stagedFigure(sourceKind: "custom" | "bundled") {
   const box = root.getObjectByName("Box") as Object3D;
   const onEnd = vi.fn();
   const names = chooseFigureClips({ sourceKind, animations: {} }, gltf.animations.map((clip) => clip.name));
-  const player = new FigureClipPlayer(root, gltf.animations, names, onEnd);
+  const player = new FigureClipPlayer({ root, clips: gltf.animations }, null, names, onEnd);
   return { box, onEnd, player };
 }
 
