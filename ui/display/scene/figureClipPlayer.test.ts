@@ -1,6 +1,15 @@
 // @vitest-environment jsdom
+/// <reference types="node" />
 // A custom figure's GLB with two clips, written and read back with three's own exporter and loader:
-// a box whose "Idle" clip stretches it upwards and whose "Jump" clip lifts it once.
+// a box whose "Idle" clip stretches it upwards and whose "Jump" clip lifts it once. And the test
+// avatar with its waving VRM animation as the end-to-end tests write them, retargeted as the display
+// does it.
+import { VRMLoaderPlugin, type VRM } from "@pixiv/three-vrm";
+import { VRMAnimationLoaderPlugin, type VRMAnimation } from "@pixiv/three-vrm-animation";
+import { execFileSync } from "node:child_process";
+import { mkdtempSync, readFileSync, rmSync } from "node:fs";
+import { tmpdir } from "node:os";
+import { join } from "node:path";
 import {
   AnimationClip,
   BoxGeometry,
@@ -9,6 +18,7 @@ import {
   NumberKeyframeTrack,
   Object3D,
   Scene,
+  Vector3,
   VectorKeyframeTrack,
 } from "three";
 import { GLTFExporter } from "three/addons/exporters/GLTFExporter.js";
@@ -16,7 +26,8 @@ import { GLTFLoader, type GLTF } from "three/addons/loaders/GLTFLoader.js";
 import { clone as deepCopy } from "three/addons/utils/SkeletonUtils.js";
 import { beforeAll, describe, expect, it, vi } from "vitest";
 import { FigureClipPlayer } from "./figureClipPlayer";
-import { chooseFigureClips } from "../logic";
+import { retargetMotion } from "../../figureScene/vrm/motionClips";
+import { chooseFigureClips, motionReference } from "../logic";
 
 const IDLE_HEIGHT = 1.4;
 const JUMP_HEIGHT = 1;
@@ -88,6 +99,70 @@ describe("a custom figure with clips", () => {
     play(player, 1);
     expect(box.scale.y).toBe(1);
     expect(player.react()).toBe(false);
+    player.dispose();
+  });
+});
+
+const FIXTURES = join(__dirname, "../../../tests/e2e/vrm_fixtures.mjs");
+
+/** The fixture of `kind`, written by the fixtures' own command and parsed by a loader with `plugin`. */
+function parsedFixture(kind: string, plugin: "vrm" | "vrma"): Promise<GLTF> {
+  const folder = mkdtempSync(join(tmpdir(), "lumora-vrm-"));
+  try {
+    const file = join(folder, kind);
+    execFileSync(process.execPath, [FIXTURES, kind, file]);
+    // Copied into this realm's buffer, which the loader tells from a text by its type.
+    const bytes = new Uint8Array(readFileSync(file)).buffer;
+    const loader = new GLTFLoader().register((parser) => (plugin === "vrm" ? new VRMLoaderPlugin(parser) : new VRMAnimationLoaderPlugin(parser)));
+    return new Promise<GLTF>((resolve, reject) => loader.parse(bytes, "", resolve, reject));
+  } finally {
+    rmSync(folder, { recursive: true, force: true });
+  }
+}
+
+describe("a VRM figure whose click plays an added motion", () => {
+  const WAVE = motionReference("wave");
+  let vrm: VRM;
+  let wave: VRMAnimation;
+
+  beforeAll(async () => {
+    vrm = (await parsedFixture("vrm1", "vrm")).userData.vrm as VRM;
+    wave = ((await parsedFixture("vrma-wave", "vrma")).userData.vrmAnimations as VRMAnimation[])[0]!;
+  });
+
+  /** Frames of 1/60 s as the display runs them: the clips, then the avatar copying its normalized pose. */
+  function run(player: FigureClipPlayer, seconds: number): void {
+    for (let t = 0; t < seconds; t += 1 / 60) {
+      player.update(1 / 60);
+      vrm.update(1 / 60);
+    }
+  }
+
+  const handHeight = (side: "left" | "right") => vrm.humanoid.getRawBoneNode(`${side}Hand`)!.getWorldPosition(new Vector3()).y;
+
+  it("raises the right arm above the shoulders while the wave plays, then lowers it to where it stood", () => {
+    // The avatar stands with its arms lowered from the T-pose, as the display poses it.
+    vrm.humanoid.getNormalizedBoneNode("rightUpperArm")!.rotation.z = 1.2;
+    vrm.humanoid.getNormalizedBoneNode("leftUpperArm")!.rotation.z = -1.2;
+    const onEnd = vi.fn();
+    const clip = retargetMotion(wave, vrm, WAVE);
+    const player = new FigureClipPlayer({ root: vrm.scene, clips: [] }, { root: vrm.scene, clips: [clip] }, { react: WAVE }, onEnd);
+    player.startIdle();
+    run(player, 0.5);
+    const rest = { right: handHeight("right"), left: handHeight("left") };
+    const shoulders = vrm.humanoid.getRawBoneNode("rightUpperArm")!.getWorldPosition(new Vector3()).y;
+    expect(rest.right).toBeLessThan(shoulders - 0.1);
+
+    expect(player.react()).toBe(true);
+    run(player, 1);
+    expect(handHeight("right")).toBeGreaterThan(shoulders + 0.05);
+    expect(handHeight("left")).toBeCloseTo(rest.left, 5);
+    expect(onEnd).not.toHaveBeenCalled();
+
+    run(player, 1.1);
+    expect(onEnd).toHaveBeenCalledTimes(1);
+    run(player, 1);
+    expect(handHeight("right")).toBeCloseTo(rest.right, 3);
     player.dispose();
   });
 });
