@@ -1,15 +1,10 @@
 // @vitest-environment jsdom
-/// <reference types="node" />
 // A custom figure's GLB with two clips, written and read back with three's own exporter and loader:
 // a box whose "Idle" clip stretches it upwards and whose "Jump" clip lifts it once. And the test
 // avatar with its waving VRM animation as the end-to-end tests write them, retargeted as the display
 // does it.
-import { VRMLoaderPlugin, type VRM } from "@pixiv/three-vrm";
-import { VRMAnimationLoaderPlugin, type VRMAnimation } from "@pixiv/three-vrm-animation";
-import { execFileSync } from "node:child_process";
-import { mkdtempSync, readFileSync, rmSync } from "node:fs";
-import { tmpdir } from "node:os";
-import { join } from "node:path";
+import type { VRM } from "@pixiv/three-vrm";
+import type { VRMAnimation } from "@pixiv/three-vrm-animation";
 import {
   AnimationClip,
   BoxGeometry,
@@ -26,6 +21,7 @@ import { GLTFLoader, type GLTF } from "three/addons/loaders/GLTFLoader.js";
 import { clone as deepCopy } from "three/addons/utils/SkeletonUtils.js";
 import { beforeAll, describe, expect, it, vi } from "vitest";
 import { FigureClipPlayer } from "./figureClipPlayer";
+import { parsedVrm, parsedVrmAnimation } from "./vrmTestFixtures";
 import { retargetMotion } from "../../figureScene/vrm/motionClips";
 import { chooseFigureClips, motionReference } from "../logic";
 
@@ -103,31 +99,14 @@ describe("a custom figure with clips", () => {
   });
 });
 
-const FIXTURES = join(__dirname, "../../../tests/e2e/vrm_fixtures.mjs");
-
-/** The fixture of `kind`, written by the fixtures' own command and parsed by a loader with `plugin`. */
-function parsedFixture(kind: string, plugin: "vrm" | "vrma"): Promise<GLTF> {
-  const folder = mkdtempSync(join(tmpdir(), "lumora-vrm-"));
-  try {
-    const file = join(folder, kind);
-    execFileSync(process.execPath, [FIXTURES, kind, file]);
-    // Copied into this realm's buffer, which the loader tells from a text by its type.
-    const bytes = new Uint8Array(readFileSync(file)).buffer;
-    const loader = new GLTFLoader().register((parser) => (plugin === "vrm" ? new VRMLoaderPlugin(parser) : new VRMAnimationLoaderPlugin(parser)));
-    return new Promise<GLTF>((resolve, reject) => loader.parse(bytes, "", resolve, reject));
-  } finally {
-    rmSync(folder, { recursive: true, force: true });
-  }
-}
-
 describe("a VRM figure whose click plays an added motion", () => {
   const WAVE = motionReference("wave");
   let vrm: VRM;
   let wave: VRMAnimation;
 
   beforeAll(async () => {
-    vrm = (await parsedFixture("vrm1", "vrm")).userData.vrm as VRM;
-    wave = ((await parsedFixture("vrma-wave", "vrma")).userData.vrmAnimations as VRMAnimation[])[0]!;
+    vrm = await parsedVrm("vrm1");
+    wave = await parsedVrmAnimation("vrma-wave");
   });
 
   /** Frames of 1/60 s as the display runs them: the clips, then the avatar copying its normalized pose. */
