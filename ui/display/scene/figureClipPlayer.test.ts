@@ -140,7 +140,10 @@ describe("a VRM figure whose click plays an added motion", () => {
 
     run(player, 1.1);
     expect(onEnd).toHaveBeenCalledTimes(1);
+    // The avatar's own pose waits until the held last frame has faded out.
+    expect(player.reactionShown).toBe(true);
     run(player, 1);
+    expect(player.reactionShown).toBe(false);
     expect(handHeight("right")).toBeCloseTo(rest.right, 3);
     player.dispose();
   });

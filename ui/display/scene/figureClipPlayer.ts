@@ -67,6 +67,11 @@ export class FigureClipPlayer {
     return this.reactionPlaying;
   }
 
+  /** True from the start of a reaction until its held last frame has faded out. */
+  get reactionShown(): boolean {
+    return this.reactionPlaying || (this.reaction?.getEffectiveWeight() ?? 0) > 0;
+  }
+
   /** Advances the clips by `delta` seconds. */
   update(delta: number): void {
     this.mixer.update(delta);

@@ -5,7 +5,7 @@
 
 import type { VRM } from "@pixiv/three-vrm";
 import { useFrame } from "@react-three/fiber";
-import { useEffect, useRef } from "react";
+import { useEffect, useRef, useState } from "react";
 import type { AnimationClip, Object3D } from "three";
 import { FigureClipPlayer } from "./figureClipPlayer";
 import { followInteractions, reactionPlayed } from "./figureReactions";
@@ -17,9 +17,18 @@ import { useSettingsStore } from "../../state";
 import { chooseFigureClips, motionIdOf } from "../logic";
 
 export interface FigureClipsState {
-  /** Whether an idle clip (the model's own or a motion) moves the figure now. */
+  /**
+   * Whether a clip moves the figure now: its idle clip (the model's own or a motion), or a reaction
+   * until it has faded out. An avatar's own breathing pose would overwrite the bones they turn.
+   */
   idlePlaying: boolean;
 }
+
+/**
+ * The clips turn an avatar's normalized bones before the avatar's update (VrmLife's, at the default
+ * priority) carries them to its own bones in the same frame.
+ */
+const BEFORE_AVATAR_UPDATE = -1;
 
 /** `vrm` is the figure's avatar, null for a plain glTF figure. */
 export function useFigureClips(
@@ -36,8 +45,10 @@ export function useFigureClips(
     clips.map((clip) => clip.name),
     motions.states,
   );
-  // A figure's own idle clip moves it all the time; a reaction runs within the interaction.
-  useMotionDemand(idle !== undefined ? "ambient" : null);
+  const [reactionShown, setReactionShown] = useState(false);
+  // A figure's idle clip moves it all the time; a reaction runs within the interaction, and its held
+  // last frame fades out after it.
+  useMotionDemand(idle !== undefined || reactionShown ? "ambient" : null);
 
   const fallbackKey = JSON.stringify(fallbacks);
   useEffect(() => {
@@ -61,6 +72,10 @@ export function useFigureClips(
     };
   }, [object, clips, motions.source, idle, react]);
 
-  useFrame((_, delta) => player.current?.update(delta));
-  return { idlePlaying: idle !== undefined };
+  useFrame((_, delta) => {
+    if (player.current === null) return;
+    player.current.update(delta);
+    if (player.current.reactionShown !== reactionShown) setReactionShown(player.current.reactionShown);
+  }, BEFORE_AVATAR_UPDATE);
+  return { idlePlaying: idle !== undefined || reactionShown };
 }
