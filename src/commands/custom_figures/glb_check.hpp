@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "commands/custom_figures/vrm_facts.hpp"
 #include "support/file_descriptor.hpp"
 #include "support/json.hpp"
 #include "support/result.hpp"
@@ -18,6 +19,9 @@ inline constexpr uint64_t kMaxCustomModelBytes = 209715200;   // 200 MiB: larger
 inline constexpr uint64_t kConfirmModelBytes = 157286400;     // 150 MiB: larger files need confirmation
 inline constexpr uint64_t kRecommendedModelBytes = 83886080;  // 80 MiB: larger files are discouraged
 inline constexpr uint64_t kMaxGlbJsonChunkBytes = 33554432;   // 32 MiB: largest JSON chunk read
+
+// A model must have something to show; a VRM animation (.vrma) carries only a rig and its clips.
+inline constexpr std::string_view kNoMeshesFinding = "GLB contains no meshes";
 
 // In order of severity; written as the lower-case word.
 enum class Classification { Ready, Warning, Unsupported, Invalid };
@@ -41,6 +45,10 @@ struct CustomGlbInspection {
   std::optional<std::string> asset_version;
   std::optional<std::string> generator;
   std::optional<GlbCounts> counts;  // absent when the JSON document was never reached
+  // The animations' names in file order, an unnamed one named as three.js names it: `animation_<index>`.
+  std::vector<std::string> clips;
+  std::optional<VrmFacts> vrm;  // absent for a plain glTF model and for VRM data that cannot be used
+  std::optional<VrmAnimationFacts> vrm_animation;  // for a VRM animation (.vrma); not in the record
   std::vector<std::string> required_extensions;
   std::vector<std::string> used_extensions;
   std::vector<std::string> unsupported_required_extensions;

@@ -25,16 +25,18 @@ namespace lumora::custom_figures {
 namespace fs = std::filesystem;
 namespace {
 
-// A model's file is chosen by its name's extension, before anything is opened or written.
-Result<void> require_glb_name(const fs::path& name) {
-  if (lower_case_extension(name) != "glb") return fail("Select a .glb file");
+// A model's file is chosen by its name's extension, before anything is opened or written. A VRM avatar is
+// a GLB by another name; it is stored as `model.glb` like any other.
+Result<void> require_model_name(const fs::path& name) {
+  const auto extension = lower_case_extension(name);
+  if (extension != "glb" && extension != "vrm") return fail("Select a .glb or .vrm file");
   return {};
 }
 
 // The source: the extension first, without touching the path, then the file, opened once (what is
 // checked is what was opened, whatever happens to the path meanwhile).
 Result<FileDescriptor> open_source(const fs::path& source_path) {
-  if (auto named = require_glb_name(source_path); !named) return fail(named.error());
+  if (auto named = require_model_name(source_path); !named) return fail(named.error());
   return open_regular_file(source_path, "Selected path is not a file");
 }
 
@@ -112,14 +114,17 @@ Result<StagingArea> StagingArea::create(const runtime::CommandContext& context) 
 }
 
 Json PreparedImport::to_json() const {
-  return {{"operationId", operation_id},
-          {"proposedId", proposed_id},
-          {"sourceFileName", source_file_name},
-          {"bytes", bytes},
-          {"sha256", sha256},
-          {"importedAt", imported_at},
-          {"inspection", inspection},
-          {"packageThumbnailFile", package_thumbnail_file ? Json(*package_thumbnail_file) : Json(nullptr)}};
+  Json json = {
+      {"operationId", operation_id},
+      {"proposedId", proposed_id},
+      {"sourceFileName", source_file_name},
+      {"bytes", bytes},
+      {"sha256", sha256},
+      {"importedAt", imported_at},
+      {"inspection", inspection},
+      {"packageThumbnailFile", package_thumbnail_file ? Json(*package_thumbnail_file) : Json(nullptr)}};
+  if (!package_motions.empty()) json["packageMotions"] = motions_to_json(package_motions);
+  return json;
 }
 
 Result<PreparedImport> PreparedImport::from_json(const Json& json) {
@@ -143,6 +148,9 @@ Result<PreparedImport> PreparedImport::from_json(const Json& json) {
   auto thumbnail = members->optional<std::string>("packageThumbnailFile");
   if (!thumbnail) return fail(thumbnail.error());
   prepared.package_thumbnail_file = std::move(*thumbnail);
+  auto motions = read_motions(*members, "packageMotions");
+  if (!motions) return fail(motions.error());
+  prepared.package_motions = std::move(*motions);
   return prepared;
 }
 
@@ -150,7 +158,8 @@ Result<Json> finish_staged_import(StagingArea& staging, const CustomGlbInspectio
                                   std::string source_file_name, std::string sha256,
                                   std::optional<std::string> package_thumbnail_file,
                                   const runtime::CommandContext& context,
-                                  const ImportSuggestions& suggestions) {
+                                  const ImportSuggestions& suggestions,
+                                  std::vector<CustomFigureMotion> package_motions) {
   const PreparedImport prepared{.operation_id = staging.operation_id(),
                                 .proposed_id = staging.proposed_id(),
                                 .source_file_name = std::move(source_file_name),
@@ -158,7 +167,8 @@ Result<Json> finish_staged_import(StagingArea& staging, const CustomGlbInspectio
                                 .sha256 = std::move(sha256),
                                 .imported_at = now_timestamp(context),
                                 .inspection = inspection.to_json(),
-                                .package_thumbnail_file = std::move(package_thumbnail_file)};
+                                .package_thumbnail_file = std::move(package_thumbnail_file),
+                                .package_motions = std::move(package_motions)};
   if (auto written = write_json_atomically(staging.dir() / "prepared.json", prepared.to_json()); !written) {
     return fail(written.error());
   }
@@ -223,7 +233,7 @@ ModelUpload::ModelUpload(StagingArea staging, HashingFileWriter writer, std::str
 
 Result<ModelUpload> ModelUpload::begin(const runtime::CommandContext& context, std::string source_file_name,
                                        uint64_t announced_bytes) {
-  if (auto named = require_glb_name(source_file_name); !named) return fail(named.error());
+  if (auto named = require_model_name(source_file_name); !named) return fail(named.error());
   if (announced_bytes > kMaxCustomModelBytes)
     return fail(kNotImportable + larger_than_text(kMaxCustomModelBytes));
   auto staging = StagingArea::create(context);
@@ -290,7 +300,8 @@ Result<Json> save_custom_figure_metadata(const runtime::ArgReader& args, runtime
                                   .imported_at = prepared->imported_at,
                                   .updated_at = now_timestamp(context),
                                   .display_config = std::move(metadata->display_config),
-                                  .thumbnail_file = prepared->package_thumbnail_file};
+                                  .thumbnail_file = prepared->package_thumbnail_file,
+                                  .motions = prepared->package_motions};
   const Json json_record = record.to_json();
   if (auto written = write_json_atomically(staging_dir / "figure.json", json_record); !written) {
     return fail(written.error());

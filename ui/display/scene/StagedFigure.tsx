@@ -14,7 +14,7 @@ import { holdShownMaterials, prepareShownFigure } from "../../figureScene/prepar
 import { setPictureBob, SETTLE_FRAMES, useSceneMotion } from "../../figureScene/sceneMotion";
 import type { DisplayConfig, DisplayFigure } from "../../catalogue";
 import { useSettingsStore } from "../../state";
-import { chooseFigureClips, IDLE_BOB_HEIGHT, idleBobAt } from "../logic";
+import { IDLE_BOB_HEIGHT, idleBobAt } from "../logic";
 import { BASE_TOP_Y, displayConfigValues, FIT_BOUNDS_KEY, preparationKey, STANDING_CLEARANCE } from "../../figureScene/logic";
 
 /** A performance mark at the first frame that shows a figure, which the start-up measurement reads. */
@@ -54,9 +54,7 @@ export function StagedFigure({ gltf, vrm, figure, figureScale, modelOffsetY, con
   const materialKey = preparationKey(config);
   const prepared = useMemo(() => prepareShownFigure(gltf, config), [gltf, materialKey]);
 
-  useFigureClips(prepared.object, gltf.animations, figure);
-  const { idle } = chooseFigureClips(figure, gltf.animations.map((clip) => clip.name));
-  const idlePlaying = gltf.animations.some((clip) => clip.name === idle);
+  const { idlePlaying } = useFigureClips(prepared.object, gltf.animations, figure, prepared.vrm);
 
   useEffect(() => {
     const release = holdShownMaterials(prepared);
