@@ -3,13 +3,15 @@ manager and a compositor (as its tests run it): the time from start to each docu
 first drawn figure; the RSS and PSS of its whole process tree (the program, its web process and its
 network process) with both windows open; the processor time of the tree (percent of one core over 20 s)
 with only the display case showing, in each state a user leaves it in (click-through off and on among
-them); and the tree's PSS with both
-windows open after 50 figure changes.
+them; a VRM avatar, the test avatar imported as a custom figure, at rest beside the GLB figure, alone
+and six in the showcase); and the tree's PSS with both windows open after 50 figure changes.
 Usage: desktop_footprint.py <path of lumora3d>"""
 
 import json
 import os
+import subprocess
 import sys
+import tempfile
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "desktop"))
@@ -94,8 +96,34 @@ def change_settings(program, changes=None, figure=None, taken_by="pet"):
     wanted = dict(changes or {}, **({"currentPetId": figure} if figure else {}))
     wait_until(lambda: program.evaluate(taken_by, """
       const state = window.__lumoraTest.settings.getState();
-      return Object.entries(WANTED).every(([key, value]) => state[key] === value);
+      return Object.entries(WANTED).every(([key, value]) => JSON.stringify(state[key]) === JSON.stringify(value));
     """.replace("WANTED", json.dumps(wanted))), what=f"the {taken_by} window to take {wanted}")
+
+
+REPO_ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
+NODE = os.path.join(REPO_ROOT, "build", "node", "bin", "node")
+
+
+def import_vrm_figures(program, folder, kinds):
+    """Writes the test avatar of each of `kinds` (see tests/e2e/vrm_fixtures.mjs) and imports it as a
+    custom figure through the commands the import wizard calls; the new figures' ids, once the control
+    panel's catalogue knows them."""
+    ids = []
+    for index, kind in enumerate(kinds):
+        source = os.path.join(folder, f"avatar-{index}.glb")
+        subprocess.run([NODE, os.path.join(REPO_ROOT, "tests", "e2e", "vrm_fixtures.mjs"), kind, source], check=True)
+        staged = program.invoke("main", "import_custom_model", {"sourcePath": source})
+        if not staged.get("ok"):
+            raise RuntimeError(f"importing the {kind} avatar failed: {staged.get('error')}")
+        saved = program.invoke("main", "save_custom_figure_metadata", {
+            "operationId": staged["result"]["operationId"], "name": f"Avatar {index + 1}", "description": "", "displayConfig": {}})
+        if not saved.get("ok"):
+            raise RuntimeError(f"saving the {kind} avatar failed: {saved.get('error')}")
+        ids.append(saved["result"]["id"])
+    wait_until(lambda: program.evaluate("main", """
+      return IDS.every((id) => window.__lumoraTest.catalogue.displayFigureById(id) !== undefined);
+    """.replace("IDS", json.dumps(ids))), what="the control panel to know the imported avatars")
+    return ids
 
 
 def scene_frames(program):
@@ -171,10 +199,23 @@ def main():
             defaults[budget] = measure(f'defaults (auto-rotation and effects on) under "{budget}"',
                                        {"autoRotate": True, "displayEffectEnabled": True, "displayFrameBudget": budget})
         turning_through = click_through_cost('defaults under "balanced"', {"displayFrameBudget": "balanced"})
-        measure("showcase at rest (auto-rotation and effects off)",
-                {"autoRotate": False, "displayEffectEnabled": False, "displayFrameBudget": "balanced",
-                 "displayMode": "showcase"})
+        showcase_rest = {"autoRotate": False, "displayEffectEnabled": False, "displayFrameBudget": "balanced",
+                         "displayMode": "showcase"}
+        measure("showcase at rest (auto-rotation and effects off)", showcase_rest)
         change_settings(program, {"displayMode": "single"})
+
+        # The same states with VRM avatars: one as the figure shown, then six side by side.
+        with tempfile.TemporaryDirectory(prefix="lumora-bench-vrm-") as folder:
+            avatars = import_vrm_figures(program, folder, ["vrm1", "vrm0"] * 3)
+        glb_at_rest = measure("GLB figure at rest (auto-rotation and effects off)",
+                              {"autoRotate": False, "displayEffectEnabled": False, "displayFrameBudget": "balanced"})
+        change_settings(program, figure=avatars[0])
+        vrm_at_rest = measure("VRM figure at rest, same conditions")
+        vrm_showcase = measure("showcase of six VRM figures at rest, balanced",
+                               dict(showcase_rest, showcasePetIds=avatars))
+        change_settings(program, {"displayMode": "single"}, figure=BUNDLED_FIGURES[0])
+        print(f"  a VRM figure at rest costs {vrm_at_rest - glb_at_rest:+.1f} % of one core more than a GLB figure; "
+              f"six in the showcase {vrm_showcase - glb_at_rest:+.1f} %")
         program.request(tray="hide_pet")
         # The music is the user's own choice and plays on while the windows are hidden; the display
         # case's share is the figure without it.

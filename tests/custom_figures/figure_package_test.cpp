@@ -249,6 +249,11 @@ TEST_F(FigurePackageTest, ImportRefusalsLeaveNothingBehind) {
     list.push_back(std::move(extra));
     return list;
   };
+  const auto fourteen_entries = [] {
+    std::vector<ZipEntry> list;
+    for (char name = 'a'; name < 'a' + 14; ++name) list.push_back({.name = std::string(1, name)});
+    return list;
+  };
   const auto declared = [&](const char* name, uint32_t size) {
     auto list = entries(manifest_json());
     for (auto& entry : list) {
@@ -262,8 +267,7 @@ TEST_F(FigurePackageTest, ImportRefusalsLeaveNothingBehind) {
     std::string error;
   } cases[] = {
       {"empty archive", {}, "Package entry count is outside the allowed range"},
-      {"six entries",
-       {{.name = "a"}, {.name = "b"}, {.name = "c"}, {.name = "d"}, {.name = "e"}, {.name = "f"}},
+      {"fourteen entries: five files and eight motions at most", fourteen_entries(),
        "Package entry count is outside the allowed range"},
       {"model in a folder", with_entry({.name = "dir/model.glb", .data = "x"}),
        "Package entry is not allowed: dir/model.glb"},

@@ -158,6 +158,7 @@ describe("display figures", () => {
       rarity: "N",
       modelPath: "/models/tiny-orbit-moon-napper/model.glb",
       animations: {},
+      motions: [],
       displayConfig: shipped.figureById("tiny-orbit-moon-napper")?.display_config,
       description: shipped.figureById("tiny-orbit-moon-napper")?.description,
     });
@@ -182,7 +183,11 @@ describe("display figures", () => {
   });
 
   it("lists the catalogue figures with their delivery as source kind", () => {
-    expect(shipped.displayFigureById("tesso1")).toMatchObject({ sourceKind: "downloadable", thumbnailPath: "/models/tesso1/thumbnail.png" });
+    expect(shipped.displayFigureById("tesso1")).toMatchObject({
+      sourceKind: "downloadable",
+      thumbnailPath: "/models/tesso1/thumbnail.png",
+      motions: [],
+    });
     expect(shipped.displayFigureById("tiny-orbit-rover-buddy")?.sourceKind).toBe("bundled");
   });
 
@@ -200,6 +205,7 @@ describe("display figures", () => {
       rarity: "LOCAL",
       modelPath: "",
       animations: {},
+      motions: [],
       displayConfig: { display_scale: 1.2 },
       sourceKind: "custom",
       customRecord: first,
@@ -209,6 +215,27 @@ describe("display figures", () => {
     expect(catalogue.allDisplayFigures()).toHaveLength(32);
     expect(catalogue.isKnownFigure(first.id)).toBe(false);
     expect(catalogue.isKnownFigure(second.id)).toBe(true);
+  });
+});
+
+describe("a custom figure's motions", () => {
+  const wave = { id: "6f1c2a4e-8d3b-4c5a-9e7f-0a1b2c3d4e5f", name: "wave.vrma", file: "motions/6f1c2a4e-8d3b-4c5a-9e7f-0a1b2c3d4e5f.vrma", bytes: 4096, sha256: "a".repeat(64) };
+
+  it.each([
+    ["a record written before roles and motions", {}, {}, []],
+    ["no chosen role", { animations: {}, motions: [] }, {}, []],
+    ["an own clip at rest", { animations: { idle: "Idle_Sway" } }, { idle: "Idle_Sway" }, []],
+    [
+      "an added motion on a click",
+      { animations: { react: `motion:${wave.id}` }, motions: [wave] },
+      { react: `motion:${wave.id}` },
+      [{ id: wave.id, name: "wave.vrma" }],
+    ],
+  ])("carries the roles and motions of %s", (_case, extra, animations, motions) => {
+    const catalogue = createCatalogue(manifest);
+    const record = { ...customRecord("user-44444444-4444-4444-8444-444444444444", "Avatar"), ...extra };
+    catalogue.setCustomFigures([record]);
+    expect(catalogue.displayFigureById(record.id)).toMatchObject({ animations, motions, customRecord: record });
   });
 });
 

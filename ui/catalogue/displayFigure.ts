@@ -1,7 +1,7 @@
 // The three ways a DisplayFigure is built: from a catalogue figure for the figure list, from a
 // catalogue id picked by a theme or the random arrangement, and from a custom figure record.
 
-import type { CatalogueFigure, CustomFigureRecord, DisplayFigure } from "./types";
+import type { CatalogueFigure, CustomFigureAnimations, CustomFigureRecord, DisplayFigure, DisplayFigureMotion } from "./types";
 
 export const DEFAULT_FIGURE_ID = "tiny-orbit-moon-napper";
 export const DEFAULT_FIGURE_NAME = "月眠小宇航";
@@ -20,6 +20,7 @@ export function displayFigureFromCatalogue(figure: CatalogueFigure): DisplayFigu
     rarity: figure.rarity,
     modelPath: figure.model_path,
     animations: figure.animations,
+    motions: [],
     displayConfig: figure.display_config,
     ...withDescription(figure.description),
     sourceKind: figure.delivery,
@@ -38,19 +39,36 @@ export function displayFigureForSelection(figure: CatalogueFigure): DisplayFigur
     rarity: figure.rarity,
     modelPath: figure.model_path !== "" ? figure.model_path : DEFAULT_FIGURE_MODEL_PATH,
     animations: figure.animations,
+    motions: [],
     displayConfig: figure.display_config,
     ...withDescription(figure.description),
   };
 }
 
-/** A user figure: the display window asks the core for the model's path, so none is stored. */
+/** The roles the record names; a role it leaves out is chosen by name. */
+function customAnimations(animations: CustomFigureAnimations | undefined): Record<string, string> {
+  const roles: Record<string, string> = {};
+  if (typeof animations?.idle === "string") roles.idle = animations.idle;
+  if (typeof animations?.react === "string") roles.react = animations.react;
+  return roles;
+}
+
+function customMotions(record: CustomFigureRecord): DisplayFigureMotion[] {
+  return (record.motions ?? []).map(({ id, name }) => ({ id, name }));
+}
+
+/**
+ * A user figure: the display window asks the core for the model's and the motions' paths, so none
+ * is stored.
+ */
 export function displayFigureFromCustomRecord(record: CustomFigureRecord): DisplayFigure {
   return {
     id: record.id,
     name: record.name,
     rarity: CUSTOM_FIGURE_RARITY,
     modelPath: "",
-    animations: {},
+    animations: customAnimations(record.animations),
+    motions: customMotions(record),
     displayConfig: record.displayConfig,
     ...withDescription(record.description),
     sourceKind: "custom",
@@ -66,6 +84,7 @@ export function defaultDisplayFigure(catalogueEntry: CatalogueFigure | undefined
     rarity: "N",
     modelPath: DEFAULT_FIGURE_MODEL_PATH,
     animations: {},
+    motions: [],
     displayConfig: catalogueEntry?.display_config ?? null,
     ...withDescription(catalogueEntry?.description),
   };

@@ -105,6 +105,27 @@ export interface AccessoryBase {
   bytes?: number;
 }
 
+/** Which clip plays at rest and which on a click: an own clip's name, or "motion:<id>" for an added motion. */
+export interface CustomFigureAnimations {
+  idle?: string;
+  react?: string;
+}
+
+/** A VRM Animation file the user added to a figure, stored in the figure's folder. */
+export interface CustomFigureMotion {
+  id: string;
+  name: string;
+  file: string;
+  bytes: number;
+  sha256: string;
+}
+
+/** What the display needs of an added motion: its path comes from the core by its id. */
+export interface DisplayFigureMotion {
+  id: string;
+  name: string;
+}
+
 /** A user figure as the core's custom figure store returns it. */
 export interface CustomFigureRecord {
   schemaVersion: number;
@@ -118,6 +139,9 @@ export interface CustomFigureRecord {
   updatedAt: string;
   displayConfig: DisplayConfig;
   thumbnailFile?: string | null;
+  /** Absent in records written before roles could be chosen: both are then chosen by name. */
+  animations?: CustomFigureAnimations;
+  motions?: CustomFigureMotion[];
 }
 
 export type FigureSourceKind = Delivery | "custom";
@@ -129,6 +153,8 @@ export interface DisplayFigure {
   rarity: string;
   modelPath: string;
   animations: Record<string, string>;
+  /** The VRM Animation files added to a custom figure; none for catalogue figures. */
+  motions: readonly DisplayFigureMotion[];
   displayConfig: DisplayConfig | null;
   /** Absent when the figure has no description. */
   description?: string;

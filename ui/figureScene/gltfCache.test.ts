@@ -4,6 +4,7 @@ import { describe, expect, it, vi } from "vitest";
 const files = vi.hoisted(() => ({ broken: true, reads: 0 }));
 vi.mock("three/addons/loaders/GLTFLoader.js", () => ({
   GLTFLoader: class {
+    register(): void {}
     load(url: string, onLoad: (data: unknown) => void, _onProgress: unknown, onError: (error: Error) => void): void {
       files.reads += 1;
       if (files.broken) onError(new Error("not a GLB file"));

@@ -7,12 +7,15 @@
 // figures' own materials go at the same time, see materialDisposal).
 // Compressed geometry and textures are decoded by decoders fetched only for the files that need them
 // (see DecodingGLTFLoader); the scene asking names its renderer, for which KTX2 textures are transcoded.
+// A VRM avatar is its figure's own instance (see vrmInstances) and goes whole with its file.
 
+import { VRMUtils } from "@pixiv/three-vrm";
 import { useLoader, useThree } from "@react-three/fiber";
 import type { GLTF } from "three/addons/loaders/GLTFLoader.js";
 import { DecodingGLTFLoader } from "./DecodingGLTFLoader";
 import { createHoldings } from "./holdings";
 import { disposeLoadedScene, MATERIAL_DISPOSAL_DELAY_MS } from "./materialDisposal";
+import { vrmOfFile } from "./vrm/tolerantVrmPlugin";
 
 /** The document's one loader, the cache's key beside each address. */
 const gltfLoader = new DecodingGLTFLoader();
@@ -59,8 +62,13 @@ const figureFileHoldings = createHoldings((url) => {
   const gltf = figureFiles.get(url);
   figureFiles.delete(url);
   releaseGltf(url);
-  if (gltf !== undefined) setTimeout(() => disposeLoadedScene(gltf.scene), MATERIAL_DISPOSAL_DELAY_MS);
+  if (gltf !== undefined) setTimeout(() => disposeLoadedFile(gltf), MATERIAL_DISPOSAL_DELAY_MS);
 });
+
+function disposeLoadedFile(gltf: GLTF): void {
+  if (vrmOfFile(gltf) === null) disposeLoadedScene(gltf.scene);
+  else VRMUtils.deepDispose(gltf.scene);
+}
 
 /** Keeps the file at `url` cached while the calling figure shows it. */
 export function useFigureFileHeld(url: string, gltf: GLTF): void {

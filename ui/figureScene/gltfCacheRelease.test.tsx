@@ -8,6 +8,7 @@ import { afterEach, describe, expect, it, vi } from "vitest";
 const files = vi.hoisted(() => ({ reads: 0, make: null as null | (() => unknown) }));
 vi.mock("three/addons/loaders/GLTFLoader.js", () => ({
   GLTFLoader: class {
+    register(): void {}
     load(_url: string, onLoad: (data: unknown) => void): void {
       files.reads += 1;
       onLoad(files.make!());

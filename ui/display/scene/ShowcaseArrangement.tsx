@@ -26,9 +26,10 @@ interface ShowcaseFigureProps {
   commonScale: number;
   assignedBaseId: string;
   modelOffsetY: number;
+  place: number;
 }
 
-function ShowcaseFigure({ figure, slot, commonScale, assignedBaseId, modelOffsetY }: ShowcaseFigureProps) {
+function ShowcaseFigure({ figure, slot, commonScale, assignedBaseId, modelOffsetY, place }: ShowcaseFigureProps) {
   const adjustments = useSettingsStore(
     useShallow((state) => ({
       showcaseFigureOffsets: state.showcaseFigureOffsets,
@@ -43,7 +44,7 @@ function ShowcaseFigure({ figure, slot, commonScale, assignedBaseId, modelOffset
   return (
     <group position={position} rotation={rotation}>
       <DisplayBase rarity={figure.rarity} scale={showcaseBaseScale(figureScale, baseId)} baseId={baseId} baseRadius={figure.displayConfig?.base_radius} />
-      <FigureModel figure={figure} figureScale={figureScale} modelOffsetY={modelOffsetY} config={config} />
+      <FigureModel figure={figure} figureScale={figureScale} modelOffsetY={modelOffsetY} config={config} place={place} />
     </group>
   );
 }
@@ -87,6 +88,7 @@ export function ShowcaseArrangement() {
           commonScale={commonScale}
           assignedBaseId={assignedBases[i] ?? settings.baseId}
           modelOffsetY={settings.modelOffsetY}
+          place={i}
         />
       ))}
     </group>

@@ -1,6 +1,10 @@
 // @vitest-environment jsdom
 // A custom figure's GLB with two clips, written and read back with three's own exporter and loader:
-// a box whose "Idle" clip stretches it upwards and whose "Jump" clip lifts it once.
+// a box whose "Idle" clip stretches it upwards and whose "Jump" clip lifts it once. And the test
+// avatar with its waving VRM animation as the end-to-end tests write them, retargeted as the display
+// does it.
+import type { VRM } from "@pixiv/three-vrm";
+import type { VRMAnimation } from "@pixiv/three-vrm-animation";
 import {
   AnimationClip,
   BoxGeometry,
@@ -9,6 +13,7 @@ import {
   NumberKeyframeTrack,
   Object3D,
   Scene,
+  Vector3,
   VectorKeyframeTrack,
 } from "three";
 import { GLTFExporter } from "three/addons/exporters/GLTFExporter.js";
@@ -16,7 +21,9 @@ import { GLTFLoader, type GLTF } from "three/addons/loaders/GLTFLoader.js";
 import { clone as deepCopy } from "three/addons/utils/SkeletonUtils.js";
 import { beforeAll, describe, expect, it, vi } from "vitest";
 import { FigureClipPlayer } from "./figureClipPlayer";
-import { chooseFigureClips } from "../logic";
+import { parsedVrm, parsedVrmAnimation } from "./vrmTestFixtures";
+import { retargetMotion } from "../../figureScene/vrm/motionClips";
+import { chooseFigureClips, motionReference } from "../logic";
 
 const IDLE_HEIGHT = 1.4;
 const JUMP_HEIGHT = 1;
@@ -52,7 +59,7 @@ function stagedFigure(sourceKind: "custom" | "bundled") {
   const box = root.getObjectByName("Box") as Object3D;
   const onEnd = vi.fn();
   const names = chooseFigureClips({ sourceKind, animations: {} }, gltf.animations.map((clip) => clip.name));
-  const player = new FigureClipPlayer(root, gltf.animations, names, onEnd);
+  const player = new FigureClipPlayer({ root, clips: gltf.animations }, null, names, onEnd);
   return { box, onEnd, player };
 }
 
@@ -88,6 +95,56 @@ describe("a custom figure with clips", () => {
     play(player, 1);
     expect(box.scale.y).toBe(1);
     expect(player.react()).toBe(false);
+    player.dispose();
+  });
+});
+
+describe("a VRM figure whose click plays an added motion", () => {
+  const WAVE = motionReference("wave");
+  let vrm: VRM;
+  let wave: VRMAnimation;
+
+  beforeAll(async () => {
+    vrm = await parsedVrm("vrm1");
+    wave = await parsedVrmAnimation("vrma-wave");
+  });
+
+  /** Frames of 1/60 s as the display runs them: the clips, then the avatar copying its normalized pose. */
+  function run(player: FigureClipPlayer, seconds: number): void {
+    for (let t = 0; t < seconds; t += 1 / 60) {
+      player.update(1 / 60);
+      vrm.update(1 / 60);
+    }
+  }
+
+  const handHeight = (side: "left" | "right") => vrm.humanoid.getRawBoneNode(`${side}Hand`)!.getWorldPosition(new Vector3()).y;
+
+  it("raises the right arm above the shoulders while the wave plays, then lowers it to where it stood", () => {
+    // The avatar stands with its arms lowered from the T-pose, as the display poses it.
+    vrm.humanoid.getNormalizedBoneNode("rightUpperArm")!.rotation.z = 1.2;
+    vrm.humanoid.getNormalizedBoneNode("leftUpperArm")!.rotation.z = -1.2;
+    const onEnd = vi.fn();
+    const clip = retargetMotion(wave, vrm, WAVE);
+    const player = new FigureClipPlayer({ root: vrm.scene, clips: [] }, { root: vrm.scene, clips: [clip] }, { react: WAVE }, onEnd);
+    player.startIdle();
+    run(player, 0.5);
+    const rest = { right: handHeight("right"), left: handHeight("left") };
+    const shoulders = vrm.humanoid.getRawBoneNode("rightUpperArm")!.getWorldPosition(new Vector3()).y;
+    expect(rest.right).toBeLessThan(shoulders - 0.1);
+
+    expect(player.react()).toBe(true);
+    run(player, 1);
+    expect(handHeight("right")).toBeGreaterThan(shoulders + 0.05);
+    expect(handHeight("left")).toBeCloseTo(rest.left, 5);
+    expect(onEnd).not.toHaveBeenCalled();
+
+    run(player, 1.1);
+    expect(onEnd).toHaveBeenCalledTimes(1);
+    // The avatar's own pose waits until the held last frame has faded out.
+    expect(player.reactionShown).toBe(true);
+    run(player, 1);
+    expect(player.reactionShown).toBe(false);
+    expect(handHeight("right")).toBeCloseTo(rest.right, 3);
     player.dispose();
   });
 });

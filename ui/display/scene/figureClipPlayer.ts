@@ -1,8 +1,16 @@
 // Plays a figure's animation clips on its prepared copy: the idle clip loops; a reaction fades the
 // idle clip out, plays the reaction clip once and holds its last frame, then fades back to idle.
+// Motions retargeted onto a VRM avatar name its normalized humanoid bones, which live in the
+// avatar's own scene, so their actions bind there while the figure's own clips bind to its copy.
 
 import { AnimationMixer, LoopOnce, type AnimationAction, type AnimationClip, type Object3D } from "three";
-import type { FigureClipNames } from "../logic";
+import { motionIdOf, type FigureClipNames } from "../logic";
+
+/** Clips and the object their tracks' names are found under. */
+export interface ClipSource {
+  root: Object3D;
+  clips: readonly AnimationClip[];
+}
 
 /** Seconds. */
 const IDLE_FADE_IN = 0.5;
@@ -17,20 +25,25 @@ export class FigureClipPlayer {
   private readonly reaction: AnimationAction | null;
   private reactionPlaying = false;
 
-  /** `onReactionEnd` runs when the reaction clip has played to its end. */
+  /**
+   * `motions` holds the retargeted motions, each clip named by its motion reference.
+   * `onReactionEnd` runs when the reaction clip has played to its end.
+   */
   constructor(
-    private readonly root: Object3D,
-    clips: readonly AnimationClip[],
+    private readonly own: ClipSource,
+    private readonly motions: ClipSource | null,
     names: FigureClipNames,
     private readonly onReactionEnd: () => void,
   ) {
-    this.mixer = new AnimationMixer(root);
-    const idleClip = clips.find((clip) => clip.name === names.idle);
-    const reactionClip = clips.find((clip) => clip.name === names.react);
-    this.idle = idleClip === undefined ? null : this.mixer.clipAction(idleClip);
+    this.mixer = new AnimationMixer(own.root);
+    const idle = this.sourceOf(names.idle);
+    const reaction = this.sourceOf(names.react);
+    this.idle = idle === null ? null : this.mixer.clipAction(idle.clip, idle.root);
     // One clip may serve as both; the reaction then needs an action of its own.
     this.reaction =
-      reactionClip === undefined ? null : this.mixer.clipAction(reactionClip === idleClip ? reactionClip.clone() : reactionClip);
+      reaction === null
+        ? null
+        : this.mixer.clipAction(reaction.clip === idle?.clip ? reaction.clip.clone() : reaction.clip, reaction.root);
     this.reaction?.setLoop(LoopOnce, 1);
     if (this.reaction !== null) this.reaction.clampWhenFinished = true;
     this.mixer.addEventListener("finished", this.finished);
@@ -54,6 +67,11 @@ export class FigureClipPlayer {
     return this.reactionPlaying;
   }
 
+  /** True from the start of a reaction until its held last frame has faded out. */
+  get reactionShown(): boolean {
+    return this.reactionPlaying || (this.reaction?.getEffectiveWeight() ?? 0) > 0;
+  }
+
   /** Advances the clips by `delta` seconds. */
   update(delta: number): void {
     this.mixer.update(delta);
@@ -62,7 +80,15 @@ export class FigureClipPlayer {
   dispose(): void {
     this.mixer.removeEventListener("finished", this.finished);
     this.mixer.stopAllAction();
-    this.mixer.uncacheRoot(this.root);
+    this.mixer.uncacheRoot(this.own.root);
+    if (this.motions !== null) this.mixer.uncacheRoot(this.motions.root);
+  }
+
+  private sourceOf(name: string | undefined): { clip: AnimationClip; root: Object3D } | null {
+    if (name === undefined) return null;
+    const source = motionIdOf(name) === undefined ? this.own : this.motions;
+    const clip = source?.clips.find((candidate) => candidate.name === name);
+    return source === null || clip === undefined ? null : { clip, root: source.root };
   }
 
   private readonly finished = (event: { action: AnimationAction }): void => {

@@ -20,7 +20,7 @@ function stage(withReaction: boolean, seconds = 1): StagedFigure {
   root.add(box);
   const lift = new VectorKeyframeTrack("Box.position", [0, seconds / 2, seconds], [0, 0, 0, 0, 1, 0, 0, 0, 0]);
   const jump = new AnimationClip("Jump", seconds, [lift]);
-  const player = new FigureClipPlayer(root, withReaction ? [jump] : [], withReaction ? { react: "Jump" } : {}, reactionPlayed);
+  const player = new FigureClipPlayer({ root, clips: withReaction ? [jump] : [] }, null, withReaction ? { react: "Jump" } : {}, reactionPlayed);
   const leave = followInteractions(player);
   const figure = { box, player, leave };
   staged.push(figure);

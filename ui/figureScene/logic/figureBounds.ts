@@ -35,17 +35,23 @@ export function robustBoundsOfPositions(positions: ArrayLike<number>): Box3 | nu
   return finite ? box : null;
 }
 
-/** World positions of every vertex of each part whose own visibility flag is set. */
+/**
+ * World positions of every vertex of each part whose own visibility flag is set, as drawn: a skinned
+ * mesh in the pose its bones hold (an avatar with lowered arms is measured with them lowered).
+ */
 export function worldVertexPositions(object: Object3D): Float64Array {
   object.updateWorldMatrix(true, true);
   const chunks: Float64Array[] = [];
   const point = new Vector3();
   object.traverse((node) => {
-    const position = (node as Mesh).geometry?.getAttribute?.("position") as BufferAttribute | InterleavedBufferAttribute | undefined;
+    const mesh = node as Mesh;
+    const position = mesh.geometry?.getAttribute?.("position") as BufferAttribute | InterleavedBufferAttribute | undefined;
     if (!node.visible || position === undefined) return;
     const chunk = new Float64Array(position.count * 3);
     for (let i = 0; i < position.count; i += 1) {
-      point.fromBufferAttribute(position, i).applyMatrix4(node.matrixWorld);
+      if (mesh.isMesh === true) mesh.getVertexPosition(i, point);
+      else point.fromBufferAttribute(position, i);
+      point.applyMatrix4(node.matrixWorld);
       chunk[3 * i] = point.x;
       chunk[3 * i + 1] = point.y;
       chunk[3 * i + 2] = point.z;

@@ -41,6 +41,7 @@ export async function showCatalogueFigure(figure: CatalogueFigure, language: Lan
     rarity: figure.rarity,
     modelPath: await modelPathOf(figure),
     animations: figure.animations,
+    motions: [],
     displayConfig: figure.display_config,
     ...(localized.description ? { description: localized.description } : {}),
   });

@@ -1,16 +1,14 @@
 // The staged model as the display would show it: loaded through the display's loader cache,
-// prepared from a copy with the working configuration and placed by it. The file is let go when
-// the preview stops showing it, and the copy's materials a second later.
+// prepared with the working configuration (a plain figure from a copy, a VRM avatar as itself, in
+// its rest pose) and placed by it. The file is let go when the preview stops showing it, and a
+// copy's materials a second later.
 
 import { useEffect, useEffectEvent, useMemo } from "react";
-// A plain clone would leave skinned meshes bound to the cached file's skeleton.
-import { clone as deepCopy } from "three/addons/utils/SkeletonUtils.js";
 import { previewFigurePlacement } from "./previewStage";
 import type { DisplayConfig } from "../../../catalogue";
 import { FIT_BOUNDS_KEY, preparationKey } from "../../../figureScene/logic";
 import { useFigureFileHeld, useGltf } from "../../../figureScene/gltfCache";
-import { cancelMaterialDisposal, scheduleMaterialDisposal } from "../../../figureScene/materialDisposal";
-import { prepareFigureModel } from "../../../figureScene/prepareFigureModel";
+import { holdShownMaterials, prepareShownFigure } from "../../../figureScene/prepareShownFigure";
 
 /** The preview never retries a load by itself: another file comes with another address. */
 const LOAD_NONCE = 0;
@@ -25,14 +23,14 @@ export function PreviewFigure({ modelUrl, config, onReady }: PreviewFigureProps)
   const gltf = useGltf(modelUrl, LOAD_NONCE);
   // Only the size and the material fields change the prepared copy; the rest is placement.
   const materialKey = preparationKey(config);
-  const prepared = useMemo(() => prepareFigureModel(deepCopy(gltf.scene), config), [gltf.scene, materialKey]);
+  const prepared = useMemo(() => prepareShownFigure(gltf, config), [gltf, materialKey]);
   useFigureFileHeld(modelUrl, gltf);
 
   const reportReady = useEffectEvent(onReady);
   useEffect(() => {
-    cancelMaterialDisposal(prepared.object);
+    const release = holdShownMaterials(prepared);
     reportReady();
-    return () => scheduleMaterialDisposal(prepared.object);
+    return release;
   }, [prepared]);
 
   const { position, rotationY, scale } = previewFigurePlacement(config);

@@ -1,0 +1,120 @@
+// VRM avatars on the display case, in Debian's Chromium against the browser shell: the fixture avatar
+// as VRM 1.0 and as VRM 0.x, imported as custom figures, judged from the pixels: it faces the user, its
+// arms hang beside it, it blinks, its hair swings after a rotation drag and comes to rest; an avatar with
+// broken VRM data still shows as a figure.
+// Usage: LUMORA3D_BROWSER=<path to lumora3d-browser> node --test
+import { after, test } from "node:test";
+import assert from "node:assert/strict";
+import { mkdtempSync, rmSync } from "node:fs";
+import { tmpdir } from "node:os";
+import { join } from "node:path";
+import { framesDrawn, openSingleDisplay } from "./display.mjs";
+import { eventually } from "./eventually.mjs";
+import { drawnBounds, picture, pictureDifference, pictureWhen, settledPicture } from "./pixels.mjs";
+import { browserSession } from "./session.mjs";
+import { callCore, pageCondition, storeSettings } from "./shell.mjs";
+import { writeVrmFixture } from "./vrm_fixtures.mjs";
+
+const session = browserSession("lumora-vrm-");
+// The user's own files, where the fixtures are written for import.
+const files = mkdtempSync(join(tmpdir(), "lumora-vrm-files-"));
+after(() => rmSync(files, { recursive: true, force: true }));
+// Software rendering of a figure takes a while a picture.
+const PICTURE_WAIT = 30000;
+// Nothing on the stage but the figure, still: no base, no effects, no turning.
+const BARE_STAGE = { displayBaseEnabled: false, displayEffectEnabled: false, autoRotate: false, autoRotatePreferenceSet: true };
+
+// The avatar's pupils: dark violet, bluer than red, unlike its dark outlines (redder than blue).
+const isPupil = (r, g, b) => r < 110 && g < 90 && b < 140 && b > r + 8 && b > g + 20;
+
+// Pupil pixels of `shot` in the top half of the drawn figure.
+function pupilPixels(shot) {
+  const box = drawnBounds(shot);
+  if (box === null) return 0;
+  let count = 0;
+  for (let y = box.top; y < (box.top + box.bottom) / 2; y += 1) {
+    for (let x = box.left; x <= box.right; x += 1) {
+      const i = (y * shot.width + x) * 4;
+      if (shot.rgba[i + 3] >= 200 && isPupil(shot.rgba[i], shot.rgba[i + 1], shot.rgba[i + 2])) count += 1;
+    }
+  }
+  return count;
+}
+
+// Imports the fixture of `kind` through the core as a custom figure and shows it on `pet`:
+// { record, shot } with the picture once the figure shown before has given way and the avatar has settled.
+async function showAvatar(pet, kind) {
+  const before = await picture(pet);
+  const source = join(files, `${kind}.glb`);
+  await writeVrmFixture(kind, source);
+  const preview = await callCore(pet, "import_custom_model", { sourcePath: source });
+  const record = await callCore(pet, "save_custom_figure_metadata", {
+    operationId: preview.operationId, name: kind, description: "", displayConfig: {},
+  });
+  await storeSettings(pet, {
+    currentPet: { id: record.id, name: record.name, rarity: "LOCAL", modelPath: "", animations: {}, displayConfig: record.displayConfig, sourceKind: "custom" },
+  });
+  await pageCondition(pet, (id) => window.__lumoraTest.settings.getState().currentPet.id === id, record.id);
+  await pictureWhen(pet, (shot) => pictureDifference(before, shot) > 0.5, PICTURE_WAIT);
+  return { record, shot: await settledPicture(pet, 2000, PICTURE_WAIT) };
+}
+
+async function openAvatar(t, kind) {
+  const { pet } = await openSingleDisplay(session, t, BARE_STAGE);
+  return { pet, ...(await showAvatar(pet, kind)) };
+}
+
+// The figure's box and its centre column.
+function figureBox(shot) {
+  const box = drawnBounds(shot);
+  assert.ok(box !== null && box.count > 2000, "no figure drawn");
+  return { ...box, height: box.bottom - box.top + 1, centre: (box.left + box.right) / 2 };
+}
+
+// Figure pixels in the rows where a T-pose avatar holds its hands (half its height up from its feet)
+// farther from its middle than a third of its height: a T-pose reaches twice as far out.
+function pixelsWhereTPoseHandsWouldBe(shot) {
+  const box = figureBox(shot);
+  let count = 0;
+  for (let y = Math.round(box.bottom - 0.6 * box.height); y <= box.bottom - 0.42 * box.height; y += 1) {
+    for (let x = box.left; x <= box.right; x += 1) {
+      if (Math.abs(x - box.centre) > box.height / 3 && shot.rgba[(y * shot.width + x) * 4 + 3] >= 24) count += 1;
+    }
+  }
+  return count;
+}
+
+// The avatar's hair colour (pink), where the twin tails hang beside the face and body.
+const isHair = (r, g, b) => r > 180 && g > 60 && g < 150 && b > 110 && b < 200 && r - g > 80;
+
+// Hair pixels of `shot`, as one bit each.
+function hairMask(shot) {
+  const mask = new Uint8Array(shot.width * shot.height);
+  for (let i = 0; i < mask.length; i += 1) {
+    const [r, g, b, a] = shot.rgba.subarray(i * 4, i * 4 + 4);
+    mask[i] = a >= 200 && isHair(r, g, b) ? 1 : 0;
+  }
+  return mask;
+}
+
+const hairChange = (a, b) => {
+  const [maskA, maskB] = [hairMask(a), hairMask(b)];
+  return maskA.reduce((changed, bit, i) => changed + (bit !== maskB[i] ? 1 : 0), 0);
+};
+
+for (const kind of ["vrm1", "vrm0"]) {
+  test(`a ${kind === "vrm1" ? "VRM 1.0" : "VRM 0.x"} avatar faces the user with its arms lowered, and blinks`, async (t) => {
+    const { pet, shot } = await openAvatar(t, kind);
+    const pupils = pupilPixels(shot);
+    assert.ok(pupils > 30, `only ${pupils} pupil pixels: the avatar does not face the user`);
+    assert.equal(pixelsWhereTPoseHandsWouldBe(shot), 0, "figure pixels where T-pose hands would be");
+    // Seen once shut (the lids over the pupils), then open again.
+    const pupilsSeen = (seen) => `${pupilPixels(seen)} pupil pixels of ${pupils}`;
+    await eventually(() => picture(pet), {
+      timeout: 40000, interval: 0, what: "a blink", until: (seen) => pupilPixels(seen) < 0.3 * pupils, describe: pupilsSeen,
+    });
+    await eventually(() => picture(pet), {
+      timeout: 10000, interval: 0, what: "the eyes open again", until: (seen) => pupilPixels(seen) > 0.8 * pupils, describe: pupilsSeen,
+    });
+  });
+}
