@@ -3,6 +3,7 @@
 import { aboutEn, aboutZh } from "./about";
 import { composerEn, composerZh } from "./composer";
 import { customFiguresEn, customFiguresZh } from "./customFigures";
+import { customFiguresAvatarEn, customFiguresAvatarZh } from "./customFiguresAvatar";
 import { displayEn, displayZh } from "./display";
 import { frameEn, frameZh } from "./frame";
 import { fileFindingsEn, fileFindingsZh } from "./fileFindings";
@@ -19,6 +20,7 @@ const zh = {
   ...libraryZh,
   ...seriesZh,
   ...customFiguresZh,
+  ...customFiguresAvatarZh,
   ...fileFindingsZh,
   ...tutorialsZh,
   ...musicZh,
@@ -36,6 +38,7 @@ const en: TextTable = {
   ...libraryEn,
   ...seriesEn,
   ...customFiguresEn,
+  ...customFiguresAvatarEn,
   ...fileFindingsEn,
   ...tutorialsEn,
   ...musicEn,
