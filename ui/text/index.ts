@@ -4,6 +4,7 @@ import { aboutEn, aboutZh } from "./about";
 import { composerEn, composerZh } from "./composer";
 import { customFiguresEn, customFiguresZh } from "./customFigures";
 import { customFiguresAvatarEn, customFiguresAvatarZh } from "./customFiguresAvatar";
+import { customFiguresMotionsEn, customFiguresMotionsZh } from "./customFiguresMotions";
 import { displayEn, displayZh } from "./display";
 import { frameEn, frameZh } from "./frame";
 import { fileFindingsEn, fileFindingsZh } from "./fileFindings";
@@ -21,6 +22,7 @@ const zh = {
   ...seriesZh,
   ...customFiguresZh,
   ...customFiguresAvatarZh,
+  ...customFiguresMotionsZh,
   ...fileFindingsZh,
   ...tutorialsZh,
   ...musicZh,
@@ -39,6 +41,7 @@ const en: TextTable = {
   ...seriesEn,
   ...customFiguresEn,
   ...customFiguresAvatarEn,
+  ...customFiguresMotionsEn,
   ...fileFindingsEn,
   ...tutorialsEn,
   ...musicEn,
