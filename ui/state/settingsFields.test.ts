@@ -83,13 +83,17 @@ describe("reading a stored settings record", () => {
     expect(read({ displayFrameBudget: stored }).displayFrameBudget).toBe(expected);
   });
 
-  it.each([
-    [true, true],
-    [false, false],
-    ["yes", undefined],
-    [1, undefined],
-  ])("reads displayClickThrough %j as %j", (stored, expected) => {
-    expect(read({ displayClickThrough: stored }).displayClickThrough).toBe(expected);
+  it.each(
+    (["displayClickThrough", "eyesFollowPointer"] as const).flatMap((key) =>
+      [
+        [true, true],
+        [false, false],
+        ["yes", undefined],
+        [1, undefined],
+      ].map(([stored, expected]) => [key, stored, expected] as const),
+    ),
+  )("reads %s %j as %j", (key, stored, expected) => {
+    expect(read({ [key]: stored })[key]).toBe(expected);
   });
 
   it.each([

@@ -278,6 +278,8 @@ export const SETTINGS_FIELDS = {
   displayToneSettingsVersion: fixed(DISPLAY_TONE_SETTINGS_VERSION),
   /** Milliseconds timestamp of the last view reset. */
   viewResetNonce: stored(0, isNumber, true),
+  /** Whether VRM avatars turn their eyes (and a little their head) toward the pointer. */
+  eyesFollowPointer: stored(true, isBoolean, true),
 };
 
 function shownTone(member: keyof DisplayTone): FieldRow<number> {

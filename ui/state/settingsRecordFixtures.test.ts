@@ -1,6 +1,7 @@
 // @vitest-environment jsdom
 // Records written by the version before the settings table (fixtures/): the save path still writes them
-// byte for byte, and they and an older record read back as they did then.
+// byte for byte, with the fields added since at the end, and they and an older record read back as they
+// did then.
 import { beforeEach, describe, expect, it, vi } from "vitest";
 import defaultsText from "./fixtures/defaults.json?raw";
 import legacyText from "./fixtures/legacy.json?raw";
@@ -16,6 +17,15 @@ vi.mock("../platform", () => ({ invoke: vi.fn(), listen: vi.fn() }));
 
 const invokeMock = vi.mocked(invoke);
 const store = () => useSettingsStore.getState();
+
+/** Fields added to the table after the fixtures were written, as a record without them reads. */
+const ADDED_FIELDS = { eyesFollowPointer: true };
+
+/** A fixture's record as written today: its own fields, the added ones, then the launch-at-startup choice. */
+function withAddedFields(text: string): string {
+  const { autoStart, ...fields } = JSON.parse(text) as Record<string, unknown>;
+  return JSON.stringify({ ...fields, ...ADDED_FIELDS, ...(autoStart !== undefined && { autoStart }) });
+}
 
 /** The fields the last save sent to the core (the whole record while it stores nothing), as the text that crosses the bridge. */
 function sentText(): string {
@@ -33,14 +43,14 @@ beforeEach(() => {
 describe("records written before the settings table", () => {
   it("writes the first-start record as before", async () => {
     await store()._saveSettingsNow();
-    expect(sentText()).toBe(defaultsText.trim());
+    expect(sentText()).toBe(withAddedFields(defaultsText));
   });
 
   it("reads a record with every field set back to the same state, and writes it as before", async () => {
     invokeMock.mockImplementation((command) => Promise.resolve(command === "load_app_settings" ? JSON.parse(populatedText) : null));
     await store().loadSettings();
     expect(rememberedAutoStart()).toBe(true);
-    expect(JSON.stringify(buildSettingsRecord(store(), rememberedAutoStart()))).toBe(populatedText.trim());
+    expect(JSON.stringify(buildSettingsRecord(store(), rememberedAutoStart()))).toBe(withAddedFields(populatedText));
     expect(store()).toMatchObject({ language: "zh", displayMode: "showcase", showcaseLayoutId: "tiered-rows", autoRotate: false });
     rememberAutoStart(false);
   });

@@ -103,6 +103,7 @@ export interface SettingsOperations {
   setDisplayEffectIntensity(intensity: DisplayEffectIntensity): void;
   setDisplayFrameBudget(budget: DisplayFrameBudget): void;
   toggleDisplayClickThrough(): void;
+  toggleEyesFollowPointer(): void;
   toggleAutoRotate(): void;
   setMaterialStyle(style: MaterialStyle): void;
   setDisplayBrightness(value: number): void;
@@ -271,6 +272,7 @@ export const useSettingsStore = create<SettingsState>()((set, get) => {
     setDisplayEffectIntensity: (intensity) => change({ displayEffectIntensity: intensity }),
     setDisplayFrameBudget: (budget) => change({ displayFrameBudget: budget }),
     toggleDisplayClickThrough: () => change({ displayClickThrough: !get().displayClickThrough }),
+    toggleEyesFollowPointer: () => change({ eyesFollowPointer: !get().eyesFollowPointer }),
     toggleAutoRotate: () => change({ autoRotate: !get().autoRotate, autoRotatePreferenceSet: true }),
 
     setMaterialStyle: (style) => change({ materialStyle: style, ...toneFields(get().displayToneByMaterial[style] ?? DEFAULT_TONE) }),

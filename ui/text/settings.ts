@@ -33,6 +33,8 @@ export const settingsZh = {
     autoStartDescription: "系统启动时自动运行桌面展示",
     autoStartLinuxDescription: "系统登录后自动运行桌面展示",
     autoStartMacosDescription: "macOS 登录项将在原生行为适配阶段接入，当前不可开启。",
+    eyesFollowPointerTitle: "眼睛跟随指针",
+    eyesFollowPointerDescription: "VRM 头像的眼睛看向鼠标指针，头部也会微微转动",
     soundTitle: "音效",
     soundDescription: "展示操作时播放轻量音效",
     singleWindowTitle: "单个手办窗口",
@@ -103,6 +105,8 @@ export const settingsEn: TextsOf<typeof settingsZh> = {
     autoStartLinuxDescription: "Start the desktop display when you log in",
     autoStartMacosDescription:
       "macOS Login Items will be connected during native behavior work and cannot be enabled yet.",
+    eyesFollowPointerTitle: "Eyes follow the pointer",
+    eyesFollowPointerDescription: "VRM avatars turn their eyes, and a little their head, toward the mouse pointer",
     soundTitle: "Sound effects",
     soundDescription: "Play lightweight feedback sounds for display actions",
     singleWindowTitle: "Single figure window",

@@ -34,6 +34,7 @@ describe("the settings screen", () => {
       "Local Settings",
       "Reset figure size and view",
       "Rotating display",
+      "Eyes follow the pointer",
       "Launch at startup",
       "Sound effects",
       "Background Music",
@@ -60,6 +61,8 @@ describe("the settings screen", () => {
     expect(screen.getByRole("switch", { name: "关闭Sound effects" }).getAttribute("aria-checked")).toBe("true");
     fireEvent.click(screen.getByRole("switch", { name: "开启Click through empty space" }));
     expect(store().displayClickThrough).toBe(true);
+    fireEvent.click(screen.getByRole("switch", { name: "关闭Eyes follow the pointer" }));
+    expect(store().eyesFollowPointer).toBe(false);
   });
 
   it("keeps the effect type and intensity dimmed and unclickable while the effects are off", () => {

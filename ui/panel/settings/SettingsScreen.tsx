@@ -1,4 +1,4 @@
-// The local settings screen, top to bottom: the view reset and the three switches, the music, the
+// The local settings screen, top to bottom: the view reset and the four switches, the music, the
 // display effects, material, tuning and frame rate, the two display windows' sizes and click-through,
 // and the way to the about page.
 // Everything but launch at startup is a settings store operation, which the display window follows.
@@ -25,6 +25,8 @@ export function SettingsScreen() {
   const resetView = useSettingsStore((state) => state.resetView);
   const toggleAutoRotate = useSettingsStore((state) => state.toggleAutoRotate);
   const toggleSound = useSettingsStore((state) => state.toggleSound);
+  const eyesFollowPointer = useSettingsStore((state) => state.eyesFollowPointer);
+  const toggleEyesFollowPointer = useSettingsStore((state) => state.toggleEyesFollowPointer);
   const goTo = usePanelStore((state) => state.goTo);
 
   return (
@@ -38,6 +40,12 @@ export function SettingsScreen() {
           </button>
         </SettingRow>
         <SwitchRow title={s.autoRotateTitle} description={s.autoRotateDescription} on={autoRotate} onToggle={toggleAutoRotate} />
+        <SwitchRow
+          title={s.eyesFollowPointerTitle}
+          description={s.eyesFollowPointerDescription}
+          on={eyesFollowPointer}
+          onToggle={toggleEyesFollowPointer}
+        />
         <AutoStartRow />
         <SwitchRow title={s.soundTitle} description={s.soundDescription} on={soundEnabled} onToggle={toggleSound} />
       </section>
