@@ -51,7 +51,9 @@ export function AddedMotions({ edit, canAdd }: { edit: EditFigureModel; canAdd: 
         <ul className="added-motions__list">
           {motions.map((motion) => (
             <li key={motion.id} className="added-motions__item">
-              <span className="added-motions__name">{motion.name}</span>
+              <span className="added-motions__name" title={motion.name}>
+                {motion.name}
+              </span>
               <span className="added-motions__size">{sizeText(motion.bytes)}</span>
               <button
                 type="button"
