@@ -95,12 +95,16 @@ TEST_F(ImportStagingTest, ExtensionIsCheckedBeforeThePathIsTouched) {
     std::string path;
     std::string error;
   } cases[] = {
-      {"/nowhere/figure.gltf", "Select a .glb file"},
-      {"/nowhere/figure", "Select a .glb file"},
-      {"/nowhere/.glb", "Select a .glb file"},
-      {"/nowhere/figure.glb.bak", "Select a .glb file"},
+      {"/nowhere/figure.gltf", "Select a .glb or .vrm file"},
+      {"/nowhere/figure", "Select a .glb or .vrm file"},
+      {"/nowhere/.glb", "Select a .glb or .vrm file"},
+      {"/nowhere/.vrm", "Select a .glb or .vrm file"},
+      {"/nowhere/figure.glb.bak", "Select a .glb or .vrm file"},
+      {"/nowhere/wave.vrma", "Select a .glb or .vrm file"},
       {"/nowhere/FIGURE.GLB", std::make_error_code(std::errc::no_such_file_or_directory).message()},
       {"/nowhere/figure.GlB", std::make_error_code(std::errc::no_such_file_or_directory).message()},
+      {"/nowhere/Avatar.VRM", std::make_error_code(std::errc::no_such_file_or_directory).message()},
+      {"/nowhere/avatar.vRm", std::make_error_code(std::errc::no_such_file_or_directory).message()},
   };
   for (const auto& row : cases) {
     SCOPED_TRACE(row.path);
@@ -228,6 +232,20 @@ TEST_F(ImportStagingTest, CommitMovesTheStagedFolderIntoTheStore) {
   EXPECT_THAT(commit(preview["operationId"]),
               FailsWith(std::make_error_code(std::errc::no_such_file_or_directory).message()));
   EXPECT_EQ(change_events(), 1u);
+}
+
+// A VRM avatar is a GLB by another name: stored as any model is, its own name kept for the record.
+TEST_F(ImportStagingTest, AVrmIsStoredAsModelGlbUnderItsOwnName) {
+  const Json preview = import(source("Lumi Avatar.VRM"));
+  const auto staging = root() / ".staging" / preview["operationId"].get<std::string>();
+  EXPECT_EQ(preview["sourceFileName"], "Lumi Avatar.VRM");
+  EXPECT_EQ(preview["stagingModelPath"], (staging / "model.glb").string());
+  EXPECT_EQ(file_names(staging), (std::vector<std::string>{"model.glb", "prepared.json"}));
+  const auto result = commit(preview["operationId"]);
+  ASSERT_TRUE(result.has_value()) << result.error();
+  EXPECT_EQ((*result)["sourceFileName"], "Lumi Avatar.VRM");
+  EXPECT_EQ(file_names(root() / preview["proposedId"].get<std::string>()),
+            (std::vector<std::string>{"figure.json", "model.glb"}));
 }
 
 TEST_F(ImportStagingTest, CommitRefusals) {

@@ -83,8 +83,11 @@ TEST_F(ModelUploadTest, ANameOrSizeThatCannotBeImportedIsRefusedBeforeAnythingIs
     uint64_t bytes;
     std::string error;
   } cases[] = {
-      {"figure.gltf", 100, "Select a .glb file"},
-      {".glb", 100, "Select a .glb file"},
+      {"figure.gltf", 100, "Select a .glb or .vrm file"},
+      {".glb", 100, "Select a .glb or .vrm file"},
+      {"wave.vrma", 100, "Select a .glb or .vrm file"},
+      {"avatar.VRM", kMaxCustomModelBytes + 1,
+       "The selected GLB cannot be imported: File is larger than 209715200 bytes"},
       {"figure.GLB", kMaxCustomModelBytes + 1,
        "The selected GLB cannot be imported: File is larger than 209715200 bytes"},
   };

@@ -151,7 +151,7 @@ test("the upload answers as the path import does, and refuses with one text what
   assert.equal(blocked.result.inspection.classification, "invalid");
 
   const refused = [
-    ["another kind of file", upload("figure.gltf", "{}"), 200, JSON.stringify({ ok: false, error: "Select a .glb file" })],
+    ["another kind of file", upload("figure.gltf", "{}"), 200, JSON.stringify({ ok: false, error: "Select a .glb or .vrm file" })],
     ["without the token", upload("a.glb", "x", { "X-Lumora-Token": "" }), 403, "Forbidden"],
     ["of unstated length", upload("a.glb", new Blob(["glTF"]).stream()), 411, "A request body must state its length"],
   ];

@@ -1,4 +1,4 @@
-// What the core's inspection of a GLB found, and why an import was refused, as the import wizard
+// What the core's inspection of a GLB (or VRM avatar) found, and why an import was refused, as the import wizard
 // tells it: one text per finding (the core's numbers, extension names and parser message fill its
 // placeholders) and the advice that helps, shared by the findings it fits. `withAdvice` joins a
 // finding to its advice; `notImportable` wraps the findings of a refused import, joined by
@@ -28,7 +28,8 @@ export const fileFindingsZh = {
       noMeshes: "模型中没有网格",
       unsupportedExtensions: "模型必需的扩展暂不支持：{extensions}",
       externalResources: "模型引用了文件之外的缓冲区或贴图",
-      notGlbFile: "请选择 .glb 文件",
+      unusableVrm: "模型的 VRM 数据无法使用（{reason}），它将作为普通 glTF 手办显示",
+      notModelFile: "请选择 .glb 或 .vrm 文件",
       notAFile: "所选路径不是文件",
     },
     advice: {
@@ -40,6 +41,8 @@ export const fileFindingsZh = {
       withoutExtensions:
         "请在制作它的工具中去掉 {extensions} 后重新导出，例如在 Blender 的 glTF 导出器中关闭对应的选项。Draco、meshopt、KTX2 压缩以及 WebP、AVIF 贴图都可以保留。",
       selfContained: "请导出为自包含的 .glb，把贴图嵌入文件（例如在 Blender 中选择“glTF 二进制 (.glb)”格式）。",
+      exportAvatarAgain:
+        "这个头像会像普通手办一样站着：不会眨眼，头发不会摆动，眼睛也不会看向指针。请在制作它的头像工具（例如 VRoid Studio）中重新导出 .vrm。",
     },
     withAdvice: "{finding}。{advice}",
     notImportable: "所选 GLB 无法导入：{findings}",
@@ -70,7 +73,8 @@ export const fileFindingsEn: TextsOf<typeof fileFindingsZh> = {
       noMeshes: "The model contains no mesh",
       unsupportedExtensions: "The model requires extensions that are not supported: {extensions}",
       externalResources: "The model relies on buffers or images outside the file",
-      notGlbFile: "Choose a .glb file",
+      unusableVrm: "The model's VRM data cannot be used ({reason}); it will be shown as a plain glTF figure",
+      notModelFile: "Choose a .glb or .vrm file",
       notAFile: "The chosen path is not a file",
     },
     advice: {
@@ -84,6 +88,8 @@ export const fileFindingsEn: TextsOf<typeof fileFindingsZh> = {
         "Export the model again without {extensions} from the tool that made it, for example with that option turned off in Blender's glTF exporter. Draco, meshopt and KTX2 compression and WebP and AVIF textures may stay.",
       selfContained:
         "Export it as a self-contained .glb with the textures embedded (in Blender, the “glTF Binary (.glb)” format).",
+      exportAvatarAgain:
+        "The avatar will stand as a plain figure: no blinking, no swaying hair and no eyes that follow the pointer. Export the .vrm again from the avatar tool that made it (such as VRoid Studio).",
     },
     withAdvice: "{finding}. {advice}",
     notImportable: "The selected GLB cannot be imported: {findings}",

@@ -6,6 +6,7 @@
 #include <array>
 #include <string_view>
 
+#include "commands/custom_figures/gltf_members.hpp"
 #include "support/file_descriptor.hpp"
 #include "support/files.hpp"
 #include "support/join.hpp"
@@ -23,26 +24,13 @@ constexpr uint64_t kMaxGlbJsonValues = 1000000;
 // The compression extensions are decoded by the document's own decoders (Draco, meshopt, Basis) or by
 // the web engine (WebP, AVIF).
 constexpr std::array<std::string_view, 20> kSupportedRequiredExtensions = {
-    "EXT_mesh_gpu_instancing",
-    "EXT_meshopt_compression",
-    "EXT_texture_avif",
-    "EXT_texture_webp",
-    "KHR_draco_mesh_compression",
-    "KHR_lights_punctual",
-    "KHR_materials_anisotropy",
-    "KHR_materials_clearcoat",
-    "KHR_materials_emissive_strength",
-    "KHR_materials_ior",
-    "KHR_materials_iridescence",
-    "KHR_materials_sheen",
-    "KHR_materials_specular",
-    "KHR_materials_transmission",
-    "KHR_materials_unlit",
-    "KHR_materials_volume",
-    "KHR_mesh_quantization",
-    "KHR_meshopt_compression",
-    "KHR_texture_basisu",
-    "KHR_texture_transform",
+    "EXT_mesh_gpu_instancing",  "EXT_meshopt_compression",    "EXT_texture_avif",
+    "EXT_texture_webp",         "KHR_draco_mesh_compression", "KHR_lights_punctual",
+    "KHR_materials_anisotropy", "KHR_materials_clearcoat",    "KHR_materials_emissive_strength",
+    "KHR_materials_ior",        "KHR_materials_iridescence",  "KHR_materials_sheen",
+    "KHR_materials_specular",   "KHR_materials_transmission", "KHR_materials_unlit",
+    "KHR_materials_volume",     "KHR_mesh_quantization",      "KHR_meshopt_compression",
+    "KHR_texture_basisu",       "KHR_texture_transform",
 };
 
 // Reads a file front to back through one buffer, so the many small chunk headers of a hostile file cost
@@ -134,24 +122,6 @@ uint32_t little_endian_u32(const char* bytes) {
          static_cast<uint32_t>(b[3]) << 24;
 }
 
-// A member of an object, or nullptr when `value` is not an object or lacks it.
-const SortedJson* member(const SortedJson& value, const char* key) {
-  if (!value.is_object()) return nullptr;
-  auto found = value.find(key);
-  return found == value.end() ? nullptr : &*found;
-}
-
-// The member when it is an array; anything else counts as absent.
-const SortedJson* array_member(const SortedJson& value, const char* key) {
-  const SortedJson* found = member(value, key);
-  return found && found->is_array() ? found : nullptr;
-}
-
-uint64_t array_length(const SortedJson& document, const char* key) {
-  const SortedJson* array = array_member(document, key);
-  return array ? array->size() : 0;
-}
-
 std::optional<uint64_t> non_negative_integer(const SortedJson* value) {
   if (!value || !value->is_number_integer()) return std::nullopt;
   if (value->is_number_unsigned()) return value->get<uint64_t>();
@@ -163,16 +133,6 @@ std::optional<std::string> string_at(const SortedJson& document, const char* obj
   const SortedJson* parent = member(document, object);
   const SortedJson* text = parent ? member(*parent, key) : nullptr;
   return text && text->is_string() ? std::optional<std::string>(text->get<std::string>()) : std::nullopt;
-}
-
-std::vector<std::string> string_elements(const SortedJson& document, const char* key) {
-  std::vector<std::string> strings;
-  if (const SortedJson* array = array_member(document, key)) {
-    for (const auto& element : *array) {
-      if (element.is_string()) strings.push_back(element.get<std::string>());
-    }
-  }
-  return strings;
 }
 
 // Vertices drawn by a primitive: the count of its index accessor, else of its POSITION accessor.
@@ -227,6 +187,19 @@ GlbCounts count_document(const SortedJson& document) {
   return counts;
 }
 
+// The animations' names as three.js names its clips: one without a name is `animation_<index>`.
+std::vector<std::string> clip_names(const SortedJson& document) {
+  std::vector<std::string> names;
+  if (const SortedJson* animations = array_member(document, "animations")) {
+    for (size_t index = 0; index < animations->size(); ++index) {
+      const SortedJson* name = member((*animations)[index], "name");
+      const bool named = name && name->is_string() && !name->get_ref<const std::string&>().empty();
+      names.push_back(named ? name->get<std::string>() : "animation_" + std::to_string(index));
+    }
+  }
+  return names;
+}
+
 // The findings of the JSON document; returns whether they make the model unsupported.
 bool examine_document(const SortedJson& document, CustomGlbInspection& inspection) {
   inspection.asset_version = string_at(document, "asset", "version");
@@ -267,6 +240,14 @@ bool examine_document(const SortedJson& document, CustomGlbInspection& inspectio
     unsupported = true;
   }
   inspection.counts = count_document(document);
+  inspection.clips = clip_names(document);
+  // Unusable VRM data leaves a figure that still shows: as the plain glTF model it also is.
+  if (auto vrm = read_vrm_facts(document); vrm) {
+    inspection.vrm = std::move(*vrm);
+  } else {
+    inspection.warnings.push_back(unusable_vrm_warning(vrm.error()));
+  }
+  inspection.vrm_animation = read_vrm_animation_facts(document);
   return unsupported;
 }
 
@@ -351,6 +332,8 @@ Json CustomGlbInspection::to_json() const {
           {"assetVersion", optional_text(asset_version)},
           {"generator", optional_text(generator)},
           {"counts", counts_json},
+          {"clips", clips},
+          {"vrm", vrm ? vrm->to_json() : Json(nullptr)},
           {"requiredExtensions", required_extensions},
           {"usedExtensions", used_extensions},
           {"unsupportedRequiredExtensions", unsupported_required_extensions},

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "commands/custom_figures/vrm_facts.hpp"
 #include "support/file_descriptor.hpp"
 #include "support/json.hpp"
 #include "support/result.hpp"
@@ -41,6 +42,10 @@ struct CustomGlbInspection {
   std::optional<std::string> asset_version;
   std::optional<std::string> generator;
   std::optional<GlbCounts> counts;  // absent when the JSON document was never reached
+  // The animations' names in file order, an unnamed one named as three.js names it: `animation_<index>`.
+  std::vector<std::string> clips;
+  std::optional<VrmFacts> vrm;  // absent for a plain glTF model and for VRM data that cannot be used
+  std::optional<VrmAnimationFacts> vrm_animation;  // for a VRM animation (.vrma); not in the record
   std::vector<std::string> required_extensions;
   std::vector<std::string> used_extensions;
   std::vector<std::string> unsupported_required_extensions;

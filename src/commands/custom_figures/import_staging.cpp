@@ -25,16 +25,18 @@ namespace lumora::custom_figures {
 namespace fs = std::filesystem;
 namespace {
 
-// A model's file is chosen by its name's extension, before anything is opened or written.
-Result<void> require_glb_name(const fs::path& name) {
-  if (lower_case_extension(name) != "glb") return fail("Select a .glb file");
+// A model's file is chosen by its name's extension, before anything is opened or written. A VRM avatar is
+// a GLB by another name; it is stored as `model.glb` like any other.
+Result<void> require_model_name(const fs::path& name) {
+  const auto extension = lower_case_extension(name);
+  if (extension != "glb" && extension != "vrm") return fail("Select a .glb or .vrm file");
   return {};
 }
 
 // The source: the extension first, without touching the path, then the file, opened once (what is
 // checked is what was opened, whatever happens to the path meanwhile).
 Result<FileDescriptor> open_source(const fs::path& source_path) {
-  if (auto named = require_glb_name(source_path); !named) return fail(named.error());
+  if (auto named = require_model_name(source_path); !named) return fail(named.error());
   return open_regular_file(source_path, "Selected path is not a file");
 }
 
@@ -223,7 +225,7 @@ ModelUpload::ModelUpload(StagingArea staging, HashingFileWriter writer, std::str
 
 Result<ModelUpload> ModelUpload::begin(const runtime::CommandContext& context, std::string source_file_name,
                                        uint64_t announced_bytes) {
-  if (auto named = require_glb_name(source_file_name); !named) return fail(named.error());
+  if (auto named = require_model_name(source_file_name); !named) return fail(named.error());
   if (announced_bytes > kMaxCustomModelBytes)
     return fail(kNotImportable + larger_than_text(kMaxCustomModelBytes));
   auto staging = StagingArea::create(context);

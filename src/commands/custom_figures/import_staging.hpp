@@ -1,4 +1,4 @@
-// Staged import: a user's GLB (or a package, see figure_package) is copied into its own folder under
+// Staged import: a user's GLB or VRM (or a package, see figure_package) is copied into its own folder under
 // `custom-models/.staging`, checked and described in `prepared.json`; the commit turns that folder into a
 // figure of the store by one rename, the cancel throws it away.
 #pragma once
@@ -81,7 +81,7 @@ struct ImportSuggestions {
 // worker is not involved.
 class ModelUpload {
  public:
-  // Refuses a name that is not a .glb's and an announced size above the cap before anything is created.
+  // Refuses a name that is not a .glb's or .vrm's and an announced size above the cap before anything is created.
   [[nodiscard]] static Result<ModelUpload> begin(const runtime::CommandContext& context,
                                                  std::string source_file_name, uint64_t announced_bytes);
 

@@ -105,7 +105,13 @@ const CASES: { core: string; zh: string; en: string; advice: AdviceKey | null }[
     en: "The model relies on buffers or images outside the file",
     advice: "selfContained",
   },
-  { core: "Select a .glb file", zh: "请选择 .glb 文件", en: "Choose a .glb file", advice: null },
+  {
+    core: "VRM data cannot be used (VRMC_vrm: `humanoid.humanBones.head.node` must be the index of an existing node (the model has 12), found the number 99); the model will be shown as a plain glTF figure",
+    zh: "模型的 VRM 数据无法使用（VRMC_vrm: `humanoid.humanBones.head.node` must be the index of an existing node (the model has 12), found the number 99），它将作为普通 glTF 手办显示",
+    en: "The model's VRM data cannot be used (VRMC_vrm: `humanoid.humanBones.head.node` must be the index of an existing node (the model has 12), found the number 99); it will be shown as a plain glTF figure",
+    advice: "exportAvatarAgain",
+  },
+  { core: "Select a .glb or .vrm file", zh: "请选择 .glb 或 .vrm 文件", en: "Choose a .glb or .vrm file", advice: null },
   { core: "Selected path is not a file", zh: "所选路径不是文件", en: "The chosen path is not a file", advice: null },
 ];
 
@@ -163,7 +169,7 @@ describe("the wizard's error box", () => {
   });
 
   it("translates a failure of its own, and leaves an unknown one as it is", () => {
-    expect(describeCoreError("Select a .glb file", "zh")).toBe("请选择 .glb 文件");
+    expect(describeCoreError("Select a .glb or .vrm file", "zh")).toBe("请选择 .glb 或 .vrm 文件");
     expect(describeCoreError("The selected GLB cannot be imported: Permission denied", "zh")).toBe("所选 GLB 无法导入：Permission denied");
     expect(describeCoreError("A custom figure with this ID already exists", "zh")).toBe("A custom figure with this ID already exists");
   });

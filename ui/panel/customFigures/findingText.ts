@@ -52,7 +52,14 @@ const PATTERNS: readonly FindingPattern[] = [
   { pattern: /^GLB contains no meshes$/, finding: "noMeshes", advice: "includeMeshes" },
   { pattern: /^Unsupported required extensions: (?<extensions>.+)$/s, finding: "unsupportedExtensions", advice: "withoutExtensions" },
   { pattern: /^GLB relies on external buffers or images$/, finding: "externalResources", advice: "selfContained" },
-  { pattern: /^Select a \.glb file$/, finding: "notGlbFile" },
+  // The reason is the core's own reading of the VRM data, shown as written like a parser's message.
+  {
+    pattern: /^VRM data cannot be used \((?<reason>.*)\); the model will be shown as a plain glTF figure$/s,
+    finding: "unusableVrm",
+    advice: "exportAvatarAgain",
+    values: (groups) => groups,
+  },
+  { pattern: /^Select a \.glb or \.vrm file$/, finding: "notModelFile" },
   { pattern: /^Selected path is not a file$/, finding: "notAFile" },
 ];
 
