@@ -49,11 +49,15 @@ const COLOURS = {
   Dress: [0.33, 0.56, 0.94],
   EyeWhite: [0.99, 0.99, 1.0],
   Pupil: [0.16, 0.1, 0.3],
+  Lash: [0.24, 0.14, 0.2],
   Mouth: [0.72, 0.22, 0.3],
   Shoe: [0.32, 0.2, 0.16],
 };
 // Materials with a thin dark outline; eyes and lids go without, as drawn faces do.
 const OUTLINED = new Set(["Skin", "Hair", "Dress", "Shoe"]);
+
+/** The eyelids' morph targets in order: each closes one eye. */
+export const EYELID_TARGETS = ["blinkLeft", "blinkRight"];
 
 const srgbToLinear = (c) => (c <= 0.04045 ? c / 12.92 : ((c + 0.055) / 1.055) ** 2.4);
 
@@ -183,29 +187,33 @@ export const HAIR_BONES = HAIR_STRANDS.flatMap((strand) =>
 /** The hair strands' spring chains: a name and the joint names from root to end point. */
 export const HAIR_CHAINS = HAIR_STRANDS.map((strand) => ({ name: strand.name, joints: strandJointNames(strand) }));
 
-// A lid over each eye: a cap of a sphere just outside the eyeball, from the top down to `openAngle`;
-// its morph target pulls the rim down to `closedAngle`, over the whole eye.
-const EYE_RADIUS = 0.055;
-const LID_RADIUS = 0.06;
-function eyelid(center) {
-  const openAngle = 0.6;
-  const closedAngle = 2.75;
-  const rings = 8;
+// Eyes are flattened front to back so they sit in the face rather than on it.
+const EYE_RADII = [0.055, 0.06, 0.034];
+// A lid over each eye: a band of an ellipsoid a little outside the eyeball (and anything on it, however
+// the eye turns) whose rim covers the top of the eye; its morph target pulls the rim down over the whole
+// eye. `polar(t, closed)` places ring t (0 to 1) of the band as an angle down from the top.
+const LID_RADII = EYE_RADII.map((r) => r + 0.01);
+const LID_OPEN = 0.85;
+const LID_CLOSED = 2.9;
+function lidBand(center, radii, polar) {
+  const rings = 10;
   const segments = 20;
-  const point = (polar, angle) => [Math.sin(polar) * Math.cos(angle), Math.cos(polar), Math.sin(polar) * Math.sin(angle)];
+  const sphere = (down, around) => [Math.sin(down) * Math.cos(around), Math.cos(down), Math.sin(down) * Math.sin(around)];
+  const point = (direction) => add(center, direction.map((c, k) => c * radii[k]));
+  const normal = (direction) => normalize(direction.map((c, k) => c / radii[k]));
   const positions = [];
   const normals = [];
   const closedPositions = [];
   const closedNormals = [];
   for (let ring = 0; ring <= rings; ring++) {
     for (let segment = 0; segment <= segments; segment++) {
-      const angle = -(segment / segments) * 2 * Math.PI;
-      const open = point((ring / rings) * openAngle, angle);
-      const closed = point((ring / rings) * closedAngle, angle);
-      positions.push(...add(center, scale(open, LID_RADIUS)));
-      normals.push(...open);
-      closedPositions.push(...add(center, scale(closed, LID_RADIUS)));
-      closedNormals.push(...closed);
+      const around = -(segment / segments) * 2 * Math.PI;
+      const open = sphere(polar(ring / rings, false), around);
+      const closed = sphere(polar(ring / rings, true), around);
+      positions.push(...point(open));
+      normals.push(...normal(open));
+      closedPositions.push(...point(closed));
+      closedNormals.push(...normal(closed));
     }
   }
   const indices = [];
@@ -213,11 +221,20 @@ function eyelid(center) {
   for (let ring = 0; ring < rings; ring++) {
     for (let segment = 0; segment < segments; segment++) {
       const a = ring * row + segment;
-      indices.push(a, a + 1, a + row, a + 1, a + row + 1, a + row);
+      indices.push(a, a + row, a + 1, a + 1, a + row, a + row + 1);
     }
   }
-  return { positions, normals, indices, closedPositions, closedNormals };
+  return { positions, normals, indices, closed: { positions: closedPositions, normals: closedNormals } };
 }
+// The lid from the top to its rim, and a dark lash line just outside along the rim.
+const LASH_WIDTH = 0.16;
+const eyelid = (center) => lidBand(center, LID_RADII, (t, closed) => t * (closed ? LID_CLOSED : LID_OPEN));
+const lash = (center) =>
+  lidBand(
+    center,
+    LID_RADII.map((r) => r + 0.0015),
+    (t, closed) => (closed ? LID_CLOSED : LID_OPEN) - LASH_WIDTH * (1 - t),
+  );
 
 // The parts of the avatar, each with its material, shape and skin weights.
 function parts(rest) {
@@ -239,18 +256,18 @@ function parts(rest) {
     { material: "Dress", shape: ellipsoid([0, 0.445, 0], [0.115, 0.1, 0.085]), bind: alongChain(["hips", "spine", "chest"], 0.02) },
     {
       material: "Dress",
-      shape: lathe([0, 0.27, 0], [0, 1, 0], [[0, 0], [0, 0.165], [0.02, 0.16], [0.14, 0.09], [0.16, 0]]),
+      shape: lathe([0, 0.27, 0], [0, 1, 0], [[0, 0], [0, 0.14], [0.006, 0.162], [0.025, 0.158], [0.14, 0.09], [0.16, 0]]),
       bind: onBone("hips"),
     },
   ];
   for (const [side, x] of [["left", 1], ["right", -1]]) {
     bodyParts.push(
-      { material: "EyeWhite", shape: ellipsoid(eye(side), [EYE_RADIUS, EYE_RADIUS, EYE_RADIUS], { rings: 10, segments: 16 }), bind: onBone(`${side}Eye`) },
-      { material: "Pupil", shape: ellipsoid(add(eye(side), [0, -0.004, 0.042]), [0.03, 0.037, 0.016]), bind: onBone(`${side}Eye`) },
+      { material: "EyeWhite", shape: ellipsoid(eye(side), EYE_RADII, { rings: 10, segments: 16 }), bind: onBone(`${side}Eye`) },
+      { material: "Pupil", shape: ellipsoid(add(eye(side), [0, -0.004, 0.026]), [0.03, 0.037, 0.011]), bind: onBone(`${side}Eye`) },
       {
-        // A catchlight up and to the outside of the pupil, well inside the closed lid.
+        // A catchlight up and to the outside of the pupil, inside the closed lid.
         material: "EyeWhite",
-        shape: ellipsoid(add(eye(side), scale(normalize([0.3 * x, 0.35, 1]), 0.05)), [0.008, 0.008, 0.006], { rings: 4, segments: 8 }),
+        shape: ellipsoid(add(eye(side), [0.011 * x, 0.014, 0.033]), [0.008, 0.008, 0.005], { rings: 4, segments: 8 }),
         bind: onBone(`${side}Eye`),
       },
       { material: "Dress", shape: ellipsoid([0.12 * x, 0.5, 0], [0.055, 0.045, 0.045]), bind: onBone(`${side}UpperArm`) },
@@ -272,7 +289,8 @@ const turnHalf = ([x, y, z]) => [-x, y, -z];
 
 /**
  * The avatar laid out for one facing: bones with rest positions, the body's skinned primitives by
- * material and the eyelids (with a closing morph target per eye: 0 left, 1 right).
+ * material and the eyelids' primitives by material, each with a closing morph target per eye
+ * (EYELID_TARGETS).
  * @param {"+z" | "-z"} facing
  */
 export function avatarGeometry(facing) {
@@ -299,36 +317,42 @@ export function avatarGeometry(facing) {
     return { ...shape, positions: move(shape.positions), normals: move(shape.normals), joints, weights, move };
   };
 
-  const byMaterial = new Map();
-  for (const { material, shape, bind } of parts(rest)) {
-    const part = skinned(shape, bind);
-    const merged = byMaterial.get(material) ?? { positions: [], normals: [], joints: [], weights: [], indices: [] };
-    const offset = merged.positions.length / 3;
-    merged.positions.push(...part.positions);
-    merged.normals.push(...part.normals);
-    merged.joints.push(...part.joints);
-    merged.weights.push(...part.weights);
-    merged.indices.push(...part.indices.map((index) => index + offset));
-    byMaterial.set(material, merged);
-  }
-
-  const lids = ["left", "right"].map((side) => skinned(eyelid(rest(`${side}Eye`)), onBone("head")));
-  const vertexCounts = lids.map((lid) => lid.positions.length);
-  const eyelids = {
-    positions: lids.flatMap((lid) => lid.positions),
-    normals: lids.flatMap((lid) => lid.normals),
-    joints: lids.flatMap((lid) => lid.joints),
-    weights: lids.flatMap((lid) => lid.weights),
-    indices: [...lids[0].indices, ...lids[1].indices.map((index) => index + vertexCounts[0] / 3)],
-    // Each eye's target moves only its own lid: the other lid's deltas are zero.
-    targets: lids.map((lid, which) => {
-      const deltas = (closed, open) => lid.move(closed).map((c, i) => c - open[i]);
-      const own = { positions: deltas(lid.closedPositions, lid.positions), normals: deltas(lid.closedNormals, lid.normals) };
-      const zeros = (count) => Array(count).fill(0);
-      return which === 0
-        ? { positions: [...own.positions, ...zeros(vertexCounts[1])], normals: [...own.normals, ...zeros(vertexCounts[1])] }
-        : { positions: [...zeros(vertexCounts[0]), ...own.positions], normals: [...zeros(vertexCounts[0]), ...own.normals] };
-    }),
+  // Parts of one material share a primitive; a closing part (`closes`: its eye's target) moves by the
+  // difference to its closed shape in that target and stays put in the other.
+  const primitives = (list) => {
+    const byMaterial = new Map();
+    for (const { material, shape, bind, closes } of list) {
+      const part = skinned(shape, bind);
+      const merged = byMaterial.get(material) ?? { positions: [], normals: [], joints: [], weights: [], indices: [], targets: [] };
+      const offset = merged.positions.length / 3;
+      merged.positions.push(...part.positions);
+      merged.normals.push(...part.normals);
+      merged.joints.push(...part.joints);
+      merged.weights.push(...part.weights);
+      merged.indices.push(...part.indices.map((index) => index + offset));
+      if (closes !== undefined) {
+        const still = Array(part.positions.length).fill(0);
+        const moves = {
+          positions: part.move(shape.closed.positions).map((c, i) => c - part.positions[i]),
+          normals: part.move(shape.closed.normals).map((c, i) => c - part.normals[i]),
+        };
+        EYELID_TARGETS.forEach((_, target) => {
+          merged.targets[target] ??= { positions: [], normals: [] };
+          merged.targets[target].positions.push(...(target === closes ? moves.positions : still));
+          merged.targets[target].normals.push(...(target === closes ? moves.normals : still));
+        });
+      }
+      byMaterial.set(material, merged);
+    }
+    return byMaterial;
   };
-  return { bones, body: byMaterial, eyelids };
+
+  const lids = EYELID_TARGETS.flatMap((_, target) => {
+    const center = rest(target === 0 ? "leftEye" : "rightEye");
+    return [
+      { material: "Eyelid", shape: eyelid(center), bind: onBone("head"), closes: target },
+      { material: "Lash", shape: lash(center), bind: onBone("head"), closes: target },
+    ];
+  });
+  return { bones, body: primitives(parts(rest)), eyelids: primitives(lids) };
 }

@@ -5,7 +5,7 @@
 import { Document, Extension, NodeIO } from "@gltf-transform/core";
 import { writeFile } from "node:fs/promises";
 import { fileURLToPath } from "node:url";
-import { avatarGeometry, HAIR_CHAINS, HEAD_COLLIDER, HUMAN_BONES, MATERIALS, TWIST_NODE } from "./vrm_avatar_geometry.mjs";
+import { avatarGeometry, EYELID_TARGETS, HAIR_CHAINS, HEAD_COLLIDER, HUMAN_BONES, MATERIALS, TWIST_NODE } from "./vrm_avatar_geometry.mjs";
 import { mtoon1, rollConstraint, springBone1, vrm0, vrm1, vrmAnimation } from "./vrm_extension_json.mjs";
 
 export const VRM_FIXTURE_KINDS = ["vrm1", "vrm0", "vrma-wave", "vrm1-bad-bones", "vrma-no-humanoid", "glb-not-vrma"];
@@ -81,18 +81,21 @@ function avatarDocument(facing) {
 
   const bodyMesh = document.createMesh("Body");
   for (const [material, part] of geometry.body) bodyMesh.addPrimitive(primitive(part, material));
-  const lids = primitive(geometry.eyelids, "Eyelid");
-  geometry.eyelids.targets.forEach((target, index) => {
-    lids.addTarget(
-      document
-        .createPrimitiveTarget(index === 0 ? "blinkLeft" : "blinkRight")
-        .setAttribute("POSITION", accessor("VEC3", new Float32Array(target.positions)))
-        .setAttribute("NORMAL", accessor("VEC3", new Float32Array(target.normals))),
-    );
-  });
-  const eyelidMesh = document.createMesh("Eyelids").addPrimitive(lids).setWeights([0, 0]);
+  const eyelidMesh = document.createMesh("Eyelids");
+  for (const [material, part] of geometry.eyelids) {
+    const lid = primitive(part, material);
+    part.targets.forEach((target, index) => {
+      lid.addTarget(
+        document
+          .createPrimitiveTarget(EYELID_TARGETS[index])
+          .setAttribute("POSITION", accessor("VEC3", new Float32Array(target.positions)))
+          .setAttribute("NORMAL", accessor("VEC3", new Float32Array(target.normals))),
+      );
+    });
+    eyelidMesh.addPrimitive(lid);
+  }
   // three.js names morph targets from the mesh's extras.
-  eyelidMesh.setExtras({ targetNames: ["blinkLeft", "blinkRight"] });
+  eyelidMesh.setWeights(EYELID_TARGETS.map(() => 0)).setExtras({ targetNames: EYELID_TARGETS });
   const body = document.createNode("Body").setMesh(bodyMesh).setSkin(skin);
   const eyelids = document.createNode("Eyelids").setMesh(eyelidMesh).setSkin(skin);
   scene.addChild(body).addChild(eyelids);
@@ -174,8 +177,8 @@ function waveDocument() {
   );
   const times = [0, 0.3, 0.55, 0.8, 1.05, 1.3, 1.55, 1.75, 2].map((t) => (t * WAVE_SECONDS) / 2);
   // The avatar's right arm points along -X, so turning it by a negative angle about Z raises it.
-  const upperArm = [0, -55, -60, -60, -60, -60, -60, -55, 0];
-  const forearm = [0, -30, -70, -25, -70, -25, -70, -30, 0];
+  const upperArm = [0, -20, -25, -25, -25, -25, -25, -20, 0];
+  const forearm = [0, -50, -85, -45, -85, -45, -85, -50, 0];
   const clip = document.createAnimation(WAVE_CLIP);
   const input = accessor("SCALAR", new Float32Array(times));
   for (const [bone, degrees] of [["rightUpperArm", upperArm], ["rightLowerArm", forearm]]) {

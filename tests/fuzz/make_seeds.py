@@ -33,9 +33,12 @@ def pad(data: bytes, filler: bytes) -> bytes:
 
 
 def read_glb(path: Path):
-    data = path.read_bytes()
+    return read_glb_bytes(path.read_bytes())
+
+
+def read_glb_bytes(data: bytes):
     magic, version, length = struct.unpack_from("<III", data)
-    assert magic == 0x46546C67 and version == 2 and length == len(data), path
+    assert magic == 0x46546C67 and version == 2 and length == len(data)
     offset, document, binary = 12, None, b""
     while offset < length:
         chunk_length, chunk_type = struct.unpack_from("<II", data, offset)
@@ -232,6 +235,34 @@ def call_arguments():
     }
 
 
+# The humanoid bones every VRM avatar maps (VRM 0.x also the neck).
+REQUIRED_BONES = ["hips", "spine", "neck", "head", "leftUpperLeg", "leftLowerLeg", "leftFoot", "rightUpperLeg",
+                  "rightLowerLeg", "rightFoot", "leftUpperArm", "leftLowerArm", "leftHand", "rightUpperArm",
+                  "rightLowerArm", "rightHand"]
+
+
+def as_avatar(model: bytes, version: str) -> bytes:
+    """`model` as a VRM avatar of `version` ("1.0" or "0.x"): its nodes taken in turn as the required
+    humanoid bones, with the meta an avatar tool writes."""
+    document, binary = read_glb_bytes(model)
+    nodes = len(document["nodes"])
+    if version == "1.0":
+        name = "VRMC_vrm"
+        extension = {"specVersion": "1.0",
+                     "meta": {"name": "Seed Avatar", "authors": ["Lumora3D"], "licenseUrl": "https://vrm.dev/licenses/1.0/",
+                              "avatarPermission": "onlyAuthor", "commercialUsage": "personalNonProfit"},
+                     "humanoid": {"humanBones": {bone: {"node": i % nodes} for i, bone in enumerate(REQUIRED_BONES)}}}
+    else:
+        name = "VRM"
+        extension = {"meta": {"title": "Seed Avatar", "author": "Lumora3D", "allowedUserName": "OnlyAuthor",
+                              "licenseName": "CC_BY"},
+                     "humanoid": {"humanBones": [{"bone": bone, "node": i % nodes}
+                                                 for i, bone in enumerate(REQUIRED_BONES)]}}
+    document["extensionsUsed"] = document.get("extensionsUsed", []) + [name]
+    document.setdefault("extensions", {})[name] = extension
+    return write_glb(document, binary)
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--out", type=Path, default=Path(__file__).resolve().parent / "seeds")
@@ -240,6 +271,8 @@ def main():
     models = {figure: shrink_glb(MODELS / figure / "model.glb", primitives) for figure, primitives
               in zip(FIGURES, [2, 1, 3])}
     seeds["glb_check"] = {f"{figure}.glb": model for figure, model in models.items()}
+    seeds["glb_check"]["vrm1-avatar.vrm"] = as_avatar(models[FIGURES[2]], "1.0")
+    seeds["glb_check"]["vrm0-avatar.vrm"] = as_avatar(models[FIGURES[1]], "0.x")
     seeds["package_import"] = {
         "star-signal.tessofigure": package(FIGURES[0], models[FIGURES[0]], tiny_png()),
         "moon-napper.tessofigure": package(FIGURES[1], models[FIGURES[1]], None),
