@@ -176,8 +176,10 @@ TEST_F(FigureMotionsTest, APathIsGivenOnlyForAStoredMotionsOwnFile) {
   const auto added = add_wave();
   ASSERT_TRUE(added.has_value());
   const std::string motion_id = (*added)["motions"][0]["id"];
-  EXPECT_THAT(harness_.call("get_custom_motion_path", {{"id", kId}, {"motionId", "../model"}}),
-              FailsWith("Motion ID is malformed"));
+  for (const std::string& malformed : {std::string("../model"), "{" + motion_id + "}"}) {
+    EXPECT_THAT(harness_.call("get_custom_motion_path", {{"id", kId}, {"motionId", malformed}}),
+                FailsWith("Motion ID is malformed"));
+  }
   EXPECT_THAT(harness_.call("get_custom_motion_path",
                             {{"id", kId}, {"motionId", "1b4e28ba-2fa1-41d2-883f-0016d3cca427"}}),
               HoldsJson(nullptr));
