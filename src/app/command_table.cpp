@@ -1,6 +1,7 @@
 #include "app/command_table.hpp"
 
 #include "commands/custom_figures/figure_commands.hpp"
+#include "commands/custom_figures/figure_motions.hpp"
 #include "commands/custom_figures/figure_package.hpp"
 #include "commands/custom_figures/import_staging.hpp"
 #include "commands/models/model_download.hpp"
@@ -40,6 +41,10 @@ void register_commands(runtime::CommandRegistry& registry) {
   registry.add("get_custom_thumbnail_path", Mode::Sync, custom_figures::get_custom_thumbnail_path);
   registry.add("delete_custom_figure", Mode::Sync, custom_figures::delete_custom_figure);
   registry.add("reveal_custom_figure", Mode::Sync, custom_figures::reveal_custom_figure);
+  registry.add("add_custom_figure_motion", Mode::Sync, custom_figures::add_custom_figure_motion);
+  registry.add("remove_custom_figure_motion", Mode::Sync, custom_figures::remove_custom_figure_motion);
+  registry.add("get_custom_motion_path", Mode::Sync, custom_figures::get_custom_motion_path);
+  registry.add("get_custom_figure_details", Mode::Sync, custom_figures::get_custom_figure_details);
   registry.add("import_custom_figure_package", Mode::Sync, custom_figures::import_custom_figure_package);
   registry.add("export_custom_figure_package", Mode::Sync, custom_figures::export_custom_figure_package);
 }

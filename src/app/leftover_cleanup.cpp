@@ -53,8 +53,10 @@ void remove_leftovers(const runtime::CommandContext& context) {
       remove_abandoned_pending_files(figure);
   }
   if (auto store = custom_figures::custom_models_root(context)) {
-    for (const auto& figure : entries_of_type(*store, fs::file_type::directory))
+    for (const auto& figure : entries_of_type(*store, fs::file_type::directory)) {
       remove_abandoned_pending_files(figure);
+      remove_abandoned_pending_files(figure / "motions");
+    }
     remove_abandoned_staging_folders(*store / ".staging");
   }
 }

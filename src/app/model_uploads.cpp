@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <optional>
 
+#include "commands/custom_figures/figure_motions.hpp"
 #include "commands/custom_figures/glb_check.hpp"
 #include "commands/custom_figures/import_staging.hpp"
 
@@ -35,16 +36,40 @@ class StagedModelSink final : public shells::browser::UploadSink {
   std::optional<std::string> kept_;
 };
 
+class FigureMotionSink final : public shells::browser::UploadSink {
+ public:
+  FigureMotionSink(custom_figures::MotionUpload upload, const runtime::CommandContext& context)
+      : upload_(std::move(upload)), context_(context) {}
+
+  Result<void> append(std::string_view piece) override { return upload_.append(piece); }
+  Result<Json> finish() override { return upload_.finish(context_); }
+  // Nothing waits on the answer: the motion belongs to its figure, and the change was announced to
+  // every window.
+  void abandon() override {}
+
+ private:
+  custom_figures::MotionUpload upload_;
+  const runtime::CommandContext& context_;
+};
+
 }  // namespace
 
-shells::browser::UploadTarget model_upload_target(const runtime::CommandContext& context) {
-  return {.max_bytes = custom_figures::kMaxCustomModelBytes,
-          .open = [&context](const std::string& file_name,
-                             uint64_t bytes) -> Result<std::unique_ptr<shells::browser::UploadSink>> {
-            auto upload = custom_figures::ModelUpload::begin(context, file_name, bytes);
-            if (!upload) return fail(upload.error());
-            return std::make_unique<StagedModelSink>(std::move(*upload), context);
-          }};
+shells::browser::UploadTargets upload_targets(const runtime::CommandContext& context) {
+  using Sink = Result<std::unique_ptr<shells::browser::UploadSink>>;
+  return {.models = {.max_bytes = custom_figures::kMaxCustomModelBytes,
+                     .open = [&context](const std::string& file_name, uint64_t bytes) -> Sink {
+                       auto upload = custom_figures::ModelUpload::begin(context, file_name, bytes);
+                       if (!upload) return fail(upload.error());
+                       return std::make_unique<StagedModelSink>(std::move(*upload), context);
+                     }},
+          .motions = {.max_bytes = custom_figures::kMaxMotionBytes,
+                      .open = [&context](const std::string& figure_id, const std::string& file_name,
+                                         uint64_t bytes) -> Sink {
+                        auto upload =
+                            custom_figures::MotionUpload::begin(context, figure_id, file_name, bytes);
+                        if (!upload) return fail(upload.error());
+                        return std::make_unique<FigureMotionSink>(std::move(*upload), context);
+                      }}};
 }
 
 }  // namespace lumora::app

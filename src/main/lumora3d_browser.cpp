@@ -78,5 +78,5 @@ int main() {
   std::cout << "Lumora3D is running. Open these pages in a browser:\n"
             << "  control panel: " << shell.page_address("main") << "\n"
             << "  display case:  " << shell.page_address("pet") << std::endl;
-  return shell.run(dispatcher, scope, app::model_upload_target(context));
+  return shell.run(dispatcher, scope, app::upload_targets(context));
 }

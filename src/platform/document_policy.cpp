@@ -31,7 +31,8 @@ std::string content_type_for(std::string_view path) {
   if (ends(".png")) return "image/png";
   if (ends(".jpg") || ends(".jpeg")) return "image/jpeg";
   if (ends(".webp")) return "image/webp";
-  if (ends(".glb")) return "model/gltf-binary";
+  // A VRM animation is a glTF binary file by another name.
+  if (ends(".glb") || ends(".vrma")) return "model/gltf-binary";
   if (ends(".mp3")) return "audio/mpeg";
   if (ends(".wasm")) return "application/wasm";
   return "application/octet-stream";

@@ -47,6 +47,18 @@ bool is_unicode_alphanumeric(char32_t code_point) {
   }
 }
 
+std::string_view first_characters(std::string_view text, size_t count) {
+  size_t end = 0;
+  size_t seen = 0;
+  for_each_code_point(text, [&](UChar32, size_t, size_t next) {
+    if (seen == count) return false;
+    ++seen;
+    end = next;
+    return true;
+  });
+  return text.substr(0, end);
+}
+
 std::optional<std::string> to_unicode_lower(std::string_view text) {
   if (!is_valid_utf8(text)) return std::nullopt;
   UErrorCode status = U_ZERO_ERROR;

@@ -19,6 +19,9 @@ namespace lumora {
 // Removes leading and trailing characters with the Unicode White_Space property; `text` must be UTF-8.
 [[nodiscard]] std::string_view trim_unicode_whitespace(std::string_view text);
 
+// At most the first `count` characters (code points) of `text`.
+[[nodiscard]] std::string_view first_characters(std::string_view text, size_t count);
+
 // Full Unicode lower-casing (root locale, so "İ" and "ẞ" follow the default rules); nullopt when `text`
 // is not valid UTF-8.
 [[nodiscard]] std::optional<std::string> to_unicode_lower(std::string_view text);

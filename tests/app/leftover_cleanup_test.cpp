@@ -17,6 +17,7 @@ using testing::OwnerProcess;
 using testing::write_file;
 
 constexpr const char* kFigure = "custom-models/user-0f8fad5b-d9cb-469f-a165-70867728950e";
+constexpr const char* kMotion = "motions/1b4e28ba-2fa1-41d2-883f-0016d3cca427.vrma";
 
 class LeftoverCleanupTest : public ::testing::Test {
  protected:
@@ -25,6 +26,7 @@ class LeftoverCleanupTest : public ::testing::Test {
     write_file(data() / "app_settings.json", "{}");
     write_file(data() / "models/tesso-cloud/model.glb", "glTF");
     write_file(data() / kFigure / "figure.json", "{}");
+    fs::create_directories(data() / kFigure / "motions");
     fs::create_directories(data() / "custom-models/.staging");
   }
 
@@ -42,7 +44,8 @@ class LeftoverCleanupTest : public ::testing::Test {
   OwnerProcess own_one_of_each() {
     return OwnerProcess(data(), {"pending=" + (data() / "app_settings.json").string(),
                                  "pending=" + (data() / "models/tesso-cloud/model.glb").string(),
-                                 "pending=" + (data() / kFigure / "figure.json").string(), "staging"});
+                                 "pending=" + (data() / kFigure / "figure.json").string(),
+                                 "pending=" + (data() / kFigure / kMotion).string(), "staging"});
   }
 
   CommandHarness harness_;
@@ -57,11 +60,11 @@ TEST_F(LeftoverCleanupTest, WhatAKilledProcessLeftGoesAndWhatARunningOneOwnsStay
   const auto before = tree();
   OwnerProcess killed = own_one_of_each();
   const auto left_by_killed = without(tree(), before);
-  ASSERT_EQ(left_by_killed.size(), 4u);  // three pending files and a staging folder
+  ASSERT_EQ(left_by_killed.size(), 5u);  // four pending files and a staging folder
   killed.kill();
   OwnerProcess running = own_one_of_each();
   const auto with_running = without(tree(), left_by_killed);
-  ASSERT_EQ(with_running.size(), before.size() + 4);
+  ASSERT_EQ(with_running.size(), before.size() + 5);
 
   remove_leftovers(harness_.context());
   EXPECT_EQ(tree(), with_running);

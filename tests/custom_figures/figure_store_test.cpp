@@ -97,7 +97,13 @@ TEST(FigureStoreTest, RecordsReadBackAndDamagedOnesNameTheirFault) {
                                    .imported_at = "2026-05-01T08:30:00.250Z",
                                    .updated_at = "2026-05-01T08:30:00.250Z",
                                    .display_config = {{"zoom", 2}},
-                                   .thumbnail_file = "thumbnail.png"};
+                                   .thumbnail_file = "thumbnail.png",
+                                   .animations = {.idle = "motion:9b2f4a1c-3d5e-4f60-8a7b-1c2d3e4f5a6b"},
+                                   .motions = {{.id = "9b2f4a1c-3d5e-4f60-8a7b-1c2d3e4f5a6b",
+                                                .name = "Wave",
+                                                .bytes = 1200,
+                                                .sha256 = std::string(64, 'b')}}};
+  EXPECT_EQ(written.to_json()["motions"][0]["file"], "motions/9b2f4a1c-3d5e-4f60-8a7b-1c2d3e4f5a6b.vrma");
   const auto read = CustomFigureRecord::from_json(written.to_json());
   ASSERT_TRUE(read.has_value()) << read.error();
   EXPECT_EQ(read->to_json(), written.to_json());
@@ -120,6 +126,15 @@ TEST(FigureStoreTest, RecordsReadBackAndDamagedOnesNameTheirFault) {
        "Custom figure record: `thumbnailFile` must be a string, found the number 1"},
       {"not an object", [](Json& r) { r = Json::array({r}); },
        "Custom figure record must be a JSON object, found an array"},
+      {"role as a number", [](Json& r) { r["animations"]["react"] = 3; },
+       "Custom figure record: `animations.react` must be a string, found the number 3"},
+      {"motions as an object", [](Json& r) { r["motions"] = Json::object(); },
+       "Custom figure record: `motions` must be an array, found an object"},
+      {"motion without a digest", [](Json& r) { r["motions"][0].erase("sha256"); },
+       "Custom figure record: `motions[0].sha256` is missing"},
+      // Read from the record, a path could lead out of the figure's folder.
+      {"motion file elsewhere", [](Json& r) { r["motions"][0]["file"] = "../../model.glb"; },
+       "Custom figure record names a motion file that is not its own: ../../model.glb"},
   };
   for (const auto& row : cases) {
     SCOPED_TRACE(row.description);
@@ -131,6 +146,31 @@ TEST(FigureStoreTest, RecordsReadBackAndDamagedOnesNameTheirFault) {
   Json without_thumbnail = written.to_json();
   without_thumbnail["thumbnailFile"] = nullptr;
   EXPECT_EQ(CustomFigureRecord::from_json(without_thumbnail).value().thumbnail_file, std::nullopt);
+}
+
+// A record written before figures had animation roles and motions reads as it did and is written back
+// byte for byte, without the new keys.
+TEST(FigureStoreTest, ARecordWithoutMotionsIsWrittenBackAsItWas) {
+  const std::string older = R"({
+  "schemaVersion": 1,
+  "id": "user-0f8fad5b-d9cb-469f-a165-70867728950e",
+  "name": "Sea Otter",
+  "description": "Floats.",
+  "sourceFileName": "otter.glb",
+  "bytes": 4,
+  "sha256": "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa",
+  "importedAt": "2026-05-01T08:30:00.250Z",
+  "updatedAt": "2026-05-01T08:30:00.250Z",
+  "displayConfig": {
+    "zoom": 2
+  },
+  "thumbnailFile": null
+})";
+  const auto read = CustomFigureRecord::from_json(Json::parse(older));
+  ASSERT_TRUE(read.has_value()) << read.error();
+  EXPECT_TRUE(read->animations.empty());
+  EXPECT_TRUE(read->motions.empty());
+  EXPECT_EQ(read->to_json().dump(2), older);
 }
 
 TEST(FigureStoreTest, TimestampsHaveMillisecondsAndZ) {

@@ -59,4 +59,28 @@ inline std::string minimal_document() {
          R"("meshes":[{"primitives":[{"attributes":{"POSITION":0}}]}],"accessors":[{"count":3}]})";
 }
 
+// A VRM animation as animation tools write one: a rig of nodes without meshes, one clip turning the right
+// upper arm, and the humanoid bones named in `human_bones` (JSON members such as
+// `"rightUpperArm":{"node":1}`).
+inline std::string vrm_animation_document(const std::string& human_bones = R"("hips":{"node":0},)"
+                                                                           R"("rightUpperArm":{"node":1})",
+                                          bool with_clip = true) {
+  const std::string clip =
+      with_clip
+          ? R"("animations":[{"name":"wave","channels":[{"sampler":0,"target":{"node":1,"path":"rotation"}}],)"
+            R"("samplers":[{"input":0,"output":1}]}],)"
+          : "";
+  return R"({"asset":{"version":"2.0","generator":"lumora tests"},"scenes":[{"nodes":[0]}],)"
+         R"("nodes":[{"name":"hips","children":[1]},{"name":"rightUpperArm"}],)" +
+         clip +
+         R"("accessors":[{"count":2,"type":"SCALAR","componentType":5126},{"count":2,"type":"VEC4","componentType":5126}],)"
+         R"("extensionsUsed":["VRMC_vrm_animation"],)"
+         R"("extensions":{"VRMC_vrm_animation":{"specVersion":"1.0","humanoid":{"humanBones":{)" +
+         human_bones + "}}}}}";
+}
+
+inline std::string vrm_animation(const std::string& document = vrm_animation_document()) {
+  return glb({json_chunk(document), bin_chunk(48)});
+}
+
 }  // namespace lumora::testing

@@ -54,6 +54,7 @@ TEST(DocumentPolicyTest, FilesAreSentWithTheirMediaType) {
       {"/assets/draco_decoder-Z1.wasm", "application/wasm"},
       {"/assets/basisTranscoder-C.js", "text/javascript; charset=utf-8"},
       {"/models/figure/model.glb", "model/gltf-binary"},
+      {"/custom-models/user-1/motions/wave.vrma", "model/gltf-binary"},
       {"/assets/texture.webp", "image/webp"},
       {"/assets/unknown.bin", "application/octet-stream"},
   };

@@ -6,7 +6,7 @@
 #include <array>
 #include <vector>
 
-#include "commands/custom_figures/figure_store.hpp"
+#include "runtime/arg_reader.hpp"
 #include "support/files.hpp"
 #include "support/unicode_text.hpp"
 
@@ -17,33 +17,6 @@ namespace {
 // The only names a thumbnail is ever stored under: a record edited by hand cannot point elsewhere.
 constexpr std::array<std::string_view, 3> kThumbnailNames = {"thumbnail.png", "thumbnail.jpg",
                                                              "thumbnail.webp"};
-
-Result<std::string> read_figure_id(const runtime::ArgReader& args) {
-  auto id = args.required<std::string>("id");
-  if (!id) return fail(id.error());
-  if (auto valid = validate_custom_figure_id(*id); !valid) return fail(valid.error());
-  return *id;
-}
-
-// The folder of the figure named by a valid identifier, after the store root has been resolved.
-Result<fs::path> figure_dir(const std::string& id, const runtime::CommandContext& context) {
-  auto root = custom_models_root(context);
-  if (!root) return fail(root.error());
-  return *root / id;
-}
-
-// The identifier argument checked, then its figure's folder: the prologue of the single-figure commands.
-Result<fs::path> figure_dir_of(const runtime::ArgReader& args, const runtime::CommandContext& context) {
-  auto id = read_figure_id(args);
-  if (!id) return fail(id.error());
-  return figure_dir(*id, context);
-}
-
-// A regular file itself, not a link to one.
-bool is_regular_file_not_link(const fs::path& path) {
-  struct stat info {};
-  return ::lstat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
-}
 
 // The file name extension for the image in `bytes`, judged by its signature only.
 std::optional<std::string_view> thumbnail_extension(const std::vector<uint8_t>& bytes) {
@@ -58,14 +31,28 @@ std::optional<std::string_view> thumbnail_extension(const std::vector<uint8_t>& 
   return std::nullopt;
 }
 
-// Writes the record and announces the change; the record as returned to the caller.
-Result<Json> store_record(const runtime::CommandContext& context, const fs::path& figure_dir,
-                          const CustomFigureRecord& record) {
-  const Json json = record.to_json();
-  if (auto written = write_json_atomically(figure_dir / "figure.json", json); !written)
-    return fail(written.error());
-  context.emit(kCustomFiguresChanged);
-  return json;
+// The `animations` argument: absent keeps the stored roles; an object replaces them, each role a string
+// or null (chosen by name).
+Result<std::optional<FigureAnimations>> read_animations_argument(const runtime::ArgReader& args) {
+  auto animations = args.optional<Json::object_t>("animations");
+  if (!animations) return fail(animations.error());
+  if (!*animations) return std::optional<FigureAnimations>();
+  const Json object(std::move(**animations));
+  const JsonMembers members(runtime::invalid_args_subject("command", "update_custom_figure_metadata"),
+                            object);
+  auto roles = read_animations(members.within("animations", object));
+  if (!roles) return fail(roles.error());
+  return std::optional(std::move(*roles));
+}
+
+// A role naming an added motion must name one the figure holds; a clip's name is the model's business.
+Result<void> check_motion_references(const FigureAnimations& animations, const CustomFigureRecord& record) {
+  for (const auto& role : {animations.idle, animations.react}) {
+    if (!role || !role->starts_with(kMotionReferencePrefix)) continue;
+    if (!record.find_motion(std::string_view(*role).substr(kMotionReferencePrefix.size())))
+      return fail("The animation names a motion the figure does not hold: " + *role);
+  }
+  return {};
 }
 
 }  // namespace
@@ -95,6 +82,8 @@ Result<Json> list_custom_figures(const runtime::ArgReader&, runtime::CommandCont
 Result<Json> update_custom_figure_metadata(const runtime::ArgReader& args, runtime::CommandContext& context) {
   auto arguments = read_metadata_arguments(args);
   if (!arguments) return fail(arguments.error());
+  auto animations = read_animations_argument(args);
+  if (!animations) return fail(animations.error());
   auto id = read_figure_id(args);
   if (!id) return fail(id.error());
   auto metadata = validate_metadata(std::move(*arguments));
@@ -102,8 +91,13 @@ Result<Json> update_custom_figure_metadata(const runtime::ArgReader& args, runti
 
   auto dir = figure_dir(*id, context);
   if (!dir) return fail(dir.error());
+  const auto changing = hold_record_changes();
   auto record = read_record(*dir);
   if (!record) return fail(record.error());
+  if (*animations) {
+    if (auto named = check_motion_references(**animations, *record); !named) return fail(named.error());
+    record->animations = std::move(**animations);
+  }
   record->name = std::move(metadata->name);
   record->description = std::move(metadata->description);
   record->display_config = std::move(metadata->display_config);
@@ -126,6 +120,7 @@ Result<Json> save_custom_figure_thumbnail(const runtime::ArgReader& args, runtim
   const std::string file_name = "thumbnail." + std::string(*extension);
   const std::string_view bytes(reinterpret_cast<const char*>(data->data()), data->size());
   if (auto written = write_file_atomically(*dir / file_name, bytes); !written) return fail(written.error());
+  const auto changing = hold_record_changes();
   auto record = read_record(*dir);
   if (!record) return fail(record.error());
   record->thumbnail_file = file_name;

@@ -2,12 +2,11 @@
 // arguments first, in a fixed order, and signals every change with `custom-figures-changed`.
 #pragma once
 
+#include "commands/custom_figures/figure_store.hpp"
 #include "runtime/arg_reader.hpp"
 #include "runtime/command_context.hpp"
 
 namespace lumora::custom_figures {
-
-inline constexpr const char* kCustomFiguresChanged = "custom-figures-changed";
 
 Result<Json> list_custom_figures(const runtime::ArgReader& args, runtime::CommandContext& context);
 Result<Json> update_custom_figure_metadata(const runtime::ArgReader& args, runtime::CommandContext& context);

@@ -9,6 +9,7 @@
 #include <map>
 #include <memory>
 
+#include "commands/custom_figures/figure_motions.hpp"
 #include "commands/custom_figures/figure_store.hpp"
 #include "commands/custom_figures/glb_check.hpp"
 #include "commands/custom_figures/import_staging.hpp"
@@ -34,14 +35,28 @@ constexpr uint16_t kDosDate1980January1 = 0x0021;
 // zlib's default level; libzip's own default (0) means its best compression instead.
 constexpr zip_uint32_t kDeflateDefaultLevel = 6;
 
-// The only entries a package may hold, with their expanded-size limits.
+// The only entries a package may hold besides its motions, with their expanded-size limits.
+constexpr std::array<std::string_view, 5> kEntryNames = {"manifest.json", "model.glb", "thumbnail.png",
+                                                         "reference.png", "provenance.json"};
+
+// `motions/<UUID>.vrma`, as a figure stores its motions; any other name below `motions/` is not one.
+bool is_motion_entry(std::string_view name) {
+  constexpr std::string_view kFolder = "motions/";
+  constexpr std::string_view kExtension = ".vrma";
+  return name.starts_with(kFolder) && name.ends_with(kExtension) &&
+         is_motion_id(name.substr(kFolder.size(), name.size() - kFolder.size() - kExtension.size()));
+}
+
+bool is_allowed_entry(std::string_view name) {
+  return std::ranges::find(kEntryNames, name) != kEntryNames.end() || is_motion_entry(name);
+}
+
 uint64_t entry_limit(std::string_view name) {
   if (name == "model.glb") return kMaxCustomModelBytes;
   if (name == "thumbnail.png" || name == "reference.png") return kMaxThumbnailBytes;
+  if (is_motion_entry(name)) return kMaxMotionBytes;
   return kMaxPackageJsonBytes;
 }
-constexpr std::array<std::string_view, 5> kEntryNames = {"manifest.json", "model.glb", "thumbnail.png",
-                                                         "reference.png", "provenance.json"};
 
 struct ZipCloser {
   void operator()(zip_t* archive) const { zip_discard(archive); }
@@ -111,9 +126,10 @@ Result<void> add_file(zip_t* archive, const char* name, const fs::path& path, in
 }
 
 // Writes the package to `temporary` (synced by its committer): manifest, model (stored), PNG cover,
-// provenance.
+// motions (stored), provenance.
 Result<void> write_package(const fs::path& temporary, const fs::path& figure_dir, const std::string& manifest,
-                           bool with_thumbnail, const std::string& provenance) {
+                           bool with_thumbnail, const std::vector<CustomFigureMotion>& motions,
+                           const std::string& provenance) {
   auto archive = create_archive(temporary);
   if (!archive) return fail(archive.error());
   if (auto added = add_text(archive->get(), "manifest.json", manifest); !added) return added;
@@ -126,6 +142,11 @@ Result<void> write_package(const fs::path& temporary, const fs::path& figure_dir
       return added;
     }
   }
+  for (const auto& motion : motions) {
+    const std::string file = motion.file();
+    if (auto added = add_file(archive->get(), file.c_str(), figure_dir / file, ZIP_CM_STORE); !added)
+      return added;
+  }
   if (auto added = add_text(archive->get(), "provenance.json", provenance); !added) return added;
   if (zip_close(archive->get()) != 0) return fail(archive_error(archive->get()));
   archive->release();  // closed and freed by zip_close
@@ -133,6 +154,14 @@ Result<void> write_package(const fs::path& temporary, const fs::path& figure_dir
 }
 
 // ---- import -------------------------------------------------------------------------------------------
+
+struct PackagedMotion {
+  std::string id;
+  std::string name;
+  std::string sha256;
+
+  [[nodiscard]] std::string file() const { return motion_file(id); }
+};
 
 struct PackageManifest {
   std::string name;
@@ -142,6 +171,7 @@ struct PackageManifest {
   std::optional<std::string> thumbnail;
   std::optional<std::string> reference;
   std::optional<std::string> provenance;
+  std::vector<PackagedMotion> motions;
 };
 
 // Decompresses one entry to `write`, refusing it once more than `limit` bytes have arrived.
@@ -165,7 +195,7 @@ Result<void> read_bounded(zip_t* archive, zip_uint64_t index, uint64_t limit, Wr
 constexpr const char* kEntryCountRefused = "Package entry count is outside the allowed range";
 
 bool entry_count_allowed(uint64_t count) {
-  return count >= 1 && count <= kEntryNames.size();
+  return count >= 1 && count <= kEntryNames.size() + kMaxMotionsPerFigure;
 }
 
 // The name, count, duplicate, link, compression method and declared-size checks, from the central
@@ -175,15 +205,15 @@ Result<std::map<std::string, zip_uint64_t>> check_directory(zip_t* archive) {
   if (count < 0 || !entry_count_allowed(static_cast<uint64_t>(count))) return fail(kEntryCountRefused);
   std::map<std::string, zip_uint64_t> entries;
   uint64_t expanded = 0;
+  size_t motions = 0;
   for (zip_uint64_t index = 0; index < static_cast<zip_uint64_t>(count); ++index) {
     zip_stat_t stat;
     zip_stat_init(&stat);
     if (zip_stat_index(archive, index, ZIP_FL_ENC_RAW, &stat) != 0) return fail(archive_error(archive));
     const std::string name = stat.valid & ZIP_STAT_NAME ? stat.name : "";
-    if (std::ranges::find(kEntryNames, name) == kEntryNames.end()) {
-      return fail("Package entry is not allowed: " + to_utf8_lossy(name));
-    }
+    if (!is_allowed_entry(name)) return fail("Package entry is not allowed: " + to_utf8_lossy(name));
     if (!entries.emplace(name, index).second) return fail("Package contains a duplicate entry: " + name);
+    if (is_motion_entry(name) && ++motions > kMaxMotionsPerFigure) return fail(kTooManyMotions);
     // Stored and deflated entries only: other methods are rarely written and can be slow to expand.
     if (!(stat.valid & ZIP_STAT_COMP_METHOD) ||
         (stat.comp_method != ZIP_CM_STORE && stat.comp_method != ZIP_CM_DEFLATE)) {
@@ -202,6 +232,7 @@ Result<std::map<std::string, zip_uint64_t>> check_directory(zip_t* archive) {
     if (expanded > kMaxPackageExpandedBytes) return fail("Package exceeds the 220 MiB expanded-size limit");
     if (size > entry_limit(name)) {
       if (name == "model.glb") return fail("Packaged model exceeds the 200 MiB model limit");
+      if (is_motion_entry(name)) return fail(kMotionTooLarge);
       if (name.ends_with(".json")) return fail(name + " exceeds the 1 MiB JSON limit");
       return fail(name + " exceeds the 5 MiB image limit");
     }
@@ -210,6 +241,44 @@ Result<std::map<std::string, zip_uint64_t>> check_directory(zip_t* archive) {
     return fail("Package must contain manifest.json and model.glb");
   }
   return entries;
+}
+
+// The manifest's `motions`: each `{id, name, file, sha256}` naming its own entry, and every motion entry
+// named by exactly one of them.
+Result<std::vector<PackagedMotion>> read_packaged_motions(
+    const JsonMembers& members, const std::map<std::string, zip_uint64_t>& entries) {
+  std::vector<PackagedMotion> motions;
+  const Json* list = members.find("motions");
+  if (list && !list->is_array()) return fail(members.mismatch("motions", "an array", *list));
+  for (size_t index = 0; list && index < list->size(); ++index) {
+    const std::string path = element_path("motions", index);
+    const Json& entry = (*list)[index];
+    if (!entry.is_object()) return fail(members.mismatch(path, "an object", entry));
+    const JsonMembers motion_members = members.within(path, entry);
+    PackagedMotion motion;
+    std::string file;
+    for (auto [key, field] : {std::pair{"id", &motion.id}, std::pair{"name", &motion.name},
+                              std::pair{"file", &file}, std::pair{"sha256", &motion.sha256}}) {
+      auto text = motion_members.required<std::string>(key);
+      if (!text) return fail(text.error());
+      *field = std::move(*text);
+    }
+    if (!is_motion_id(motion.id) || file != motion.file())
+      return fail("Package manifest contains an unsupported file mapping");
+    if (!entries.contains(file)) return fail("Package manifest references missing " + file);
+    if (std::ranges::find(motions, motion.id, &PackagedMotion::id) != motions.end())
+      return fail("Package manifest names a motion twice: " + file);
+    auto name = validate_text_field(motion.name, "Motion name", kMaxMotionNameCharacters, true);
+    if (!name) return fail(name.error());
+    motion.name = std::move(*name);
+    motions.push_back(std::move(motion));
+  }
+  for (const auto& [name, index] : entries) {
+    if (is_motion_entry(name) &&
+        std::ranges::none_of(motions, [&](const auto& m) { return m.file() == name; }))
+      return fail("Package manifest does not name the entry " + name);
+  }
+  return motions;
 }
 
 // Reads the manifest's members by type, then checks them in the package rules' order.
@@ -255,6 +324,9 @@ Result<PackageManifest> read_manifest(const Json& json, const std::map<std::stri
   for (const auto* file : {&manifest.thumbnail, &manifest.reference, &manifest.provenance}) {
     if (*file && !entries.contains(**file)) return fail("Package manifest references missing " + **file);
   }
+  auto motions = read_packaged_motions(*members, entries);
+  if (!motions) return fail(motions.error());
+  manifest.motions = std::move(*motions);
   return manifest;
 }
 
@@ -266,24 +338,46 @@ bool digest_matches(const std::string& expected, const std::string& actual) {
   return equals_ignoring_ascii_case(expected, actual);
 }
 
-// Extracts every entry into the staging folder, each bounded by its limit; the model's digest.
-Result<std::string> extract_entries(zip_t* archive, const std::map<std::string, zip_uint64_t>& entries,
-                                    const fs::path& dir) {
-  std::string model_digest;
+// Extracts every entry into the staging folder, each bounded by its limit; each entry's digest by name.
+Result<std::map<std::string, std::string>> extract_entries(zip_t* archive,
+                                                           const std::map<std::string, zip_uint64_t>& entries,
+                                                           const fs::path& dir) {
+  std::map<std::string, std::string> digests;
   for (const auto& [name, index] : entries) {
+    if (is_motion_entry(name)) {
+      if (auto folder = ensure_directory(dir / "motions"); !folder) return fail(folder.error());
+    }
     FileDescriptor out(::open((dir / name).c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
     if (!out.valid()) return fail(last_system_error());
     Sha256 digest;
-    const bool is_model = name == "model.glb";
     auto extracted = read_bounded(archive, index, entry_limit(name), [&](std::string_view chunk) {
-      if (is_model) digest.update(chunk);
+      digest.update(chunk);
       return out.write_all(chunk);
     });
     if (!extracted) return fail(extracted.error());
     if (auto closed = out.sync_and_close(); !closed) return fail(closed.error());
-    if (is_model) model_digest = digest.hex_digest();
+    digests.emplace(name, digest.hex_digest());
   }
-  return model_digest;
+  return digests;
+}
+
+// The extracted motions checked as `add_custom_figure_motion` checks one, as the record will list them.
+Result<std::vector<CustomFigureMotion>> check_packaged_motions(
+    const std::vector<PackagedMotion>& motions, const std::map<std::string, std::string>& digests,
+    const fs::path& dir) {
+  std::vector<CustomFigureMotion> checked;
+  for (const auto& motion : motions) {
+    if (!digest_matches(motion.sha256, digests.at(motion.file())))
+      return fail("Packaged motion failed SHA-256 validation: " + motion.file());
+    auto inspection = inspect_glb(dir / motion.file());
+    if (!inspection) return fail(inspection.error());
+    if (auto usable = check_motion(*inspection); !usable) return fail(usable.error());
+    checked.push_back({.id = motion.id,
+                       .name = motion.name,
+                       .bytes = inspection->bytes,
+                       .sha256 = digests.at(motion.file())});
+  }
+  return checked;
 }
 
 }  // namespace
@@ -307,15 +401,24 @@ Result<Json> export_custom_figure_package(const runtime::ArgReader& args, runtim
   if (!digest) return fail(digest.error());
   const bool with_thumbnail = record->thumbnail_file == "thumbnail.png";
 
-  const Json manifest = {{"package_schema_version", 1},
-                         {"name", record->name},
-                         {"description", record->description},
-                         {"model", "model.glb"},
-                         {"thumbnail", with_thumbnail ? Json("thumbnail.png") : Json(nullptr)},
-                         {"reference", nullptr},
-                         {"provenance", "provenance.json"},
-                         {"model_sha256", *digest},
-                         {"recommended_display_config", Json(SortedJson(record->display_config))}};
+  Json manifest = {{"package_schema_version", 1},
+                   {"name", record->name},
+                   {"description", record->description},
+                   {"model", "model.glb"},
+                   {"thumbnail", with_thumbnail ? Json("thumbnail.png") : Json(nullptr)},
+                   {"reference", nullptr},
+                   {"provenance", "provenance.json"},
+                   {"model_sha256", *digest},
+                   {"recommended_display_config", Json(SortedJson(record->display_config))}};
+  // Only a figure with motions gains the key, so its package reads as before everywhere else.
+  if (!record->motions.empty()) {
+    Json motions = Json::array();
+    for (const auto& motion : record->motions) {
+      motions.push_back(
+          {{"id", motion.id}, {"name", motion.name}, {"file", motion.file()}, {"sha256", motion.sha256}});
+    }
+    manifest["motions"] = std::move(motions);
+  }
   const SortedJson provenance = {
       {"exported_at", now_timestamp(context)},
       {"exported_by", "Lumora3D"},
@@ -326,8 +429,8 @@ Result<Json> export_custom_figure_package(const runtime::ArgReader& args, runtim
 
   auto pending = PendingFile::create(destination);
   if (!pending) return fail(pending.error());
-  auto written =
-      write_package(pending->path(), figure_dir, manifest.dump(2), with_thumbnail, provenance.dump(2));
+  auto written = write_package(pending->path(), figure_dir, manifest.dump(2), with_thumbnail, record->motions,
+                               provenance.dump(2));
   if (!written) return fail(written.error());
   if (auto committed = pending->commit(); !committed) return fail(committed.error());
   return path_to_text(destination);
@@ -367,20 +470,24 @@ Result<Json> import_custom_figure_package(const runtime::ArgReader& args, runtim
 
   auto staging = StagingArea::create(context);
   if (!staging) return fail(staging.error());
-  auto digest = extract_entries(archive->get(), *entries, staging->dir());
-  if (!digest) return fail(digest.error());
-  if (!digest_matches(manifest->model_sha256, *digest))
+  auto digests = extract_entries(archive->get(), *entries, staging->dir());
+  if (!digests) return fail(digests.error());
+  std::string digest = digests->at("model.glb");
+  if (!digest_matches(manifest->model_sha256, digest))
     return fail("Packaged model failed SHA-256 validation");
   const fs::path staged_model = staging->dir() / "model.glb";
   auto inspection = inspect_glb(staged_model);
   if (!inspection) return fail(inspection.error());
   if (!is_importable(*inspection))
     return fail("Packaged GLB is not importable: " + join(inspection->errors, "; "));
+  auto motions = check_packaged_motions(manifest->motions, *digests, staging->dir());
+  if (!motions) return fail(motions.error());
   return finish_staged_import(*staging, *inspection, file_name_or(package, "figure.tessofigure"),
-                              std::move(*digest), manifest->thumbnail, context,
+                              std::move(digest), manifest->thumbnail, context,
                               {.name = manifest->name,
                                .description = manifest->description,
-                               .display_config = manifest->display_config});
+                               .display_config = manifest->display_config},
+                              std::move(*motions));
 }
 
 }  // namespace lumora::custom_figures

@@ -1,6 +1,9 @@
 #include "commands/custom_figures/figure_store.hpp"
 
+#include <sys/stat.h>
 #include <unicode/utf8.h>
+
+#include <algorithm>
 
 #include "support/files.hpp"
 #include "support/json_file.hpp"
@@ -11,20 +14,103 @@
 
 namespace lumora::custom_figures {
 namespace fs = std::filesystem;
+namespace {
+
+Json animations_json(const FigureAnimations& animations) {
+  Json json = Json::object();
+  if (animations.idle) json["idle"] = *animations.idle;
+  if (animations.react) json["react"] = *animations.react;
+  return json;
+}
+
+Json motion_json(const CustomFigureMotion& motion) {
+  return {{"id", motion.id},
+          {"name", motion.name},
+          {"file", motion.file()},
+          {"bytes", motion.bytes},
+          {"sha256", motion.sha256}};
+}
+
+// One entry of `motions`; its file must be the one its identifier names, so a record edited by hand
+// cannot point anywhere else.
+Result<CustomFigureMotion> read_motion(const JsonMembers& members) {
+  CustomFigureMotion motion;
+  std::string file;
+  for (auto [key, field] : {std::pair{"id", &motion.id}, std::pair{"name", &motion.name},
+                            std::pair{"file", &file}, std::pair{"sha256", &motion.sha256}}) {
+    auto text = members.required<std::string>(key);
+    if (!text) return fail(text.error());
+    *field = std::move(*text);
+  }
+  auto bytes = members.required<uint64_t>("bytes");
+  if (!bytes) return fail(bytes.error());
+  motion.bytes = *bytes;
+  if (!is_motion_id(motion.id) || file != motion.file()) {
+    return fail("Custom figure record names a motion file that is not its own: " + file);
+  }
+  return motion;
+}
+
+}  // namespace
+
+bool is_motion_id(std::string_view id) {
+  return id.size() == 36 && is_uuid_text(id) &&
+         std::ranges::none_of(id, [](char c) { return c >= 'A' && c <= 'F'; });
+}
+
+Json motions_to_json(const std::vector<CustomFigureMotion>& motions) {
+  Json list = Json::array();
+  for (const auto& motion : motions) list.push_back(motion_json(motion));
+  return list;
+}
+
+Result<std::vector<CustomFigureMotion>> read_motions(const JsonMembers& members, std::string_view key) {
+  const Json* list = members.find(key);
+  if (!list) return std::vector<CustomFigureMotion>{};
+  if (!list->is_array()) return fail(members.mismatch(key, "an array", *list));
+  std::vector<CustomFigureMotion> motions;
+  for (size_t index = 0; index < list->size(); ++index) {
+    const std::string path = element_path(key, index);
+    const Json& entry = (*list)[index];
+    if (!entry.is_object()) return fail(members.mismatch(path, "an object", entry));
+    auto motion = read_motion(members.within(path, entry));
+    if (!motion) return fail(motion.error());
+    motions.push_back(std::move(*motion));
+  }
+  return motions;
+}
 
 Json CustomFigureRecord::to_json() const {
-  return {{"schemaVersion", schema_version},
-          {"id", id},
-          {"name", name},
-          {"description", description},
-          {"sourceFileName", source_file_name},
-          {"bytes", bytes},
-          {"sha256", sha256},
-          {"importedAt", imported_at},
-          {"updatedAt", updated_at},
-          // A round trip through the sorted type orders the members at every depth.
-          {"displayConfig", Json(SortedJson(display_config))},
-          {"thumbnailFile", thumbnail_file ? Json(*thumbnail_file) : Json(nullptr)}};
+  Json json = {{"schemaVersion", schema_version},
+               {"id", id},
+               {"name", name},
+               {"description", description},
+               {"sourceFileName", source_file_name},
+               {"bytes", bytes},
+               {"sha256", sha256},
+               {"importedAt", imported_at},
+               {"updatedAt", updated_at},
+               // A round trip through the sorted type orders the members at every depth.
+               {"displayConfig", Json(SortedJson(display_config))},
+               {"thumbnailFile", thumbnail_file ? Json(*thumbnail_file) : Json(nullptr)}};
+  if (!animations.empty()) json["animations"] = animations_json(animations);
+  if (!motions.empty()) json["motions"] = motions_to_json(motions);
+  return json;
+}
+
+const CustomFigureMotion* CustomFigureRecord::find_motion(std::string_view motion_id) const {
+  const auto found = std::ranges::find(motions, motion_id, &CustomFigureMotion::id);
+  return found == motions.end() ? nullptr : &*found;
+}
+
+Result<FigureAnimations> read_animations(const JsonMembers& members) {
+  FigureAnimations animations;
+  for (auto [key, field] : {std::pair{"idle", &animations.idle}, std::pair{"react", &animations.react}}) {
+    auto role = members.optional<std::string>(key);
+    if (!role) return fail(role.error());
+    *field = std::move(*role);
+  }
+  return animations;
 }
 
 Result<CustomFigureRecord> CustomFigureRecord::from_json(const Json& json) {
@@ -52,6 +138,15 @@ Result<CustomFigureRecord> CustomFigureRecord::from_json(const Json& json) {
   auto thumbnail = members->optional<std::string>("thumbnailFile");
   if (!thumbnail) return fail(thumbnail.error());
   record.thumbnail_file = std::move(*thumbnail);
+  if (const Json* animations = members->find("animations")) {
+    if (!animations->is_object()) return fail(members->mismatch("animations", "an object", *animations));
+    auto roles = read_animations(members->within("animations", *animations));
+    if (!roles) return fail(roles.error());
+    record.animations = std::move(*roles);
+  }
+  auto motions = read_motions(*members, "motions");
+  if (!motions) return fail(motions.error());
+  record.motions = std::move(*motions);
   return record;
 }
 
@@ -123,6 +218,44 @@ Result<FigureMetadata> validate_metadata(FigureMetadata metadata) {
   if (!description) return fail(description.error());
   if (auto valid = validate_display_config(metadata.display_config); !valid) return fail(valid.error());
   return FigureMetadata{std::move(*name), std::move(*description), std::move(metadata.display_config)};
+}
+
+Result<std::string> read_figure_id(const runtime::ArgReader& args) {
+  auto id = args.required<std::string>("id");
+  if (!id) return fail(id.error());
+  if (auto valid = validate_custom_figure_id(*id); !valid) return fail(valid.error());
+  return *id;
+}
+
+Result<fs::path> figure_dir(const std::string& id, const runtime::CommandContext& context) {
+  auto root = custom_models_root(context);
+  if (!root) return fail(root.error());
+  return *root / id;
+}
+
+Result<fs::path> figure_dir_of(const runtime::ArgReader& args, const runtime::CommandContext& context) {
+  auto id = read_figure_id(args);
+  if (!id) return fail(id.error());
+  return figure_dir(*id, context);
+}
+
+bool is_regular_file_not_link(const fs::path& path) {
+  struct stat info {};
+  return ::lstat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
+std::unique_lock<std::mutex> hold_record_changes() {
+  static std::mutex changes;
+  return std::unique_lock(changes);
+}
+
+Result<Json> store_record(const runtime::CommandContext& context, const fs::path& figure_dir,
+                          const CustomFigureRecord& record) {
+  const Json json = record.to_json();
+  if (auto written = write_json_atomically(figure_dir / "figure.json", json); !written)
+    return fail(written.error());
+  context.emit(kCustomFiguresChanged);
+  return json;
 }
 
 Result<void> write_json_atomically(const fs::path& target, const Json& record) {

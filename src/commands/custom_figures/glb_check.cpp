@@ -209,7 +209,7 @@ bool examine_document(const SortedJson& document, CustomGlbInspection& inspectio
                                 inspection.asset_version.value_or("missing"));
   }
   if (array_length(document, "scenes") == 0) inspection.errors.emplace_back("GLB contains no scenes");
-  if (array_length(document, "meshes") == 0) inspection.errors.emplace_back("GLB contains no meshes");
+  if (array_length(document, "meshes") == 0) inspection.errors.emplace_back(kNoMeshesFinding);
 
   inspection.required_extensions = string_elements(document, "extensionsRequired");
   inspection.used_extensions = string_elements(document, "extensionsUsed");

@@ -20,6 +20,9 @@ inline constexpr uint64_t kConfirmModelBytes = 157286400;     // 150 MiB: larger
 inline constexpr uint64_t kRecommendedModelBytes = 83886080;  // 80 MiB: larger files are discouraged
 inline constexpr uint64_t kMaxGlbJsonChunkBytes = 33554432;   // 32 MiB: largest JSON chunk read
 
+// A model must have something to show; a VRM animation (.vrma) carries only a rig and its clips.
+inline constexpr std::string_view kNoMeshesFinding = "GLB contains no meshes";
+
 // In order of severity; written as the lower-case word.
 enum class Classification { Ready, Warning, Unsupported, Invalid };
 

@@ -114,14 +114,17 @@ Result<StagingArea> StagingArea::create(const runtime::CommandContext& context) 
 }
 
 Json PreparedImport::to_json() const {
-  return {{"operationId", operation_id},
-          {"proposedId", proposed_id},
-          {"sourceFileName", source_file_name},
-          {"bytes", bytes},
-          {"sha256", sha256},
-          {"importedAt", imported_at},
-          {"inspection", inspection},
-          {"packageThumbnailFile", package_thumbnail_file ? Json(*package_thumbnail_file) : Json(nullptr)}};
+  Json json = {
+      {"operationId", operation_id},
+      {"proposedId", proposed_id},
+      {"sourceFileName", source_file_name},
+      {"bytes", bytes},
+      {"sha256", sha256},
+      {"importedAt", imported_at},
+      {"inspection", inspection},
+      {"packageThumbnailFile", package_thumbnail_file ? Json(*package_thumbnail_file) : Json(nullptr)}};
+  if (!package_motions.empty()) json["packageMotions"] = motions_to_json(package_motions);
+  return json;
 }
 
 Result<PreparedImport> PreparedImport::from_json(const Json& json) {
@@ -145,6 +148,9 @@ Result<PreparedImport> PreparedImport::from_json(const Json& json) {
   auto thumbnail = members->optional<std::string>("packageThumbnailFile");
   if (!thumbnail) return fail(thumbnail.error());
   prepared.package_thumbnail_file = std::move(*thumbnail);
+  auto motions = read_motions(*members, "packageMotions");
+  if (!motions) return fail(motions.error());
+  prepared.package_motions = std::move(*motions);
   return prepared;
 }
 
@@ -152,7 +158,8 @@ Result<Json> finish_staged_import(StagingArea& staging, const CustomGlbInspectio
                                   std::string source_file_name, std::string sha256,
                                   std::optional<std::string> package_thumbnail_file,
                                   const runtime::CommandContext& context,
-                                  const ImportSuggestions& suggestions) {
+                                  const ImportSuggestions& suggestions,
+                                  std::vector<CustomFigureMotion> package_motions) {
   const PreparedImport prepared{.operation_id = staging.operation_id(),
                                 .proposed_id = staging.proposed_id(),
                                 .source_file_name = std::move(source_file_name),
@@ -160,7 +167,8 @@ Result<Json> finish_staged_import(StagingArea& staging, const CustomGlbInspectio
                                 .sha256 = std::move(sha256),
                                 .imported_at = now_timestamp(context),
                                 .inspection = inspection.to_json(),
-                                .package_thumbnail_file = std::move(package_thumbnail_file)};
+                                .package_thumbnail_file = std::move(package_thumbnail_file),
+                                .package_motions = std::move(package_motions)};
   if (auto written = write_json_atomically(staging.dir() / "prepared.json", prepared.to_json()); !written) {
     return fail(written.error());
   }
@@ -292,7 +300,8 @@ Result<Json> save_custom_figure_metadata(const runtime::ArgReader& args, runtime
                                   .imported_at = prepared->imported_at,
                                   .updated_at = now_timestamp(context),
                                   .display_config = std::move(metadata->display_config),
-                                  .thumbnail_file = prepared->package_thumbnail_file};
+                                  .thumbnail_file = prepared->package_thumbnail_file,
+                                  .motions = prepared->package_motions};
   const Json json_record = record.to_json();
   if (auto written = write_json_atomically(staging_dir / "figure.json", json_record); !written) {
     return fail(written.error());

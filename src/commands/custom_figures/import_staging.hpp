@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "commands/custom_figures/figure_store.hpp"
 #include "commands/custom_figures/glb_check.hpp"
 #include "runtime/arg_reader.hpp"
 #include "runtime/command_context.hpp"
@@ -53,6 +54,8 @@ struct PreparedImport {
   std::string imported_at;
   Json inspection;
   std::optional<std::string> package_thumbnail_file;
+  // A package's motions, already in the staging folder's `motions`; written only when there are some.
+  std::vector<CustomFigureMotion> package_motions = {};
 
   [[nodiscard]] Json to_json() const;
   [[nodiscard]] static Result<PreparedImport> from_json(const Json& json);
@@ -65,14 +68,16 @@ struct ImportSuggestions {
   Json display_config = nullptr;
 };
 
-// The end of every import, once `model.glb` in the staging folder has passed `inspection`: its facts
-// written to `prepared.json` and the folder kept for the commit or the cancel. What the control panel
-// previews: the staged model's path, its facts and the suggestions.
+// The end of every import, once `model.glb` in the staging folder has passed `inspection` (and a
+// package's motions their checks): its facts written to `prepared.json` and the folder kept for the
+// commit or the cancel. What the control panel previews: the staged model's path, its facts and the
+// suggestions.
 [[nodiscard]] Result<Json> finish_staged_import(StagingArea& staging, const CustomGlbInspection& inspection,
                                                 std::string source_file_name, std::string sha256,
                                                 std::optional<std::string> package_thumbnail_file,
                                                 const runtime::CommandContext& context,
-                                                const ImportSuggestions& suggestions = {});
+                                                const ImportSuggestions& suggestions = {},
+                                                std::vector<CustomFigureMotion> package_motions = {});
 
 // A model that arrives in pieces rather than by path (the browser shell's upload of a file the user picked
 // in the browser): written straight into a fresh staging folder with the size cap and the hashing of
@@ -81,7 +86,8 @@ struct ImportSuggestions {
 // worker is not involved.
 class ModelUpload {
  public:
-  // Refuses a name that is not a .glb's or .vrm's and an announced size above the cap before anything is created.
+  // Refuses a name that is not a .glb's or .vrm's and an announced size above the cap before anything is
+  // created.
   [[nodiscard]] static Result<ModelUpload> begin(const runtime::CommandContext& context,
                                                  std::string source_file_name, uint64_t announced_bytes);
 

@@ -88,7 +88,7 @@ std::string BrowserShell::page_address(std::string_view label) const {
 }
 
 int BrowserShell::run(runtime::Dispatcher& dispatcher, const platform::AssetScope& scope,
-                      const UploadTarget& model_uploads) {
+                      const UploadTargets& uploads) {
   auto& s = *state_;
   const Dispatch commands = [&dispatcher](runtime::Invocation invocation, runtime::Reply reply) {
     dispatcher.dispatch(std::move(invocation), std::move(reply));
@@ -106,15 +106,17 @@ int BrowserShell::run(runtime::Dispatcher& dispatcher, const platform::AssetScop
     serve_document_file(s.trust, request, response);
   });
   // Bodies are read by the handlers themselves, after the checks.
-  s.server.Post(".*", [&s, &model_uploads, commands, operations](const httplib::Request& request,
-                                                                 httplib::Response& response,
-                                                                 const httplib::ContentReader& read) {
+  s.server.Post(".*", [&s, &uploads, commands, operations](const httplib::Request& request,
+                                                           httplib::Response& response,
+                                                           const httplib::ContentReader& read) {
     if (request.path == "/ipc/invoke")
       return serve_call(s.trust, s.documents, "command", commands, request, response, read);
     if (request.path == "/ipc/framework")
       return serve_call(s.trust, s.documents, "op", operations, request, response, read);
     if (request.path == "/ipc/upload-model")
-      return serve_model_upload(s.trust, model_uploads, request, response, read);
+      return serve_model_upload(s.trust, uploads.models, request, response, read);
+    if (request.path == "/ipc/upload-motion")
+      return serve_motion_upload(s.trust, uploads.motions, request, response, read);
     if (request.path.starts_with("/control/"))
       return s.options.test_control ? s.test_control.serve(request, response, &read) : refuse(response, 403);
     refuse(response, 404);
@@ -134,7 +136,8 @@ int BrowserShell::run(runtime::Dispatcher& dispatcher, const platform::AssetScop
   // connection for each call costs little on loopback; an event stream is one long answer.
   s.server.set_keep_alive_max_count(1);
   // Bodies are checked against their own limits before they are read; this bounds anything else.
-  s.server.set_payload_max_length(std::max<uint64_t>(kMaxBodyBytes, model_uploads.max_bytes));
+  s.server.set_payload_max_length(
+      std::max({uint64_t{kMaxBodyBytes}, uploads.models.max_bytes, uploads.motions.max_bytes}));
   s.server.set_read_timeout(kReadTimeoutSeconds, 0);
   s.server.new_task_queue = [] { return new httplib::ThreadPool(kWorkers); };
   s.server.listen_after_bind();

@@ -1,6 +1,7 @@
 // The browser shell: a loopback-only HTTP server that serves the embedded interface document at /main
 // and /pet, answers calls at POST /ipc/invoke, streams events and channel messages as server-sent
-// events, takes files the user picked in the browser at POST /ipc/upload-model, and serves local files
+// events, takes files the user picked in the browser at POST /ipc/upload-model (models) and
+// /ipc/upload-motion (motions of stored figures), and serves local files
 // within the asset scope at http://asset.localhost:<port>/. Every call carries the per-run token and is
 // checked for its Host (against DNS rebinding) and Origin before any of its body is read.
 #pragma once
@@ -42,6 +43,19 @@ struct UploadTarget {
   std::function<Result<std::unique_ptr<UploadSink>>(const std::string& file_name, uint64_t bytes)> open;
 };
 
+// The same for a motion, which belongs to the stored figure the request names.
+struct MotionUploadTarget {
+  uint64_t max_bytes = 0;
+  std::function<Result<std::unique_ptr<UploadSink>>(const std::string& figure_id,
+                                                    const std::string& file_name, uint64_t bytes)>
+      open;
+};
+
+struct UploadTargets {
+  UploadTarget models;
+  MotionUploadTarget motions;
+};
+
 class BrowserShell {
  public:
   // `version` is the program's, as the pages ask for it.
@@ -56,9 +70,8 @@ class BrowserShell {
   // Binds 127.0.0.1; the port actually bound, or the system's text.
   [[nodiscard]] Result<uint16_t> bind();
   [[nodiscard]] std::string page_address(std::string_view label) const;
-  // Serves until the program is ended (exit_app); the exit code. Users' models arrive at `model_uploads`.
-  int run(runtime::Dispatcher& dispatcher, const platform::AssetScope& scope,
-          const UploadTarget& model_uploads);
+  // Serves until the program is ended (exit_app); the exit code. Users' files arrive at `uploads`.
+  int run(runtime::Dispatcher& dispatcher, const platform::AssetScope& scope, const UploadTargets& uploads);
   void stop();
 
  private:

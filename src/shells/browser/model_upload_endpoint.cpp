@@ -1,20 +1,25 @@
 #include "shells/browser/model_upload_endpoint.hpp"
 
+#include <functional>
 #include <memory>
 
 #include "shells/browser/request_body.hpp"
 #include "shells/common/document_messages.hpp"
 
 namespace lumora::shells::browser {
+namespace {
 
-void serve_model_upload(const TrustChecks& trust, const UploadTarget& target, const httplib::Request& request,
-                        httplib::Response& response, const httplib::ContentReader& read) {
+using OpenSink = std::function<Result<std::unique_ptr<UploadSink>>(uint64_t bytes)>;
+
+void serve_upload(const TrustChecks& trust, uint64_t max_bytes, const OpenSink& open,
+                  const httplib::Request& request, httplib::Response& response,
+                  const httplib::ContentReader& read) {
   if (!trust.is_trusted_page_call(request)) return refuse(response, 403);
-  const auto length = body_length(request, target.max_bytes);
+  const auto length = body_length(request, max_bytes);
   if (!length) return refuse(response, length.error());
   if (!request.has_header("Content-Length"))
     return refuse(response, {411, "An upload must state its length"});
-  auto opened = target.open(request.get_param_value("name"), *length);
+  auto opened = open(*length);
   std::shared_ptr<UploadSink> sink;
   std::string failure;
   if (opened) {
@@ -41,6 +46,23 @@ void serve_model_upload(const TrustChecks& trust, const UploadTarget& target, co
       [sink, kept = result.has_value()](bool delivered) {
         if (kept && !delivered) sink->abandon();
       });
+}
+
+}  // namespace
+
+void serve_model_upload(const TrustChecks& trust, const UploadTarget& target, const httplib::Request& request,
+                        httplib::Response& response, const httplib::ContentReader& read) {
+  const OpenSink open = [&](uint64_t bytes) { return target.open(request.get_param_value("name"), bytes); };
+  serve_upload(trust, target.max_bytes, open, request, response, read);
+}
+
+void serve_motion_upload(const TrustChecks& trust, const MotionUploadTarget& target,
+                         const httplib::Request& request, httplib::Response& response,
+                         const httplib::ContentReader& read) {
+  const OpenSink open = [&](uint64_t bytes) {
+    return target.open(request.get_param_value("figure"), request.get_param_value("name"), bytes);
+  };
+  serve_upload(trust, target.max_bytes, open, request, response, read);
 }
 
 }  // namespace lumora::shells::browser
