@@ -77,3 +77,42 @@ for (const [language, words] of Object.entries(LANGUAGES)) {
     assert.deepEqual(await factLines(facts), words.facts);
   });
 }
+
+test("a saved avatar's edit dialog takes a VRM animation from the page's picker, plays it on a click and refuses a plain GLB", async (t) => {
+  const { main, files } = await openSection(t, "zh");
+  const source = await writeVrmFixture("vrm1", join(files, "Lumi.vrm"));
+  const staged = await callCore(main, "import_custom_model", { sourcePath: source });
+  const { id } = await callCore(main, "save_custom_figure_metadata", { operationId: staged.operationId, name: "Lumi", description: "", displayConfig: {} });
+
+  const card = main.getByRole("article", { name: "Lumi" });
+  await card.getByRole("button", { name: "编辑" }).click();
+  const edit = main.getByRole("dialog", { name: "编辑手办信息" });
+  await edit.locator(".avatar-facts").getByText("VRM 1.0", { exact: true }).waitFor();
+  assert.deepEqual(await factLines(edit.locator(".avatar-facts")), LANGUAGES.zh.facts);
+  await edit.getByText("还没有添加动作。").waitFor();
+
+  // Added through the page's own picker, which offers VRM animations only.
+  const addMotion = async (path) => {
+    const chooser = main.waitForEvent("filechooser");
+    await edit.getByRole("button", { name: "添加动作…" }).click();
+    const picker = await chooser;
+    assert.equal(await picker.element().getAttribute("accept"), ".vrma");
+    await picker.setFiles(path);
+  };
+  // Named after its file, without the extension.
+  await addMotion(await writeVrmFixture("vrma-wave", join(files, "wave.vrma")));
+  await edit.locator(".added-motions__item", { hasText: "wave" }).waitFor();
+  await addMotion(await writeVrmFixture("glb-not-vrma", join(files, "plain.vrma")));
+  await edit.getByRole("alert").getByText("这个文件不是 VRM 动画（.vrma）。", { exact: true }).waitFor();
+  assert.equal(await edit.locator(".added-motions__item").count(), 1);
+
+  // Played on a click once saved, and still chosen automatically at rest.
+  await edit.getByRole("combobox", { name: "点击时" }).selectOption({ label: "wave" });
+  await edit.getByRole("button", { name: "保存修改" }).click();
+  await edit.waitFor({ state: "detached" });
+  const [record] = await callCore(main, "list_custom_figures");
+  assert.equal(record.id, id);
+  assert.deepEqual(record.motions.map((motion) => motion.name), ["wave"]);
+  assert.equal(record.animations.react, `motion:${record.motions[0].id}`);
+  assert.equal(record.animations.idle ?? null, null);
+});
