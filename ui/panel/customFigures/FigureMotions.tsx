@@ -1,6 +1,7 @@
 // The edit dialog's motions: the two roles (at rest, on a click), each chosen automatically or set to
 // one of the model's clips or added motions, and the list of added motions with its buttons.
 
+import { useId } from "react";
 import { AddedMotions } from "./AddedMotions";
 import { takesMotions } from "./editFigureState";
 import { roleChoices, type MotionRole } from "./motionChoices";
@@ -17,13 +18,14 @@ const ROLES: readonly { role: MotionRole; label: "atRest" | "onClick" }[] = [
 
 export function FigureMotions({ edit }: { edit: EditFigureModel }) {
   const t = useTexts().customFigureMotions;
+  const titleId = useId();
   const { details, motions, roles } = edit.state;
   const isVrm = takesMotions(edit.state);
   const clips = details.status === "ready" ? details.details.clips : [];
 
   return (
-    <section className="figure-motions" aria-labelledby="figure-motions-title">
-      <h3 id="figure-motions-title" className="figure-motions__title">
+    <section className="figure-motions" aria-labelledby={titleId}>
+      <h3 id={titleId} className="figure-motions__title">
         {t.title}
       </h3>
       {details.status === "loading" && (
