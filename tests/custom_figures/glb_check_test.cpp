@@ -193,10 +193,9 @@ TEST_F(GlbInspectionTest, DocumentFindings) {
     EXPECT_EQ(inspection.classification, row.classification);
   }
   const auto extensions = inspect(glb({json_chunk(cases[4].document)}));
-  EXPECT_EQ(
-      extensions.required_extensions,
-      (std::vector<std::string>{"KHR_draco_mesh_compression", "KHR_materials_variants", "KHR_materials_unlit",
-                                "EXT_meshopt_compression", "khr_texture_basisu"}));
+  EXPECT_EQ(extensions.required_extensions,
+            (std::vector<std::string>{"KHR_draco_mesh_compression", "KHR_materials_variants",
+                                      "KHR_materials_unlit", "EXT_meshopt_compression", "khr_texture_basisu"}));
   EXPECT_EQ(extensions.used_extensions, std::vector<std::string>{"ADOBE_materials_thin_transparency"});
   const auto external = inspect(glb({json_chunk(cases[7].document)}));
   EXPECT_EQ(external.external_resources,

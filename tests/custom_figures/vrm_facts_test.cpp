@@ -1,6 +1,7 @@
 // VRM avatars and animations in the GLB inspection: the facts of VRM 1.0 and 0.x, each kind of unusable VRM
 // data as one warning on a model that stays importable, and the bones of a VRM animation. Every file is a
 // valid avatar document built from JSON values, then changed in the one place a case is about.
+#include <cstdlib>
 #include <functional>
 
 #include <gtest/gtest.h>
@@ -322,6 +323,62 @@ TEST_F(VrmInspectionTest, AnAnimationNamesTheHumanoidBonesItMapsToNodes) {
     // Not an avatar, and no VRM warning for the animation's own data.
     EXPECT_FALSE(inspection.vrm.has_value());
     EXPECT_EQ(inspection.warnings, std::vector<std::string>{});
+  }
+}
+
+// The files of `kind` as tests/e2e/vrm_fixtures.mjs writes them with glTF Transform (the packages of
+// tests/e2e/package-lock.json), in `dir`.
+std::filesystem::path vrm_fixture(const std::string& kind, const std::filesystem::path& dir) {
+  const auto path = dir / (kind + ".glb");
+  const std::string command = std::string(LUMORA_NODE_PATH) + " " + LUMORA_VRM_FIXTURES_SCRIPT + " " + kind +
+                              " '" + path.string() + "'";
+  EXPECT_EQ(std::system(command.c_str()), 0) << command;
+  return path;
+}
+
+TEST_F(VrmInspectionTest, TheFixturesReadAsTheirKindsSay) {
+  // Every bone of the fixtures' rig, which the waving animation maps.
+  const std::vector<std::string> rig = {
+      "chest",         "head",          "hips",         "leftEye",       "leftFoot",      "leftHand",
+      "leftLowerArm",  "leftLowerLeg",  "leftShoulder", "leftUpperArm",  "leftUpperLeg",  "neck",
+      "rightEye",      "rightFoot",     "rightHand",    "rightLowerArm", "rightLowerLeg", "rightShoulder",
+      "rightUpperArm", "rightUpperLeg", "spine"};
+  const struct {
+    const char* kind;
+    Json vrm;
+    std::string warning;  // how the one warning begins, when there is one
+    std::optional<std::vector<std::string>> bones;
+    bool figure;  // importable: the avatars are, the animations (without a mesh) are not
+  } cases[] = {
+      {"vrm1", kVrm1Facts, "", std::nullopt, true},
+      {"vrm0", kVrm0Facts, "", std::nullopt, true},
+      {"vrm1-bad-bones", nullptr,
+       "VRM data cannot be used (VRMC_vrm: `humanoid.humanBones.leftFoot.node` must be the index of an "
+       "existing "
+       "node",
+       std::nullopt, true},
+      {"vrma-wave", nullptr, "", rig, false},
+      {"vrma-no-humanoid", nullptr, "", std::vector<std::string>{}, false},
+      {"glb-not-vrma", nullptr, "", std::nullopt, false},
+  };
+  for (const auto& row : cases) {
+    SCOPED_TRACE(row.kind);
+    auto inspection = inspect_glb(vrm_fixture(row.kind, dir_.path()));
+    ASSERT_TRUE(inspection.has_value()) << inspection.error();
+    EXPECT_EQ(inspection->to_json()["vrm"], row.vrm);
+    if (row.warning.empty()) {
+      EXPECT_EQ(inspection->warnings, std::vector<std::string>{});
+    } else {
+      ASSERT_EQ(inspection->warnings.size(), 1u);
+      EXPECT_TRUE(inspection->warnings[0].starts_with(row.warning)) << inspection->warnings[0];
+      EXPECT_TRUE(inspection->warnings[0].ends_with("); the model will be shown as a plain glTF figure"));
+    }
+    ASSERT_EQ(inspection->vrm_animation.has_value(), row.bones.has_value());
+    if (row.bones) {
+      EXPECT_EQ(inspection->vrm_animation->human_bones, *row.bones);
+      EXPECT_EQ(inspection->vrm_animation->animations, 1u);
+    }
+    EXPECT_EQ(is_importable(*inspection), row.figure);
   }
 }
 

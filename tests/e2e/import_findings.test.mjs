@@ -2,18 +2,20 @@
 // that requires an extension the program does not read is refused in Chinese with the advice to leave
 // it out and no copy; one above the import limit is refused in the error box before it is sent; a small file
 // reads in KiB with singular counts in English; and every finding the core writes for broken,
-// incomplete or large files reads in Chinese rather than in the core's English.
+// incomplete or large files (or VRM avatars with unusable VRM data) reads in Chinese rather than in the
+// core's English.
 // The files are written by glTF Transform, the broken ones derived from such a file.
 // Usage: LUMORA3D_BROWSER=<path to lumora3d-browser> node --test
 import { test } from "node:test";
 import assert from "node:assert/strict";
-import { statSync, truncateSync, writeFileSync } from "node:fs";
+import { readFileSync, statSync, truncateSync, writeFileSync } from "node:fs";
 import { join } from "node:path";
 import { Document, Extension, NodeIO } from "@gltf-transform/core";
 import sharp from "sharp";
 import { chooseInWizard, openCustomFigures } from "./import_wizard.mjs";
 import { browserSession } from "./session.mjs";
 import { callCore, repoRoot } from "./shell.mjs";
+import { writeVrmFixture } from "./vrm_fixtures.mjs";
 
 const session = browserSession("lumora-findings-");
 const SHIPPED_MODEL = join(repoRoot, "resources", "models", "tiny-orbit-rover-buddy", "model.glb");
@@ -139,6 +141,8 @@ test("every finding of a broken, incomplete or large file reads in Chinese, not 
   const jsonLength = glb.readUInt32LE(12);
   const invalidJson = Buffer.from(glb);
   invalidJson.write("x", 20);
+  const badBones = join(files, "bad-bones.vrm");
+  await writeVrmFixture("vrm1-bad-bones", badBones);
   const cases = {
     "cut inside its header": glb.subarray(0, 8),
     "another format renamed, of an older version": withWord(withWord(glb, 0, 0x20202020), 4, 1),
@@ -153,6 +157,7 @@ test("every finding of a broken, incomplete or large file reads in Chinese, not 
     "a buffer in another file": withJson(glb, (json) => (json.buffers[0].uri = "triangle.bin")),
     "no scene": await glbOf(triangleDocument({ scene: false })),
     "no mesh": await glbOf(triangleDocument({ mesh: false })),
+    "a humanoid bone naming no node": readFileSync(badBones),
   };
   const sources = Object.entries(cases).map(([name, bytes]) => {
     const path = join(files, `${name}.glb`);

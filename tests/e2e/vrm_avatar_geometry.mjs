@@ -55,18 +55,25 @@ const COLOURS = {
 };
 // Materials with a thin dark outline; eyes and lids go without, as drawn faces do.
 const OUTLINED = new Set(["Skin", "Hair", "Dress", "Shoe"]);
+const OUTLINE = [0.42, 0.26, 0.34];
+// The toon shade of each colour: the same hue a little darker.
+const SHADE = 0.8;
 
-/** The eyelids' morph targets in order: each closes one eye. */
-export const EYELID_TARGETS = ["blinkLeft", "blinkRight"];
+/** The eyelids' morph targets in order: each closes the lid of one eye. */
+export const EYELID_TARGETS = [
+  { name: "blinkLeft", eye: "leftEye" },
+  { name: "blinkRight", eye: "rightEye" },
+];
 
 const srgbToLinear = (c) => (c <= 0.04045 ? c / 12.92 : ((c + 0.055) / 1.055) ** 2.4);
+const colour = (srgb) => ({ srgb, linear: srgb.map(srgbToLinear) });
 
-/** The avatar's materials: name, sRGB colour, linear base colour and whether it is outlined. */
+/** The avatar's materials: name, base and shade colours and the outline's (null: none), each in sRGB and linear. */
 export const MATERIALS = Object.entries(COLOURS).map(([name, srgb]) => ({
   name,
-  srgb,
-  linear: srgb.map(srgbToLinear),
-  outlined: OUTLINED.has(name),
+  base: colour(srgb),
+  shade: colour(srgb.map((c) => c * SHADE)),
+  outline: OUTLINED.has(name) ? colour(OUTLINE) : null,
 }));
 
 const add = (a, b) => a.map((v, i) => v + b[i]);
@@ -134,7 +141,7 @@ function ellipsoid(center, radii, { rings = 8, segments = 12, keep } = {}) {
 }
 
 // Drops the vertices no triangle uses, so every vertex of a part is drawn.
-function compact({ positions, normals, indices, ...rest }) {
+function compact({ positions, normals, indices }) {
   const renumbered = new Map();
   const out = { positions: [], normals: [], indices: [] };
   for (const index of indices) {
@@ -145,7 +152,7 @@ function compact({ positions, normals, indices, ...rest }) {
     }
     out.indices.push(renumbered.get(index));
   }
-  return { ...out, ...rest };
+  return out;
 }
 
 // A rounded rod from `from` to `to` (a capsule, thinner towards `to` by `taper`).
@@ -295,9 +302,10 @@ const turnHalf = ([x, y, z]) => [-x, y, -z];
  */
 export function avatarGeometry(facing) {
   const place = facing === "+z" ? (p) => p : turnHalf;
-  const restOf = new Map([...HUMAN_BONES, ...HAIR_BONES, [TWIST_NODE.name, TWIST_NODE.parent, TWIST_NODE.position]].map(([name, , position]) => [name, position]));
+  const allBones = [...HUMAN_BONES, ...HAIR_BONES, [TWIST_NODE.name, TWIST_NODE.parent, TWIST_NODE.position]];
+  const restOf = new Map(allBones.map(([name, , position]) => [name, position]));
   const rest = (name) => restOf.get(name);
-  const bones = [...HUMAN_BONES, ...HAIR_BONES, [TWIST_NODE.name, TWIST_NODE.parent, TWIST_NODE.position]].map(([name, parent, position]) => ({ name, parent, position: place(position) }));
+  const bones = allBones.map(([name, parent, position]) => ({ name, parent, position: place(position) }));
   const jointNames = bones.map((bone) => bone.name);
 
   const skinned = (shape, bind) => {
@@ -347,12 +355,9 @@ export function avatarGeometry(facing) {
     return byMaterial;
   };
 
-  const lids = EYELID_TARGETS.flatMap((_, target) => {
-    const center = rest(target === 0 ? "leftEye" : "rightEye");
-    return [
-      { material: "Eyelid", shape: eyelid(center), bind: onBone("head"), closes: target },
-      { material: "Lash", shape: lash(center), bind: onBone("head"), closes: target },
-    ];
-  });
+  const lids = EYELID_TARGETS.flatMap(({ eye }, target) => [
+    { material: "Eyelid", shape: eyelid(rest(eye)), bind: onBone("head"), closes: target },
+    { material: "Lash", shape: lash(rest(eye)), bind: onBone("head"), closes: target },
+  ]);
   return { bones, body: primitives(parts(rest)), eyelids: primitives(lids) };
 }

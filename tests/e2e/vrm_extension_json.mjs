@@ -4,7 +4,8 @@
 
 /**
  * @typedef {(name: string) => number} IndexOf  a glTF node index by node name
- * @typedef {{ name: string; srgb: number[]; linear: number[]; outlined: boolean }} AvatarMaterial
+ * @typedef {{ srgb: number[]; linear: number[] }} Colour
+ * @typedef {{ name: string; base: Colour; shade: Colour; outline: Colour | null }} AvatarMaterial
  * @typedef {{ name: string; joints: string[] }} SpringChain
  * @typedef {{ offset: [number, number, number]; radius: number }} HeadCollider
  */
@@ -15,7 +16,8 @@ export const LICENSE_URL = "https://vrm.dev/licenses/1.0/";
 
 // The hair springs: stiff enough to hold their shape, heavy enough to hang and sway after a turn.
 const SPRING = { hitRadius: 0.02, stiffness: 1, gravityPower: 0.4, dragForce: 0.4 };
-const OUTLINE_COLOUR = [0.25, 0.14, 0.2];
+// Outlines in metres.
+const OUTLINE_WIDTH = 0.004;
 
 /**
  * @param {IndexOf} nodeIndex
@@ -88,23 +90,22 @@ export function springBone1(nodeIndex, chains, collider) {
 }
 
 /**
- * MToon as authored: toon shading with a shade a little darker than the base, outlines on the
- * outlined materials.
+ * MToon as authored: toon shading into the material's shade colour, an outline where it has one.
  * @param {AvatarMaterial} material
  * @returns {import("@pixiv/types-vrmc-materials-mtoon-1.0").VRMCMaterialsMToon}
  */
 export function mtoon1(material) {
   return {
     specVersion: "1.0",
-    shadeColorFactor: material.linear.map((c) => c * 0.72),
+    shadeColorFactor: material.shade.linear,
     shadingToonyFactor: 0.9,
     shadingShiftFactor: 0,
     giEqualizationFactor: 0.9,
     parametricRimColorFactor: [0, 0, 0],
     rimLightingMixFactor: 1,
-    outlineWidthMode: material.outlined ? "worldCoordinates" : "none",
-    outlineWidthFactor: material.outlined ? 0.004 : 0,
-    outlineColorFactor: OUTLINE_COLOUR,
+    outlineWidthMode: material.outline ? "worldCoordinates" : "none",
+    outlineWidthFactor: material.outline ? OUTLINE_WIDTH : 0,
+    outlineColorFactor: material.outline?.linear ?? [0, 0, 0],
     outlineLightingMixFactor: 1,
   };
 }
@@ -118,19 +119,16 @@ export function rollConstraint(source) {
 }
 
 /**
- * @param {IndexOf} nodeIndex
- * @param {string[]} humanBones  the bones the animation's humanoid names (may be none)
+ * @param {[string, number][]} humanBones  the bone names the animation's humanoid maps to node indices
+ *   (names outside the humanoid's bones only in a broken file)
  * @returns {import("@pixiv/types-vrmc-vrm-animation-1.0").VRMCVRMAnimation}
  */
-export function vrmAnimation(nodeIndex, humanBones) {
+export function vrmAnimation(humanBones) {
   /** @type {import("@pixiv/types-vrmc-vrm-animation-1.0").HumanoidHumanBones} */
   const bones = {};
-  for (const bone of humanBones) bones[/** @type {import("@pixiv/types-vrmc-vrm-1.0").HumanoidHumanBoneName} */ (bone)] = { node: nodeIndex(bone) };
+  for (const [bone, node] of humanBones) bones[/** @type {import("@pixiv/types-vrmc-vrm-1.0").HumanoidHumanBoneName} */ (bone)] = { node };
   return { specVersion: "1.0", humanoid: { humanBones: bones } };
 }
-
-/** @param {{ x: number; y: number; z: number }} v */
-const vector = (v) => v;
 
 /**
  * The same avatar in the VRM 0.x layout: meta, humanoid, Blink blend shapes, bone look-at, hair
@@ -147,7 +145,12 @@ export function vrm0(nodeIndex, humanBones, meshes, chains, collider, materials)
   /** @type {import("@pixiv/types-vrm-0.0").FirstPersonDegreeMap} */
   const degrees = { curve: [0, 0, 0, 1, 1, 1, 1, 0], xRange: 90, yRange: 12 };
   /** @param {string} name @param {import("@pixiv/types-vrm-0.0").BlendShapePresetName} presetName @param {number[]} targets */
-  const blink = (name, presetName, targets) => ({ name, presetName, binds: targets.map((index) => ({ mesh: meshes.eyelidMesh, index, weight: 100 })), isBinary: false });
+  const blink = (name, presetName, targets) => ({
+    name,
+    presetName,
+    binds: targets.map((index) => ({ mesh: meshes.eyelidMesh, index, weight: 100 })),
+    isBinary: false,
+  });
   return {
     exporterVersion: "Lumora3D test fixtures",
     specVersion: "0.0",
@@ -161,10 +164,16 @@ export function vrm0(nodeIndex, humanBones, meshes, chains, collider, materials)
       commercialUssageName: "Disallow",
       licenseName: "CC_BY",
     },
-    humanoid: { humanBones: humanBones.map((bone) => ({ bone: /** @type {import("@pixiv/types-vrm-0.0").HumanoidBoneName} */ (bone), node: nodeIndex(bone), useDefaultValues: true })) },
+    humanoid: {
+      humanBones: humanBones.map((bone) => ({
+        bone: /** @type {import("@pixiv/types-vrm-0.0").HumanoidBoneName} */ (bone),
+        node: nodeIndex(bone),
+        useDefaultValues: true,
+      })),
+    },
     firstPerson: {
       firstPersonBone: nodeIndex("head"),
-      firstPersonBoneOffset: vector({ x: 0, y: 0.18, z: 0 }),
+      firstPersonBoneOffset: { x: 0, y: 0.18, z: 0 },
       meshAnnotations: [{ mesh: meshes.bodyMesh, firstPersonFlag: "Auto" }, { mesh: meshes.eyelidMesh, firstPersonFlag: "Auto" }],
       lookAtTypeName: "Bone",
       lookAtHorizontalInner: degrees,
@@ -181,7 +190,7 @@ export function vrm0(nodeIndex, humanBones, meshes, chains, collider, materials)
           comment: "Hair",
           stiffiness: SPRING.stiffness,
           gravityPower: SPRING.gravityPower,
-          gravityDir: vector({ x: 0, y: -1, z: 0 }),
+          gravityDir: { x: 0, y: -1, z: 0 },
           dragForce: SPRING.dragForce,
           center: -1,
           hitRadius: SPRING.hitRadius,
@@ -189,7 +198,12 @@ export function vrm0(nodeIndex, humanBones, meshes, chains, collider, materials)
           colliderGroups: [0],
         },
       ],
-      colliderGroups: [{ node: nodeIndex("head"), colliders: [{ offset: vector({ x: collider.offset[0], y: collider.offset[1], z: collider.offset[2] }), radius: collider.radius }] }],
+      colliderGroups: [
+        {
+          node: nodeIndex("head"),
+          colliders: [{ offset: { x: collider.offset[0], y: collider.offset[1], z: collider.offset[2] }, radius: collider.radius }],
+        },
+      ],
     },
     materialProperties: materials.map((material) => mtoon0(material)),
   };
@@ -198,7 +212,6 @@ export function vrm0(nodeIndex, humanBones, meshes, chains, collider, materials)
 // VRM 0.x MToon keeps Unity's shader properties; colours are sRGB there, outline width in centimetres.
 /** @param {AvatarMaterial} material @returns {import("@pixiv/types-vrm-0.0").Material} */
 function mtoon0(material) {
-  const shade = material.srgb.map((c) => c * 0.85);
   return {
     name: material.name,
     shader: "VRM/MToon",
@@ -215,12 +228,12 @@ function mtoon0(material) {
       _RimLightingMix: 1,
       _RimFresnelPower: 1,
       _RimLift: 0,
-      _OutlineWidth: material.outlined ? 0.4 : 0,
+      _OutlineWidth: material.outline ? OUTLINE_WIDTH * 100 : 0,
       _OutlineScaledMaxDistance: 1,
       _OutlineLightingMix: 1,
       _DebugMode: 0,
       _BlendMode: 0,
-      _OutlineWidthMode: material.outlined ? 1 : 0,
+      _OutlineWidthMode: material.outline ? 1 : 0,
       _OutlineColorMode: 0,
       _CullMode: 2,
       _OutlineCullMode: 1,
@@ -229,14 +242,14 @@ function mtoon0(material) {
       _ZWrite: 1,
     },
     vectorProperties: {
-      _Color: [...material.srgb, 1],
-      _ShadeColor: [...shade, 1],
+      _Color: [...material.base.srgb, 1],
+      _ShadeColor: [...material.shade.srgb, 1],
       _RimColor: [0, 0, 0, 1],
       _EmissionColor: [0, 0, 0, 1],
-      _OutlineColor: [0.4, 0.3, 0.35, 1],
+      _OutlineColor: [...(material.outline?.srgb ?? [0, 0, 0]), 1],
     },
     textureProperties: {},
-    keywordMap: material.outlined ? { MTOON_OUTLINE_WIDTH_WORLD: true, MTOON_OUTLINE_COLOR_FIXED: true } : {},
+    keywordMap: material.outline ? { MTOON_OUTLINE_WIDTH_WORLD: true, MTOON_OUTLINE_COLOR_FIXED: true } : {},
     tagMap: { RenderType: "Opaque" },
   };
 }

@@ -8,7 +8,6 @@ import { fileURLToPath } from "node:url";
 import { avatarGeometry, EYELID_TARGETS, HAIR_CHAINS, HEAD_COLLIDER, HUMAN_BONES, MATERIALS, TWIST_NODE } from "./vrm_avatar_geometry.mjs";
 import { mtoon1, rollConstraint, springBone1, vrm0, vrm1, vrmAnimation } from "./vrm_extension_json.mjs";
 
-export const VRM_FIXTURE_KINDS = ["vrm1", "vrm0", "vrma-wave", "vrm1-bad-bones", "vrma-no-humanoid", "glb-not-vrma"];
 export const WAVE_CLIP = "Wave";
 export const WAVE_SECONDS = 2;
 
@@ -66,7 +65,7 @@ function avatarDocument(facing) {
   const materials = new Map(
     MATERIALS.map((material) => [
       material.name,
-      document.createMaterial(material.name).setBaseColorFactor([...material.linear, 1]).setMetallicFactor(0).setRoughnessFactor(1),
+      document.createMaterial(material.name).setBaseColorFactor([...material.base.linear, 1]).setMetallicFactor(0).setRoughnessFactor(1),
     ]),
   );
   const primitive = (part, material) =>
@@ -87,7 +86,7 @@ function avatarDocument(facing) {
     part.targets.forEach((target, index) => {
       lid.addTarget(
         document
-          .createPrimitiveTarget(EYELID_TARGETS[index])
+          .createPrimitiveTarget(EYELID_TARGETS[index].name)
           .setAttribute("POSITION", accessor("VEC3", new Float32Array(target.positions)))
           .setAttribute("NORMAL", accessor("VEC3", new Float32Array(target.normals))),
       );
@@ -95,7 +94,7 @@ function avatarDocument(facing) {
     eyelidMesh.addPrimitive(lid);
   }
   // three.js names morph targets from the mesh's extras.
-  eyelidMesh.setWeights(EYELID_TARGETS.map(() => 0)).setExtras({ targetNames: EYELID_TARGETS });
+  eyelidMesh.setWeights(EYELID_TARGETS.map(() => 0)).setExtras({ targetNames: EYELID_TARGETS.map((target) => target.name) });
   const body = document.createNode("Body").setMesh(bodyMesh).setSkin(skin);
   const eyelids = document.createNode("Eyelids").setMesh(eyelidMesh).setSkin(skin);
   scene.addChild(body).addChild(eyelids);
@@ -140,7 +139,7 @@ function vrm1Document({ humanBoneNode = (name, index) => index } = {}) {
 
 function vrm0Document() {
   const avatar = avatarDocument("-z");
-  const { document, nodes, meshes } = avatar;
+  const { document, nodes, materials, meshes } = avatar;
   const VrmExtension = jsonExtension("VRM", (context, json) => {
     json.extensions = {
       ...json.extensions,
@@ -150,7 +149,8 @@ function vrm0Document() {
         { eyelidMesh: context.meshIndexMap.get(meshes.eyelids), bodyMesh: context.meshIndexMap.get(meshes.body) },
         HAIR_CHAINS,
         HEAD_COLLIDER,
-        MATERIALS,
+        // VRM 0.x pairs material properties with glTF materials by place.
+        MATERIALS.toSorted((a, b) => context.materialIndexMap.get(materials.get(a.name)) - context.materialIndexMap.get(materials.get(b.name))),
       ),
     };
   });
@@ -165,7 +165,7 @@ const aboutZ = (degrees) => {
 };
 
 // The rig alone (VRM animations stand facing +Z in a T-pose) with a wave of the right arm: the upper arm
-// rises, the forearm swings three times, and the arm comes down again.
+// rises a little, the forearm stands up and swings to and fro, and the arm comes down again.
 function waveDocument() {
   const document = new Document();
   const accessor = accessors(document);
@@ -192,10 +192,12 @@ function waveDocument() {
   return { document, nodes };
 }
 
+// `humanBones`: [bone name, node name] pairs of the animation's humanoid.
 function vrmaDocument(humanBones) {
   const { document, nodes } = waveDocument();
   const AnimationExtension = jsonExtension("VRMC_vrm_animation", (context, json) => {
-    json.extensions = { ...json.extensions, VRMC_vrm_animation: vrmAnimation(nodeIndexer(context, nodes), humanBones) };
+    const index = nodeIndexer(context, nodes);
+    json.extensions = { ...json.extensions, VRMC_vrm_animation: vrmAnimation(humanBones.map(([bone, node]) => [bone, index(node)])) };
   });
   document.createExtension(AnimationExtension);
   return { document, extensions: [AnimationExtension] };
@@ -204,13 +206,20 @@ function vrmaDocument(humanBones) {
 const documents = {
   vrm1: () => vrm1Document(),
   vrm0: () => vrm0Document(),
-  "vrma-wave": () => vrmaDocument(HUMAN_BONE_NAMES),
+  "vrma-wave": () => vrmaDocument(HUMAN_BONE_NAMES.map((name) => [name, name])),
   // The left foot names a node past the last one: valid glTF, unusable humanoid.
   "vrm1-bad-bones": () => vrm1Document({ humanBoneNode: (name, index, nodeCount) => (name === "leftFoot" ? nodeCount + 7 : index) }),
-  "vrma-no-humanoid": () => vrmaDocument([]),
+  // Its humanoid names the moving nodes in another rig's words (and case), none of them a humanoid bone.
+  "vrma-no-humanoid": () =>
+    vrmaDocument([
+      ["Hips", "hips"],
+      ["RightArm", "rightUpperArm"],
+      ["RightForeArm", "rightLowerArm"],
+    ]),
   // The same waving rig as a plain glTF animation, as a user might pick by mistake.
   "glb-not-vrma": () => ({ document: waveDocument().document, extensions: [] }),
 };
+export const VRM_FIXTURE_KINDS = Object.keys(documents);
 
 /** Writes the fixture of `kind` (one of VRM_FIXTURE_KINDS) to `path`. */
 export async function writeVrmFixture(kind, path) {

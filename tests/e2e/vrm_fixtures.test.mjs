@@ -7,11 +7,11 @@ import { test } from "node:test";
 import assert from "node:assert/strict";
 import { execFile } from "node:child_process";
 import { mkdtempSync, readFileSync, rmSync } from "node:fs";
+import { createRequire } from "node:module";
 import { tmpdir } from "node:os";
 import { dirname, join } from "node:path";
 import { fileURLToPath } from "node:url";
 import { promisify } from "node:util";
-import validator from "gltf-validator";
 import * as THREE from "three";
 import { GLTFLoader } from "three/examples/jsm/loaders/GLTFLoader.js";
 import { VRMHumanBoneList, VRMLoaderPlugin, VRMRequiredHumanBoneName, VRMUtils } from "@pixiv/three-vrm";
@@ -19,6 +19,8 @@ import { createVRMAnimationClip, VRMAnimationLoaderPlugin, VRMLookAtQuaternionPr
 import { VRM_FIXTURE_KINDS, WAVE_CLIP, WAVE_SECONDS, writeVrmFixture } from "./vrm_fixtures.mjs";
 
 const here = dirname(fileURLToPath(import.meta.url));
+// The validator is installed with the validator comparison's own packages.
+const validator = createRequire(join(here, "..", "gltf_validator", "package.json"))("gltf-validator");
 const run = promisify(execFile);
 const folder = mkdtempSync(join(tmpdir(), "lumora-vrm-fixtures-"));
 test.after(() => rmSync(folder, { recursive: true, force: true }));
@@ -59,16 +61,13 @@ async function avatar(kind) {
 }
 
 const worldPosition = (object) => object.getWorldPosition(new THREE.Vector3());
-const settle = (vrm, seconds) => {
-  for (let frame = 0; frame < seconds * 60; frame++) vrm.update(1 / 60);
-};
 
 test("every kind is a glTF the Khronos validator passes, written the same each time", async () => {
   for (const kind of VRM_FIXTURE_KINDS) {
     const bytes = await fixture(kind);
     const report = await validator.validateBytes(new Uint8Array(bytes));
     const errors = report.issues.messages.filter((message) => message.severity === 0).map((message) => `${message.code} at ${message.pointer}`);
-    assert.deepEqual(errors, [], `${kind} has no validation errors`);
+    assert.equal(report.issues.numErrors, 0, `${kind} has validation errors: ${errors.join("; ")}`);
     const again = readFileSync(await writeVrmFixture(kind, join(folder, `${kind}-again.glb`)));
     assert.ok(again.equals(bytes), `${kind} is deterministic`);
   }
@@ -114,6 +113,11 @@ for (const kind of ["vrm1", "vrm0"]) {
     assert.ok(worldPosition(vrm.humanoid.getRawBoneNode("leftHand")).x > 0.3);
     assert.ok(worldPosition(vrm.humanoid.getRawBoneNode("leftEye")).z > 0.1);
 
+    // Every surface is drawn in MToon as authored.
+    const materials = [];
+    vrm.scene.traverse((object) => object.isMesh && materials.push(...[object.material].flat()));
+    assert.ok(materials.length > 0 && materials.every((material) => material.isMToonMaterial), "every material is MToon");
+
     // Blinking closes both lids; a wink only its own.
     const lids = vrm.scene.getObjectByName("Eyelids");
     const lidMeshes = lids.isMesh ? [lids] : lids.children.filter((child) => child.isMesh);
@@ -153,7 +157,7 @@ for (const kind of ["vrm1", "vrm0"]) {
       assert.ok(Math.abs(root.x - before[index][0].x - 0.2) < 1e-6);
       assert.ok(end.x - before[index][1].x < 0.15, `${strands[index]} trails behind the head`);
     });
-    settle(vrm, 3);
+    for (let frame = 0; frame < 3 * 60; frame++) vrm.update(1 / 60);
     strandEnds().forEach(([root, end], index) => {
       const hanging = end.clone().sub(root);
       const atRest = before[index][1].clone().sub(before[index][0]);
@@ -161,7 +165,14 @@ for (const kind of ["vrm1", "vrm0"]) {
     });
     vrm.scene.position.x = 0;
 
-    if (kind === "vrm1") assert.equal(vrm.nodeConstraintManager.constraints.size, 1);
+    // The forearm's twist helper follows half the hand's roll.
+    if (kind === "vrm1") {
+      assert.equal(vrm.nodeConstraintManager.constraints.size, 1);
+      vrm.humanoid.getNormalizedBoneNode("leftHand").rotation.x = 1;
+      vrm.update(1 / 60);
+      const twist = vrm.scene.getObjectByName("leftForearmTwist").quaternion;
+      assert.ok(Math.abs(2 * Math.atan2(twist.x, twist.w) - 0.5) < 0.01, "the twist node rolls half as far as the hand");
+    }
   });
 }
 
@@ -173,7 +184,9 @@ test("the wave animation retargets onto both avatars and raises the right hand a
     const clip = createVRMAnimationClip(animations[0], vrm);
     assert.ok(Math.abs(clip.duration - WAVE_SECONDS) < 1e-6);
     const bones = clip.tracks.map((track) => track.name.split(".")[0]);
-    for (const bone of ["rightUpperArm", "rightLowerArm"]) assert.ok(bones.includes(vrm.humanoid.getNormalizedBoneNode(bone).name), `${kind}: the clip turns ${bone}`);
+    for (const bone of ["rightUpperArm", "rightLowerArm"]) {
+      assert.ok(bones.includes(vrm.humanoid.getNormalizedBoneNode(bone).name), `${kind}: the clip turns ${bone}`);
+    }
 
     const hands = () => {
       vrm.update(0);
@@ -206,11 +219,17 @@ test("the broken and foreign kinds differ from the good ones only where they say
   assert.ok(goodFoot.node < good.nodes.length);
   assert.deepEqual(otherBones, goodOtherBones);
   assert.deepEqual(bad.nodes, good.nodes);
+  // What a display must be ready for: three-vrm's loader fails on such a file.
+  await assert.rejects(load("vrm1-bad-bones"));
 
   const noHumanoid = gltfJson(await fixture("vrma-no-humanoid"));
   assert.ok(noHumanoid.extensionsUsed.includes("VRMC_vrm_animation"));
-  assert.deepEqual(noHumanoid.extensions.VRMC_vrm_animation.humanoid.humanBones, {});
+  const named = Object.entries(noHumanoid.extensions.VRMC_vrm_animation.humanoid.humanBones);
+  assert.ok(named.length > 0, "it names bones");
+  for (const [bone, { node }] of named) assert.ok(!VRMHumanBoneList.includes(bone) && node < noHumanoid.nodes.length, `${bone} is another rig's name for a node that exists`);
   assert.equal(noHumanoid.animations.length, 1);
+  // Nor can three-vrm's animation loader use it.
+  await assert.rejects(load("vrma-no-humanoid"));
 
   const plain = gltfJson(await fixture("glb-not-vrma"));
   assert.equal(plain.extensionsUsed, undefined);

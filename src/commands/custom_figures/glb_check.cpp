@@ -24,13 +24,26 @@ constexpr uint64_t kMaxGlbJsonValues = 1000000;
 // The compression extensions are decoded by the document's own decoders (Draco, meshopt, Basis) or by
 // the web engine (WebP, AVIF).
 constexpr std::array<std::string_view, 20> kSupportedRequiredExtensions = {
-    "EXT_mesh_gpu_instancing",  "EXT_meshopt_compression",    "EXT_texture_avif",
-    "EXT_texture_webp",         "KHR_draco_mesh_compression", "KHR_lights_punctual",
-    "KHR_materials_anisotropy", "KHR_materials_clearcoat",    "KHR_materials_emissive_strength",
-    "KHR_materials_ior",        "KHR_materials_iridescence",  "KHR_materials_sheen",
-    "KHR_materials_specular",   "KHR_materials_transmission", "KHR_materials_unlit",
-    "KHR_materials_volume",     "KHR_mesh_quantization",      "KHR_meshopt_compression",
-    "KHR_texture_basisu",       "KHR_texture_transform",
+    "EXT_mesh_gpu_instancing",
+    "EXT_meshopt_compression",
+    "EXT_texture_avif",
+    "EXT_texture_webp",
+    "KHR_draco_mesh_compression",
+    "KHR_lights_punctual",
+    "KHR_materials_anisotropy",
+    "KHR_materials_clearcoat",
+    "KHR_materials_emissive_strength",
+    "KHR_materials_ior",
+    "KHR_materials_iridescence",
+    "KHR_materials_sheen",
+    "KHR_materials_specular",
+    "KHR_materials_transmission",
+    "KHR_materials_unlit",
+    "KHR_materials_volume",
+    "KHR_mesh_quantization",
+    "KHR_meshopt_compression",
+    "KHR_texture_basisu",
+    "KHR_texture_transform",
 };
 
 // Reads a file front to back through one buffer, so the many small chunk headers of a hostile file cost

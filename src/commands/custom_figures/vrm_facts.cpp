@@ -204,12 +204,14 @@ Result<VrmFacts> read_vrm0(const Json& extension, uint64_t nodes) {
     if (auto checked = check_bone_node(bone, nodes); !checked) return fail(checked.error());
     named.push_back(std::move(*name));
   }
-  const auto has = [&](std::string_view bone) { return std::ranges::find(named, bone) != named.end(); };
+  const auto lacks = [&](std::string_view bone) { return std::ranges::find(named, bone) == named.end(); };
+  const auto no_bone = [](std::string_view bone) {
+    return fail(std::string(kVrm0) + ": `humanoid.humanBones` has no `" + std::string(bone) + "` bone");
+  };
   for (std::string_view bone : kRequiredHumanBones) {
-    if (!has(bone))
-      return fail(std::string(kVrm0) + ": `humanoid.humanBones` has no `" + std::string(bone) + "` bone");
+    if (lacks(bone)) return no_bone(bone);
   }
-  if (!has("neck")) return fail(std::string(kVrm0) + ": `humanoid.humanBones` has no `neck` bone");
+  if (lacks("neck")) return no_bone("neck");
   return facts;
 }
 
