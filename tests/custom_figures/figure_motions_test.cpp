@@ -245,6 +245,23 @@ TEST_F(FigureMotionsTest, DetailsAreTheStoredModelsOwnFacts) {
   EXPECT_FALSE(harness_.call("get_custom_figure_details", {{"id", kId}}).has_value());
 }
 
+TEST(MotionNameTest, TheStemTrimmedAndCutOrAPlainWord) {
+  std::string long_name;
+  for (int i = 0; i < 90; ++i) long_name += "é";
+  const std::string cut = long_name.substr(0, 80 * std::string("é").size());
+  const struct {
+    std::string file;
+    std::string name;
+  } cases[] = {
+      {"  Wave Hello .VRMA", "Wave Hello"},
+      {"dance.part.vrma", "dance.part"},
+      {long_name + ".vrma", cut},
+      {"\t .vrma", "Motion"},
+      {"a\x01b.vrma", "Motion"},
+  };
+  for (const auto& row : cases) EXPECT_EQ(motion_name_of(row.file), row.name) << row.file;
+}
+
 // Sends `bytes` in pieces of `piece` bytes; the answer of the finished upload.
 Result<Json> upload(CommandHarness& harness, const std::string& name, const std::string& bytes,
                     size_t piece = 7) {

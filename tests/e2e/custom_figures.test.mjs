@@ -123,10 +123,17 @@ test("a wizard closed after the copy leaves no staged copy behind", async (t) =>
 
 test("a VRM animation added to a figure is served to the display and travels in its package", async (t) => {
   const { shell, main, files } = await openCustomFigures(session, t);
-  const staged = await callCore(main, "import_custom_model", { sourcePath: SHIPPED_MODEL });
+  const avatar = await writeVrmFixture("vrm1", join(files, "Lumi.vrm"));
+  const staged = await callCore(main, "import_custom_model", { sourcePath: avatar });
   const { id } = await callCore(main, "save_custom_figure_metadata", {
-    operationId: staged.operationId, name: "Rover", description: "", displayConfig: {},
+    operationId: staged.operationId, name: "Lumi", description: "", displayConfig: {},
   });
+  // What the edit dialog shows of the stored avatar.
+  const details = await callCore(main, "get_custom_figure_details", { id });
+  assert.equal(details.vrm.version, "1.0");
+  assert.equal(details.vrm.name, "Lumi Test Avatar");
+  assert.deepEqual(details.clips, staged.inspection.clips);
+  assert.deepEqual(details.warnings, []);
   // Sent as the panel in the browser sends a file picked there: the raw bytes, answered like a call.
   const upload = (name, bytes) =>
     main.evaluate(async ({ id, name, bytes }) => {
@@ -163,12 +170,12 @@ test("a VRM animation added to a figure is served to the display and travels in 
   assert.deepEqual(Buffer.from(served.bytes), wave);
 
   // Exported, the figure deleted, and imported again: the motion is there, byte for byte.
-  const packagePath = join(files, "rover.tessofigure");
+  const packagePath = join(files, "lumi.tessofigure");
   await callCore(main, "export_custom_figure_package", { id, destinationPath: packagePath });
   await callCore(main, "delete_custom_figure", { id });
   const preview = await callCore(main, "import_custom_figure_package", { packagePath });
   const record = await callCore(main, "save_custom_figure_metadata", {
-    operationId: preview.operationId, name: "Rover", description: "", displayConfig: {},
+    operationId: preview.operationId, name: "Lumi", description: "", displayConfig: {},
   });
   assert.deepEqual(record.motions, added.result.motions);
   assert.deepEqual(readFileSync(await callCore(main, "get_custom_motion_path", { id: record.id, motionId: motion.id })), wave);
