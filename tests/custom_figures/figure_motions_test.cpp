@@ -176,8 +176,10 @@ TEST_F(FigureMotionsTest, APathIsGivenOnlyForAStoredMotionsOwnFile) {
   const auto added = add_wave();
   ASSERT_TRUE(added.has_value());
   const std::string motion_id = (*added)["motions"][0]["id"];
-  EXPECT_THAT(harness_.call("get_custom_motion_path", {{"id", kId}, {"motionId", "../model"}}),
-              FailsWith("Motion ID is malformed"));
+  for (const std::string& malformed : {std::string("../model"), "{" + motion_id + "}"}) {
+    EXPECT_THAT(harness_.call("get_custom_motion_path", {{"id", kId}, {"motionId", malformed}}),
+                FailsWith("Motion ID is malformed"));
+  }
   EXPECT_THAT(harness_.call("get_custom_motion_path",
                             {{"id", kId}, {"motionId", "1b4e28ba-2fa1-41d2-883f-0016d3cca427"}}),
               HoldsJson(nullptr));
@@ -241,6 +243,23 @@ TEST_F(FigureMotionsTest, DetailsAreTheStoredModelsOwnFacts) {
   EXPECT_EQ((*details)["clips"], Json::array({"Idle", "animation_1"}));
   std::filesystem::remove(figure() / "model.glb");
   EXPECT_FALSE(harness_.call("get_custom_figure_details", {{"id", kId}}).has_value());
+}
+
+TEST(MotionNameTest, TheStemTrimmedAndCutOrAPlainWord) {
+  std::string long_name;
+  for (int i = 0; i < 90; ++i) long_name += "é";
+  const std::string cut = long_name.substr(0, 80 * std::string("é").size());
+  const struct {
+    std::string file;
+    std::string name;
+  } cases[] = {
+      {"  Wave Hello .VRMA", "Wave Hello"},
+      {"dance.part.vrma", "dance.part"},
+      {long_name + ".vrma", cut},
+      {"\t .vrma", "Motion"},
+      {"a\x01b.vrma", "Motion"},
+  };
+  for (const auto& row : cases) EXPECT_EQ(motion_name_of(row.file), row.name) << row.file;
 }
 
 // Sends `bytes` in pieces of `piece` bytes; the answer of the finished upload.

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "commands/custom_figures/figure_motions.hpp"
 #include "commands/custom_figures/figure_store.hpp"
 #include "harness/command_harness.hpp"
 #include "harness/glb_writer.hpp"
@@ -226,6 +227,134 @@ TEST_F(FigurePackageTest, FigureTravelsThroughExportImportAndCommit) {
   std::ranges::sort(files);
   EXPECT_EQ(files, (std::vector<std::string>{"figure.json", "manifest.json", "model.glb", "provenance.json",
                                              "thumbnail.png"}));
+}
+
+TEST_F(FigurePackageTest, MotionsTravelStoredAndNamedByTheManifest) {
+  add_figure(std::nullopt);
+  const std::string wave = testing::vrm_animation();
+  write_file(out("Wave.vrma"), wave);
+  const auto added =
+      harness_.call("add_custom_figure_motion", {{"id", kId}, {"path", out("Wave.vrma").string()}});
+  ASSERT_TRUE(added.has_value()) << added.error();
+  const Json motion = (*added)["motions"][0];
+  const std::string file = motion["file"];
+
+  ASSERT_TRUE(export_to(out("otter.tessofigure")).has_value());
+  EXPECT_EQ(python_listing(out("otter.tessofigure")), Json::parse(R"([
+      ["manifest.json", 8, [1980, 1, 1, 0, 0, 0], 0],
+      ["model.glb", 0, [1980, 1, 1, 0, 0, 0], 0],
+      [")" + file + R"(", 0, [1980, 1, 1, 0, 0, 0], 0],
+      ["provenance.json", 8, [1980, 1, 1, 0, 0, 0], 0]])"));
+  const Json manifest = Json::parse(unzip_entry(out("otter.tessofigure"), "manifest.json"));
+  EXPECT_EQ(
+      manifest["motions"],
+      Json::array({{{"id", motion["id"]}, {"name", "Wave"}, {"file", file}, {"sha256", sha256_of(wave)}}}));
+  EXPECT_EQ(unzip_entry(out("otter.tessofigure"), file), wave);
+
+  std::filesystem::remove_all(root() / kId);
+  const auto preview = import_from(out("otter.tessofigure"));
+  ASSERT_TRUE(preview.has_value()) << preview.error();
+  const auto record =
+      harness_.call("save_custom_figure_metadata", {{"operationId", (*preview)["operationId"]},
+                                                    {"name", "Sea Otter"},
+                                                    {"description", ""},
+                                                    {"displayConfig", Json::object()}});
+  ASSERT_TRUE(record.has_value()) << record.error();
+  EXPECT_EQ((*record)["motions"], (*added)["motions"]);
+  const std::string id = (*record)["id"];
+  EXPECT_EQ(read_file(root() / id / file), wave);
+  EXPECT_THAT(harness_.call("get_custom_motion_path", {{"id", id}, {"motionId", motion["id"]}}),
+              HoldsJson((root() / id / file).string()));
+}
+
+TEST_F(FigurePackageTest, MotionsThatCannotBeAddedRefuseThePackage) {
+  const std::string wave = testing::vrm_animation();
+  const auto motion_id = [](int index) {
+    return "1b4e28ba-2fa1-41d2-883f-0016d3cca4" + std::to_string(10 + index);
+  };
+  // A package with `count` waving motions, to be spoiled one way at a time.
+  const auto with_motions = [&](int count, auto change) {
+    Json manifest = manifest_json();
+    auto list = entries(manifest);
+    manifest["motions"] = Json::array();
+    for (int i = 0; i < count; ++i) {
+      const std::string file = "motions/" + motion_id(i) + ".vrma";
+      manifest["motions"].push_back({{"id", motion_id(i)},
+                                     {"name", "Wave " + std::to_string(i)},
+                                     {"file", file},
+                                     {"sha256", sha256_of(wave)}});
+      list.push_back({.name = file, .data = wave});
+    }
+    change(manifest, list);
+    list[0].data = manifest.dump(2);
+    return list;
+  };
+  const auto unchanged = [](Json&, std::vector<ZipEntry>&) {};
+  const std::string first_file = "motions/" + motion_id(0) + ".vrma";
+  const struct {
+    const char* description;
+    std::vector<ZipEntry> entries;
+    std::string error;
+  } cases[] = {
+      {"eight motions", with_motions(8, unchanged), ""},
+      {"an entry the manifest does not name",
+       with_motions(1, [](Json& m, auto&) { m["motions"] = Json::array(); }),
+       "Package manifest does not name the entry " + first_file},
+      {"a named motion without its entry", with_motions(1, [](Json&, auto& list) { list.pop_back(); }),
+       "Package manifest references missing " + first_file},
+      {"a motion file elsewhere",
+       with_motions(1, [](Json& m, auto&) { m["motions"][0]["file"] = "model.glb"; }),
+       "Package manifest contains an unsupported file mapping"},
+      {"a motion outside the motions' naming",
+       with_motions(1,
+                    [&](Json&, auto& list) { list.push_back({.name = "motions/wave.vrma", .data = wave}); }),
+       "Package entry is not allowed: motions/wave.vrma"},
+      // One motion, one name: identifiers are written as the store draws them.
+      {"a motion by an upper-case identifier",
+       with_motions(1,
+                    [&](Json&, auto& list) {
+                      list.push_back(
+                          {.name = "motions/1B4E28BA-2FA1-41D2-883F-0016D3CCA427.vrma", .data = wave});
+                    }),
+       "Package entry is not allowed: motions/1B4E28BA-2FA1-41D2-883F-0016D3CCA427.vrma"},
+      {"a motion named twice",
+       with_motions(1, [](Json& m, auto&) { m["motions"].push_back(m["motions"][0]); }),
+       "Package manifest names a motion twice: " + first_file},
+      {"a blank motion name", with_motions(1, [](Json& m, auto&) { m["motions"][0]["name"] = " "; }),
+       "Motion name is required"},
+      {"nine motions", with_motions(9, unchanged), kTooManyMotions},
+      {"a motion above 16 MiB",
+       with_motions(1, [](Json&, auto& list) { list.back().declared_size = kMaxMotionBytes + 1; }),
+       kMotionTooLarge},
+      {"a motion that is not a VRM animation",
+       with_motions(1,
+                    [&](Json& m, auto& list) {
+                      list.back().data = model_;
+                      m["motions"][0]["sha256"] = sha256_of(model_);
+                    }),
+       kNotAMotion},
+      {"a motion of no humanoid bone",
+       with_motions(1,
+                    [&](Json& m, auto& list) {
+                      list.back().data = testing::vrm_animation(testing::vrm_animation_document(""));
+                      m["motions"][0]["sha256"] = sha256_of(list.back().data);
+                    }),
+       kMotionMovesNothing},
+      {"a motion of another digest",
+       with_motions(1, [&](Json& m, auto&) { m["motions"][0]["sha256"] = sha256_of("other"); }),
+       "Packaged motion failed SHA-256 validation: " + first_file},
+  };
+  for (const auto& row : cases) {
+    SCOPED_TRACE(row.description);
+    const auto result = import_from(package(row.entries));
+    if (row.error.empty()) {
+      ASSERT_TRUE(result.has_value()) << result.error();
+      harness_.call("cancel_custom_model_import", {{"operationId", (*result)["operationId"]}});
+    } else {
+      EXPECT_THAT(result, FailsWith(row.error));
+    }
+    EXPECT_EQ(staging_entries(), std::vector<std::string>{});
+  }
 }
 
 TEST_F(FigurePackageTest, DigestIsComparedInEitherCase) {

@@ -262,6 +262,8 @@ test("a 512 MiB body is refused unread without the token, beyond its limit, or w
     ["a call with the token, beyond 32 MiB", `POST /ipc/invoke HTTP/1.1\r\n${withToken}`, 413],
     ["an upload without the token", `POST /ipc/upload-model?name=a.glb HTTP/1.1\r\n${from}`, 403],
     ["an upload with the token, beyond 200 MiB", `POST /ipc/upload-model?name=a.glb HTTP/1.1\r\n${withToken}`, 413],
+    ["a motion upload without the token", `POST /ipc/upload-motion?figure=user-x&name=a.vrma HTTP/1.1\r\n${from}`, 403],
+    ["a motion upload with the token, beyond 16 MiB", `POST /ipc/upload-motion?figure=user-x&name=a.vrma HTTP/1.1\r\n${withToken}`, 413],
     ["a page, which takes no body", `GET /main?token=${token} HTTP/1.1\r\n${from}`, 200],
     ["a method the shell does not serve", `PUT /ipc/invoke HTTP/1.1\r\n${withToken}`, 405],
   ];

@@ -2,7 +2,7 @@
 // answers standing in for the native file dialogs and the browser's own confirm prompt: a shipped model
 // imported through the wizard (inspection, copy, live preview, save with a picture of the preview), shown
 // on the desktop, renamed, exported and read back, and deleted; an invalid file; a wizard closed before
-// saving.
+// saving; a VRM animation added to a figure, fetched as the display fetches it, and carried by a package.
 // Usage: LUMORA3D_BROWSER=<path to lumora3d-browser> node --test
 import { test } from "node:test";
 import assert from "node:assert/strict";
@@ -13,6 +13,7 @@ import { decodePng, drawnBounds, pictureDifference, pictureWhen, settledPicture 
 import { browserSession } from "./session.mjs";
 import { callCore, pageCondition, repoRoot, shellControl } from "./shell.mjs";
 import { eventually } from "./eventually.mjs";
+import { writeVrmFixture } from "./vrm_fixtures.mjs";
 
 const session = browserSession("lumora-custom-");
 const SHIPPED_MODEL = join(repoRoot, "resources", "models", "tiny-orbit-rover-buddy", "model.glb");
@@ -118,4 +119,64 @@ test("a wizard closed after the copy leaves no staged copy behind", async (t) =>
   await wizard.waitFor({ state: "detached" });
   await eventually(() => stagedCopies(dataDir), { until: (copies) => copies.length === 0, what: "the staged copy to go" });
   assert.deepEqual(await callCore(main, "list_custom_figures"), []);
+});
+
+test("a VRM animation added to a figure is served to the display and travels in its package", async (t) => {
+  const { shell, main, files } = await openCustomFigures(session, t);
+  const avatar = await writeVrmFixture("vrm1", join(files, "Lumi.vrm"));
+  const staged = await callCore(main, "import_custom_model", { sourcePath: avatar });
+  const { id } = await callCore(main, "save_custom_figure_metadata", {
+    operationId: staged.operationId, name: "Lumi", description: "", displayConfig: {},
+  });
+  // What the edit dialog shows of the stored avatar.
+  const details = await callCore(main, "get_custom_figure_details", { id });
+  assert.equal(details.vrm.version, "1.0");
+  assert.equal(details.vrm.name, "Lumi Test Avatar");
+  assert.deepEqual(details.clips, staged.inspection.clips);
+  assert.deepEqual(details.warnings, []);
+  // Sent as the panel in the browser sends a file picked there: the raw bytes, answered like a call.
+  const upload = (name, bytes) =>
+    main.evaluate(async ({ id, name, bytes }) => {
+      const config = JSON.parse(document.getElementById("lumora-bridge").textContent);
+      const query = new URLSearchParams({ figure: id, name });
+      const response = await fetch(`/ipc/upload-motion?${query}`, {
+        method: "POST", headers: { "X-Lumora-Token": config.token }, body: new Uint8Array(bytes),
+      });
+      return response.json();
+    }, { id, name, bytes: [...bytes] });
+  const fixture = async (kind, name) => readFileSync(await writeVrmFixture(kind, join(files, name)));
+
+  const wave = await fixture("vrma-wave", "Wave Hello.vrma");
+  const added = await upload("Wave Hello.vrma", wave);
+  assert.equal(added.ok, true, added.error);
+  const [motion] = added.result.motions;
+  assert.equal(motion.name, "Wave Hello");
+  assert.equal(motion.bytes, wave.length);
+  for (const [kind, error] of [["vrma-no-humanoid", "The motion moves no humanoid bone"], ["glb-not-vrma", "The motion is not a VRM animation (.vrma)"]]) {
+    assert.deepEqual(await upload(`${kind}.vrma`, await fixture(kind, `${kind}.vrma`)), { ok: false, error }, kind);
+  }
+
+  // The display case fetches it by the asset address of the path the core gives, as it fetches models.
+  const pet = await session.browser.newPage();
+  t.after(() => pet.close());
+  await pet.goto(shell.pet);
+  const path = await callCore(pet, "get_custom_motion_path", { id, motionId: motion.id });
+  const served = await pet.evaluate(async (path) => {
+    const config = JSON.parse(document.getElementById("lumora-bridge").textContent);
+    const response = await fetch(`${config.assetOrigin}/${encodeURIComponent(path)}?token=${config.token}`);
+    return { type: response.headers.get("Content-Type"), bytes: [...new Uint8Array(await response.arrayBuffer())] };
+  }, path);
+  assert.equal(served.type, "model/gltf-binary");
+  assert.deepEqual(Buffer.from(served.bytes), wave);
+
+  // Exported, the figure deleted, and imported again: the motion is there, byte for byte.
+  const packagePath = join(files, "lumi.tessofigure");
+  await callCore(main, "export_custom_figure_package", { id, destinationPath: packagePath });
+  await callCore(main, "delete_custom_figure", { id });
+  const preview = await callCore(main, "import_custom_figure_package", { packagePath });
+  const record = await callCore(main, "save_custom_figure_metadata", {
+    operationId: preview.operationId, name: "Lumi", description: "", displayConfig: {},
+  });
+  assert.deepEqual(record.motions, added.result.motions);
+  assert.deepEqual(readFileSync(await callCore(main, "get_custom_motion_path", { id: record.id, motionId: motion.id })), wave);
 });

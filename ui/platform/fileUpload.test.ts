@@ -87,3 +87,16 @@ describe("uploading a model file", () => {
     expect(request.aborted).toBe(true);
   });
 });
+
+describe("uploading a motion file", () => {
+  it("posts the file to the figure's motions with both names encoded, and resolves with the updated record", async () => {
+    const { request, uploader } = uploaderWithRequest();
+    const motion = new File([new Uint8Array([103, 108, 84, 70])], "wave & bow.vrma");
+    const answer = uploader.uploadMotion("user-1/2", motion);
+    expect(request.opened).toEqual(["POST", "/ipc/upload-motion?figure=user-1%2F2&name=wave%20%26%20bow.vrma"]);
+    expect(request.headers).toEqual({ "X-Lumora-Token": "t0ken", "Content-Type": "application/octet-stream" });
+    expect(request.body).toBe(motion);
+    request.finish(200, JSON.stringify({ ok: false, error: "A figure holds at most 8 motions" }));
+    await expect(answer).rejects.toBe("A figure holds at most 8 motions");
+  });
+});

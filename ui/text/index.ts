@@ -3,6 +3,8 @@
 import { aboutEn, aboutZh } from "./about";
 import { composerEn, composerZh } from "./composer";
 import { customFiguresEn, customFiguresZh } from "./customFigures";
+import { customFiguresAvatarEn, customFiguresAvatarZh } from "./customFiguresAvatar";
+import { customFiguresMotionsEn, customFiguresMotionsZh } from "./customFiguresMotions";
 import { displayEn, displayZh } from "./display";
 import { frameEn, frameZh } from "./frame";
 import { fileFindingsEn, fileFindingsZh } from "./fileFindings";
@@ -19,6 +21,8 @@ const zh = {
   ...libraryZh,
   ...seriesZh,
   ...customFiguresZh,
+  ...customFiguresAvatarZh,
+  ...customFiguresMotionsZh,
   ...fileFindingsZh,
   ...tutorialsZh,
   ...musicZh,
@@ -36,6 +40,8 @@ const en: TextTable = {
   ...libraryEn,
   ...seriesEn,
   ...customFiguresEn,
+  ...customFiguresAvatarEn,
+  ...customFiguresMotionsEn,
   ...fileFindingsEn,
   ...tutorialsEn,
   ...musicEn,

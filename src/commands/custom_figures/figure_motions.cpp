@@ -18,7 +18,7 @@ namespace {
 Result<std::string> read_motion_id(const runtime::ArgReader& args) {
   auto motion_id = args.required<std::string>("motionId");
   if (!motion_id) return fail(motion_id.error());
-  if (!is_uuid_text(*motion_id)) return fail("Motion ID is malformed");
+  if (!is_motion_id(*motion_id)) return fail("Motion ID is malformed");
   return *motion_id;
 }
 

@@ -23,7 +23,6 @@
 #include "support/pending_file.hpp"
 #include "support/sha256.hpp"
 #include "support/unicode_text.hpp"
-#include "support/uuid.hpp"
 
 namespace lumora::custom_figures {
 namespace fs = std::filesystem;
@@ -45,7 +44,7 @@ bool is_motion_entry(std::string_view name) {
   constexpr std::string_view kFolder = "motions/";
   constexpr std::string_view kExtension = ".vrma";
   return name.starts_with(kFolder) && name.ends_with(kExtension) &&
-         is_uuid_text(name.substr(kFolder.size(), name.size() - kFolder.size() - kExtension.size()));
+         is_motion_id(name.substr(kFolder.size(), name.size() - kFolder.size() - kExtension.size()));
 }
 
 bool is_allowed_entry(std::string_view name) {
@@ -264,7 +263,7 @@ Result<std::vector<PackagedMotion>> read_packaged_motions(
       if (!text) return fail(text.error());
       *field = std::move(*text);
     }
-    if (!is_uuid_text(motion.id) || file != motion.file())
+    if (!is_motion_id(motion.id) || file != motion.file())
       return fail("Package manifest contains an unsupported file mapping");
     if (!entries.contains(file)) return fail("Package manifest references missing " + file);
     if (std::ranges::find(motions, motion.id, &PackagedMotion::id) != motions.end())

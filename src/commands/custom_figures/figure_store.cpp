@@ -45,13 +45,18 @@ Result<CustomFigureMotion> read_motion(const JsonMembers& members) {
   auto bytes = members.required<uint64_t>("bytes");
   if (!bytes) return fail(bytes.error());
   motion.bytes = *bytes;
-  if (!is_uuid_text(motion.id) || file != motion.file()) {
+  if (!is_motion_id(motion.id) || file != motion.file()) {
     return fail("Custom figure record names a motion file that is not its own: " + file);
   }
   return motion;
 }
 
 }  // namespace
+
+bool is_motion_id(std::string_view id) {
+  return id.size() == 36 && is_uuid_text(id) &&
+         std::ranges::none_of(id, [](char c) { return c >= 'A' && c <= 'F'; });
+}
 
 Json motions_to_json(const std::vector<CustomFigureMotion>& motions) {
   Json list = Json::array();

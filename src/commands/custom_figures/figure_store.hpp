@@ -25,6 +25,10 @@ inline constexpr const char* kCustomFiguresChanged = "custom-figures-changed";
 // What an animation role names when it names an added motion rather than one of the model's clips.
 inline constexpr std::string_view kMotionReferencePrefix = "motion:";
 
+// A motion's identifier: a UUID in the lower-case hyphenated form the store draws, so that one motion has
+// one file name.
+[[nodiscard]] bool is_motion_id(std::string_view id);
+
 // Where the motion `motion_id` is kept, relative to its figure's folder.
 [[nodiscard]] inline std::string motion_file(std::string_view motion_id) {
   return "motions/" + std::string(motion_id) + ".vrma";

@@ -1,7 +1,9 @@
-// What the core found in the chosen file: its verdict as a coloured badge, its size and contents,
-// its warnings and errors in the user's language with what helps, and (unless it cannot be imported)
-// the button that copies it into staging, held back for a very large file until the user confirms.
+// What the core found in the chosen file: its verdict as a coloured badge, its size and contents, a VRM
+// avatar's version, meta and licence, its warnings and errors in the user's language with what helps,
+// and (unless it cannot be imported) the button that copies it into staging, held back for a very
+// large file until the user confirms.
 
+import { AvatarFacts } from "./AvatarFacts";
 import { contentCounts, sizeText } from "./fileCheckSummary";
 import { describeFindings } from "./findingText";
 import { isBlocked, needsLargeFileConfirmation } from "./importWizardState";
@@ -27,6 +29,7 @@ export function FileCheckBox({ wizard }: { wizard: ImportWizardModel }) {
           {counts !== null && <> · {counts}</>}
         </span>
       </div>
+      {inspection.vrm != null && <AvatarFacts facts={inspection.vrm} />}
       {describeFindings([...inspection.warnings, ...inspection.errors], language).map(({ text, advice }, index) => (
         <p key={index} className={index < inspection.warnings.length ? "inspection__warning" : "inspection__error"}>
           {text}

@@ -6,6 +6,7 @@
 
 import { useRef } from "react";
 import { CoreErrorText } from "./CoreErrorText";
+import { DIALOG_FILTERS, pickerAccept } from "./dialogFilters";
 import { FileCheckBox } from "./FileCheckBox";
 import { PreviewStep } from "./PreviewStep";
 import { useImportWizard } from "./useImportWizard";
@@ -56,7 +57,7 @@ export function ImportWizard({ onClose }: { onClose(): void }) {
             <input
               ref={picker}
               type="file"
-              accept=".glb"
+              accept={pickerAccept(DIALOG_FILTERS.model)}
               hidden
               onChange={(event) => {
                 const file = event.target.files?.[0];

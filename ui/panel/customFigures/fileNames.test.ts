@@ -7,6 +7,9 @@ describe("proposedFigureName", () => {
     ["C:\\Users\\me\\Fox.glb", "Fox"],
     ["/mixed\\separators/Owl.glb", "Owl"],
     ["/home/me/notes.glb.txt", "notes.glb.txt"],
+    ["/home/me/Avatar.vrm", "Avatar"],
+    ["C:\\Users\\me\\Lumi.VRM", "Lumi"],
+    ["/home/me/wave.vrma", "wave.vrma"],
     ["/home/me/🐉 Dragon.glb", "🐉 Dragon"],
     [`/home/me/${"x".repeat(100)}.glb`, "x".repeat(80)],
     // Characters beyond the basic plane count as one each, as the core counts them.

@@ -5,10 +5,10 @@ export const NAME_MAX_CHARACTERS = 80;
 export const DESCRIPTION_MAX_CHARACTERS = 1000;
 export const PACKAGE_EXTENSION = ".tessofigure";
 
-/** The file name without its folders (either separator) and without a trailing ".glb" of any case, cut to 80 characters. */
+/** The file name without its folders (either separator) and without a trailing ".glb" or ".vrm" of any case, cut to 80 characters. */
 export function proposedFigureName(path: string): string {
   const fileName = path.split(/[/\\]/).pop() ?? "";
-  const stem = fileName.replace(/\.glb$/i, "");
+  const stem = fileName.replace(/\.(glb|vrm)$/i, "");
   return Array.from(stem).slice(0, NAME_MAX_CHARACTERS).join("");
 }
 

@@ -3,6 +3,7 @@
 // the inspection and the staged copy, so the user can retry or choose another file. A file picked
 // in the browser is copied as it is sent, so its copy waits (`staged`) until the preview takes it.
 
+import type { VrmFacts } from "./vrmFacts";
 import type { DisplayConfig } from "../../catalogue";
 
 export type ImportStep = "select" | "inspect" | "preview" | "saving" | "done" | "error";
@@ -14,6 +15,8 @@ export interface GlbInspection {
   classification: Classification;
   bytes: number;
   counts: { meshes: number; triangles: number } | null;
+  /** Null (or absent, from a core that reads no VRM) for a plain glTF file. */
+  vrm?: VrmFacts | null;
   warnings: string[];
   errors: string[];
 }

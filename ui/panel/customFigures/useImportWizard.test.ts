@@ -56,7 +56,7 @@ describe("the import wizard", () => {
     const { result } = await wizardWithCopy();
     expect(openFileDialog).toHaveBeenCalledWith({
       title: "Choose GLB File",
-      filters: [{ name: "glTF Binary", extensions: ["glb"] }],
+      filters: [{ name: "glTF Binary / VRM", extensions: ["glb", "vrm"] }],
       multiple: false,
       directory: false,
     });
@@ -165,6 +165,7 @@ describe("the import wizard in the browser shell", () => {
     const sends: { file: File; options: UploadOptions | undefined; answer: (value: unknown) => void; refuse: (error: unknown) => void }[] = [];
     const uploader: FileUploader = {
       uploadModel: (file, options) => new Promise((answer, refuse) => sends.push({ file, options, answer, refuse })),
+      uploadMotion: () => Promise.reject(new Error("the import wizard sends no motion")),
     };
     vi.mocked(fileUploader).mockReturnValue(uploader);
     const sent = (index: number) => {

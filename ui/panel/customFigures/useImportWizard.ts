@@ -84,7 +84,7 @@ export function useImportWizard() {
     setBusy("choosing");
     let path: string | null;
     try {
-      path = await openFileDialog({ title, filters: [DIALOG_FILTERS.glb], multiple: false, directory: false });
+      path = await openFileDialog({ title, filters: [DIALOG_FILTERS.model], multiple: false, directory: false });
     } catch (error) {
       dispatch({ type: "failed", error: errorMessageOf(error) });
       setBusy(null);
