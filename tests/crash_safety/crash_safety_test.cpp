@@ -38,7 +38,7 @@ namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 using testing::read_file;
 
-// Seven operations: 525 kills. LUMORA_CRASH_KILLS sets another count per operation for longer runs.
+// Eight operations: 600 kills. LUMORA_CRASH_KILLS sets another count per operation for longer runs.
 int kills_per_operation() {
   const char* value = std::getenv("LUMORA_CRASH_KILLS");
   return value && *value ? std::atoi(value) : 75;
@@ -245,8 +245,10 @@ class CrashSafetyTest : public ::testing::Test {
                                   {"url", server_.url(kModelPath) + "?generation=0"},
                                   {"version", "0"},
                                   {"onProgress", {{"channelId", 1}}}});
-    watch_.emplace(
-        std::vector{data(), figure_dir(), data() / "models" / kPetId, store() / ".staging", exports_dir()});
+    testing::write_file(motion_source(), motion_);
+    fs::create_directories(figure_dir() / "motions");
+    watch_.emplace(std::vector{data(), figure_dir(), figure_dir() / "motions", data() / "models" / kPetId,
+                               store() / ".staging", exports_dir()});
   }
 
   Json must(const std::string& command, const Json& args) {
@@ -260,6 +262,7 @@ class CrashSafetyTest : public ::testing::Test {
   fs::path figure_dir() const { return store() / figure_id_; }
   fs::path model_source() const { return work_.path() / "figure.glb"; }
   fs::path package_source() const { return work_.path() / "figure.tessofigure"; }
+  fs::path motion_source() const { return work_.path() / "wave.vrma"; }
   fs::path exports_dir() const { return work_.path() / "exports"; }
   fs::path exported_package() const { return exports_dir() / "figure.tessofigure"; }
 
@@ -271,6 +274,7 @@ class CrashSafetyTest : public ::testing::Test {
             {"figureId", figure_id_},
             {"modelPath", model_source().string()},
             {"packagePath", package_source().string()},
+            {"motionPath", motion_source().string()},
             {"exportPath", exported_package().string()},
             {"modelUrl", server_.url(kModelPath)},
             {"officialHost", host.official_host},
@@ -281,13 +285,14 @@ class CrashSafetyTest : public ::testing::Test {
   // The files whose generation an operation's writer sets.
   static std::vector<std::string> files_written_by(std::string_view operation) {
     if (operation == "download") return {"download", "version.txt"};
-    if (operation == "figure-import" || operation == "package-export") return {};
+    if (operation == "figure-import" || operation == "package-export" || operation == "motion") return {};
     return {std::string(operation)};
   }
 
   // The generation the next writer of `operation` starts from: one past the last one known written.
   uint64_t next_generation(std::string_view operation) {
-    if (operation == "figure-import" || operation == "package-export") return attempted_[operation];
+    if (operation == "figure-import" || operation == "package-export" || operation == "motion")
+      return attempted_[operation];
     return known_[operation == "download" ? "version.txt" : std::string(operation)] + 1;
   }
 
@@ -391,6 +396,22 @@ class CrashSafetyTest : public ::testing::Test {
     accept("thumbnail", thumbnail_generation_found);
   }
 
+  // Every motion the record names is there whole, never a name without its file; the writer keeps one or
+  // none.
+  void expect_whole_motions() {
+    const auto record = whole_json(figure_dir() / "figure.json");
+    if (!record) return;
+    const auto motions = record->value("motions", SortedJson::array());
+    EXPECT_LE(motions.size(), 1u);
+    for (const auto& motion : motions) {
+      const std::string file = motion.value("file", "");
+      const std::string bytes = read_file(figure_dir() / file);
+      EXPECT_TRUE(bytes == motion_) << file << " (" << bytes.size() << " bytes) is missing or torn";
+      EXPECT_EQ(motion.value("sha256", ""), sha256_of(motion_)) << file;
+      EXPECT_EQ(motion.value("bytes", uint64_t(0)), motion_.size()) << file;
+    }
+  }
+
   void expect_whole_package() {
     const auto entries = zip_entries(exported_package());
     ASSERT_TRUE(entries) << "the exported package does not open as a ZIP archive";
@@ -487,6 +508,7 @@ class CrashSafetyTest : public ::testing::Test {
   testing::TempDir work_;
   const std::string figure_model_ =
       testing::glb({testing::json_chunk(testing::minimal_document()), testing::bin_chunk(512 * 1024)});
+  const std::string motion_ = testing::vrm_animation();
   const std::string models_[2] = {downloaded_model_of(0), downloaded_model_of(1)};
   std::string figure_id_;
   std::map<std::string, uint64_t> known_;
@@ -511,6 +533,7 @@ TEST_F(CrashSafetyTest, KilledWritersLeaveOldOrNewWholeFiles) {
       expect_whole_settings();
       expect_whole_window_position();
       expect_whole_figure();
+      expect_whole_motions();
       expect_whole_package();
       expect_whole_download();
       expect_whole_store(operation == "figure-import" ? finished : 0);

@@ -73,6 +73,7 @@ class Writer {
     if (operation == "package-export")
       return call("export_custom_figure_package", {{"id", id}, {"destinationPath", job_.at("exportPath")}});
     if (operation == "figure-import") return import_figure(generation);
+    if (operation == "motion") return replace_motion();
     if (operation == "download") {
       const std::string model = downloaded_model_of(generation);
       return call("download_model_asset", {{"petId", kPetId},
@@ -99,6 +100,21 @@ class Writer {
     Json args = figure_metadata_of(generation);
     args["operationId"] = preview.at("operationId");
     return call("save_custom_figure_metadata", args);
+  }
+
+  // Every motion of the figure removed, then one added: the figure holds one or none at any moment.
+  Result<void> replace_motion() {
+    const Json id = job_.at("figureId");
+    Json figures;
+    if (auto listed = call("list_custom_figures", Json::object(), &figures); !listed) return listed;
+    for (const auto& figure : figures) {
+      if (figure.at("id") != id) continue;
+      for (const auto& motion : figure.value("motions", Json::array())) {
+        auto removed = call("remove_custom_figure_motion", {{"id", id}, {"motionId", motion.at("id")}});
+        if (!removed) return removed;
+      }
+    }
+    return call("add_custom_figure_motion", {{"id", id}, {"path", job_.at("motionPath")}});
   }
 
   Result<void> call(std::string command, Json args, Json* result = nullptr) {

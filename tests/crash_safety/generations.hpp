@@ -13,9 +13,9 @@
 namespace lumora::crash_safety {
 
 // The writing operations, by the names the writer and the report use.
-inline constexpr std::array<std::string_view, 7> kOperations = {
+inline constexpr std::array<std::string_view, 8> kOperations = {
     "settings",       "window-position", "figure-metadata", "thumbnail",
-    "package-export", "figure-import",   "download"};
+    "package-export", "figure-import",   "download",        "motion"};
 
 inline constexpr const char* kPetId = "crash-cloud";
 inline constexpr const char* kModelPath = "/static/pets/crash-cloud/model.glb";
