@@ -28,12 +28,8 @@ SHOWS = "return (document.querySelector(SCOPE)?.textContent ?? '').includes(TEXT
 
 
 def window_picture(session, geometry):
-    """The display case's window from a screenshot of the screen: (width, height, rgb bytes)."""
-    width, _, data = session.screenshot()
-    rows = [data[((geometry["y"] + y) * width + geometry["x"]) * 3:((geometry["y"] + y) * width + geometry["x"]
-                                                                     + geometry["width"]) * 3]
-            for y in range(geometry["height"])]
-    return geometry["width"], geometry["height"], b"".join(rows)
+    """The display case's window as the screen shows it: (width, height, rgb bytes)."""
+    return session.region(geometry["x"], geometry["y"], geometry["width"], geometry["height"])
 
 
 def drawn(picture):

@@ -31,9 +31,10 @@ def tearDownModule():
     session.close()
 
 
-# The fixture avatar's colours as drawn: dark violet pupils (lashes are dark red, outlines grey) and pink hair.
+# The fixture avatar's colours as drawn: dark violet pupils (lashes are dark red, outlines grey, and outlines
+# blended with the blue desktop are far greener than violet) and pink hair.
 def is_pupil(r, g, b):
-    return b > r + 20 and r + g + b < 300
+    return b > r + 20 and g <= r + 5 and r + g + b < 260
 
 
 def is_hair(r, g, b):

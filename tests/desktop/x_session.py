@@ -2,6 +2,7 @@
 driven through its test control (LUMORA_DESKTOP_TEST_CONTROL=1). Shared by the desktop shell's tests
 and its footprint measurement."""
 
+import ctypes
 import json
 import os
 import queue
@@ -122,6 +123,58 @@ class XDesktop:
         return width, height, ppm[header.end():]
 
 
+class _XImage(ctypes.Structure):
+    """The head of Xlib's XImage, up to its functions (of which only destroy_image is called)."""
+    _fields_ = [("width", ctypes.c_int), ("height", ctypes.c_int), ("xoffset", ctypes.c_int), ("format", ctypes.c_int),
+                ("data", ctypes.POINTER(ctypes.c_ubyte)), ("byte_order", ctypes.c_int), ("bitmap_unit", ctypes.c_int),
+                ("bitmap_bit_order", ctypes.c_int), ("bitmap_pad", ctypes.c_int), ("depth", ctypes.c_int),
+                ("bytes_per_line", ctypes.c_int), ("bits_per_pixel", ctypes.c_int), ("red_mask", ctypes.c_ulong),
+                ("green_mask", ctypes.c_ulong), ("blue_mask", ctypes.c_ulong), ("obdata", ctypes.c_void_p),
+                ("create_image", ctypes.c_void_p), ("destroy_image", ctypes.CFUNCTYPE(ctypes.c_int, ctypes.c_void_p))]
+
+
+class ScreenReader:
+    """Pictures of a part of the screen read straight from the X server (a few milliseconds, where a
+    screenshot through ImageMagick takes a tenth of a second: quick enough to see a blink)."""
+
+    ALL_PLANES, Z_PIXMAP = ctypes.c_ulong(-1).value, 2
+
+    def __init__(self, display_name):
+        self.xlib = ctypes.CDLL("libX11.so.6")
+        self.xlib.XOpenDisplay.restype = ctypes.c_void_p
+        self.xlib.XOpenDisplay.argtypes = [ctypes.c_char_p]
+        self.xlib.XDefaultRootWindow.restype = ctypes.c_ulong
+        self.xlib.XDefaultRootWindow.argtypes = [ctypes.c_void_p]
+        self.xlib.XGetImage.restype = ctypes.POINTER(_XImage)
+        self.xlib.XGetImage.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_int, ctypes.c_uint,
+                                        ctypes.c_uint, ctypes.c_ulong, ctypes.c_int]
+        self.xlib.XCloseDisplay.argtypes = [ctypes.c_void_p]
+        self.display = self.xlib.XOpenDisplay(display_name.encode())
+        if not self.display:
+            raise RuntimeError(f"cannot open the X display {display_name}")
+        self.root = self.xlib.XDefaultRootWindow(self.display)
+
+    def region(self, x, y, width, height):
+        """The screen's rectangle as (width, height, rgb bytes), from the server's 32-bit BGRX pixels."""
+        image = self.xlib.XGetImage(self.display, self.root, x, y, width, height, self.ALL_PLANES, self.Z_PIXMAP)
+        if not image:
+            raise RuntimeError("the X server gave no picture of the screen")
+        try:
+            head = image.contents
+            if head.bits_per_pixel != 32:
+                raise RuntimeError(f"unexpected {head.bits_per_pixel} bits per pixel")
+            raw = ctypes.string_at(head.data, head.bytes_per_line * height)
+        finally:
+            image.contents.destroy_image(ctypes.cast(image, ctypes.c_void_p))
+        rows = b"".join(raw[row * head.bytes_per_line:row * head.bytes_per_line + width * 4] for row in range(height))
+        rgb = bytearray(width * height * 3)
+        rgb[0::3], rgb[1::3], rgb[2::3] = rows[2::4], rows[1::4], rows[0::4]
+        return width, height, bytes(rgb)
+
+    def close(self):
+        self.xlib.XCloseDisplay(self.display)
+
+
 class XSession(XDesktop):
     """An X display with a session bus; with `desktop`, also a window manager and a compositing
     manager. Without `composite` the server has no visual with an alpha channel."""
@@ -167,12 +220,20 @@ class XSession(XDesktop):
         # desktop from it, and follows its changes.
         self.run("hsetroot", "-solid", "#%02x%02x%02x" % DESKTOP_COLOUR)
 
+    def region(self, x, y, width, height):
+        """The screen's rectangle as (width, height, rgb bytes), read quickly (see ScreenReader)."""
+        if getattr(self, "reader", None) is None:
+            self.reader = ScreenReader(self.env["DISPLAY"])
+        return self.reader.region(x, y, width, height)
+
     def spawn(self, *command):
         process = subprocess.Popen(command, env=self.env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         self.processes.append(process)
         return process
 
     def close(self):
+        if getattr(self, "reader", None) is not None:
+            self.reader.close()
         for process in reversed(self.processes):
             process.terminate()
         for process in self.processes:
