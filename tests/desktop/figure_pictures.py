@@ -84,7 +84,7 @@ class PanelDriver:
         self.press(f'article[data-custom-id="{record_id}"]', "显示")
         return self.picture_when(unlike, settled)
 
-    def import_figure(self, source, name, choose_label="选择 GLB 文件", verdict="检查通过"):
+    def import_figure(self, source, name, choose_label="选择 GLB 或 VRM 文件", verdict="检查通过"):
         """Imports the file at `source` through the wizard, once the check gives `verdict`; the id of the new
         figure called `name`."""
         self.press("nav", "自定义手办")

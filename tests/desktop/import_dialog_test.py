@@ -49,7 +49,7 @@ class ImportDialogTest(unittest.TestCase):
 
         chooser = session.dialog()
         # The wizard's own chooser, titled in the panel's language.
-        self.assertRegex(session.prop(chooser, "_NET_WM_NAME"), '"(选择 GLB 文件|Choose GLB File)"')
+        self.assertRegex(session.prop(chooser, "_NET_WM_NAME"), '"(选择 GLB 或 VRM 文件|Choose GLB or VRM File)"')
         if SCREENSHOTS:
             session.run("import", "-window", "root", os.path.join(SCREENSHOTS, "import-file-chooser.png"))
         # Keys reach the chooser once the window manager has given it the focus.
@@ -64,7 +64,7 @@ class ImportDialogTest(unittest.TestCase):
           return choose && { button: choose.querySelector(".pill-button").textContent,
                              path: choose.querySelector(".import-choose__path") !== null };
         """)
-        self.assertIn(wizard["button"], ("选择 GLB 文件", "Choose GLB File"))
+        self.assertIn(wizard["button"], ("选择 GLB 或 VRM 文件", "Choose GLB or VRM File"))
         self.assertFalse(wizard["path"])
         self.assertEqual(program.invoke("main", "list_custom_figures")["result"], [])
         staging = os.path.join(program.data_dir, "custom-models", ".staging")

@@ -30,7 +30,7 @@ export async function chooseInWizard(main, path) {
   await main.getByRole("button", { name: "导入手办", exact: true }).click();
   const wizard = main.getByRole("dialog", { name: "导入自定义 3D 手办" });
   const chooser = main.waitForEvent("filechooser");
-  await wizard.getByRole("button", { name: "选择 GLB 文件" }).click();
+  await wizard.getByRole("button", { name: "选择 GLB 或 VRM 文件" }).click();
   await (await chooser).setFiles(path);
   return wizard;
 }

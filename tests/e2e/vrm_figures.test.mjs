@@ -20,7 +20,7 @@ const LANGUAGES = {
     section: "Custom Figures",
     importFigure: "Import Figure",
     wizard: "Import a Custom 3D Figure",
-    choose: "Choose GLB File",
+    choose: "Choose GLB or VRM File",
     ready: "Ready",
     facts: [
       ["Avatar", "Lumi Test Avatar"],
@@ -34,7 +34,7 @@ const LANGUAGES = {
     section: "自定义手办",
     importFigure: "导入手办",
     wizard: "导入自定义 3D 手办",
-    choose: "选择 GLB 文件",
+    choose: "选择 GLB 或 VRM 文件",
     ready: "检查通过",
     facts: [
       ["形象名称", "Lumi Test Avatar"],

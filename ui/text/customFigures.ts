@@ -7,13 +7,13 @@ export const customFiguresZh = {
   customFigures: {
     title: "自定义手办",
     descriptionText:
-      "导入你自己制作或从外部工具获得的自包含 GLB。模型只复制到本机，不上传云端，也不会被“清理缓存”删除。",
+      "导入你自己制作或从外部工具获得的自包含 GLB，或 VRM 形象（.vrm）。模型只复制到本机，不上传云端，也不会被“清理缓存”删除。",
     localOnly: "仅保存在本机",
     localBadge: "本地创作",
     importFigure: "导入手办",
     importTitle: "导入自定义 3D 手办",
-    importDescription: "先检查 GLB 结构，再复制到独立暂存区预览；只有确认保存后才加入“自定义手办”。",
-    chooseGlb: "选择 GLB 文件",
+    importDescription: "先检查 GLB 或 VRM 文件的结构，再复制到独立暂存区预览；只有确认保存后才加入“自定义手办”。",
+    chooseModelFile: "选择 GLB 或 VRM 文件",
     chooseAnother: "重新选择",
     tutorials: "查看制作教程",
     emptyTitle: "还没有自定义手办",
@@ -33,7 +33,7 @@ export const customFiguresZh = {
     done: "完成",
     name: "名称",
     libraryMetadataHint:
-      "名称默认取自 GLB 文件名，可在这里改成收藏名称；保存时会从当前 3D 预览自动生成手办库封面。",
+      "名称默认取自文件名，可在这里改成收藏名称；保存时会从当前 3D 预览自动生成手办库封面。",
     description: "说明",
     scale: "模型大小",
     verticalOffset: "上下位置",
@@ -73,14 +73,14 @@ export const customFiguresEn: TextsOf<typeof customFiguresZh> = {
   customFigures: {
     title: "Custom Figures",
     descriptionText:
-      "Import a self-contained GLB made by you or an external tool. Models are copied only to this computer, never uploaded, and are not removed by Clear Cache.",
+      "Import a self-contained GLB made by you or an external tool, or a VRM avatar (.vrm). Models are copied only to this computer, never uploaded, and are not removed by Clear Cache.",
     localOnly: "Stored on this computer",
     localBadge: "Local creation",
     importFigure: "Import Figure",
     importTitle: "Import a Custom 3D Figure",
     importDescription:
-      "Lumora3D checks the GLB, copies it into isolated staging, and previews it before registering anything in Custom Figures.",
-    chooseGlb: "Choose GLB File",
+      "Lumora3D checks the GLB or VRM file, copies it into isolated staging, and previews it before registering anything in Custom Figures.",
+    chooseModelFile: "Choose GLB or VRM File",
     chooseAnother: "Choose Another",
     tutorials: "Open Tutorials",
     emptyTitle: "No custom figures yet",
@@ -101,7 +101,7 @@ export const customFiguresEn: TextsOf<typeof customFiguresZh> = {
     done: "Done",
     name: "Name",
     libraryMetadataHint:
-      "The GLB filename becomes the default name. You can replace it with a collection name; saving automatically captures the current 3D preview as the library cover.",
+      "The file name becomes the default name. You can replace it with a collection name; saving automatically captures the current 3D preview as the library cover.",
     description: "Description",
     scale: "Figure Scale",
     verticalOffset: "Vertical Position",

@@ -42,7 +42,7 @@ export const fileFindingsZh = {
         "请在制作它的工具中去掉 {extensions} 后重新导出，例如在 Blender 的 glTF 导出器中关闭对应的选项。Draco、meshopt、KTX2 压缩以及 WebP、AVIF 贴图都可以保留。",
       selfContained: "请导出为自包含的 .glb，把贴图嵌入文件（例如在 Blender 中选择“glTF 二进制 (.glb)”格式）。",
       exportAvatarAgain:
-        "这个头像会像普通手办一样站着：不会眨眼，头发不会摆动，眼睛也不会看向指针。请在制作它的头像工具（例如 VRoid Studio）中重新导出 .vrm。",
+        "这个形象会像普通手办一样站着：不会眨眼，头发不会摆动，眼睛也不会看向指针。请在制作它的形象工具（例如 VRoid Studio）中重新导出 .vrm。",
     },
     withAdvice: "{finding}。{advice}",
     notImportable: "所选 GLB 无法导入：{findings}",

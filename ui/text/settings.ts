@@ -34,7 +34,7 @@ export const settingsZh = {
     autoStartLinuxDescription: "系统登录后自动运行桌面展示",
     autoStartMacosDescription: "macOS 登录项将在原生行为适配阶段接入，当前不可开启。",
     eyesFollowPointerTitle: "眼睛跟随指针",
-    eyesFollowPointerDescription: "VRM 头像的眼睛看向鼠标指针，头部也会微微转动",
+    eyesFollowPointerDescription: "VRM 形象的眼睛看向鼠标指针，头部也会微微转动",
     soundTitle: "音效",
     soundDescription: "展示操作时播放轻量音效",
     singleWindowTitle: "单个手办窗口",

@@ -92,7 +92,7 @@ export function CustomFiguresScreen() {
             <h3 className="custom-figures__empty-title">{c.emptyTitle}</h3>
             <p className="custom-figures__empty-text">{c.emptyDescription}</p>
             <button type="button" className="pill-button pill-button--filled" onClick={openWizard}>
-              {c.chooseGlb}
+              {c.chooseModelFile}
             </button>
           </section>
         )

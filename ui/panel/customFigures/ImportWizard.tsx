@@ -49,9 +49,9 @@ export function ImportWizard({ onClose }: { onClose(): void }) {
             type="button"
             className="pill-button pill-button--filled"
             disabled={busy !== null}
-            onClick={() => (wizard.picksFileInPage ? picker.current?.click() : void wizard.choose(t.chooseGlb))}
+            onClick={() => (wizard.picksFileInPage ? picker.current?.click() : void wizard.choose(t.chooseModelFile))}
           >
-            {state.sourcePath === null ? t.chooseGlb : t.chooseAnother}
+            {state.sourcePath === null ? t.chooseModelFile : t.chooseAnother}
           </button>
           {wizard.picksFileInPage && (
             <input

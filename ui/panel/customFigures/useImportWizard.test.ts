@@ -36,7 +36,7 @@ async function wizardWithCopy(answers: Record<string, unknown> = {}) {
   core({ inspect_custom_model_source: ready, import_custom_model: prepared, save_custom_figure_metadata: saved, list_custom_figures: [], ...answers });
   vi.mocked(openFileDialog).mockResolvedValue("/home/me/models/Dragon.GLB");
   const hook = renderHook(() => useImportWizard());
-  await act(() => hook.result.current.choose("Choose GLB File"));
+  await act(() => hook.result.current.choose("Choose GLB or VRM File"));
   await act(() => hook.result.current.copyAndPreview());
   return hook;
 }
@@ -55,7 +55,7 @@ describe("the import wizard", () => {
   it("inspects the chosen file, proposes its name and copies it for the preview", async () => {
     const { result } = await wizardWithCopy();
     expect(openFileDialog).toHaveBeenCalledWith({
-      title: "Choose GLB File",
+      title: "Choose GLB or VRM File",
       filters: [{ name: "glTF Binary / VRM", extensions: ["glb", "vrm"] }],
       multiple: false,
       directory: false,
@@ -68,7 +68,7 @@ describe("the import wizard", () => {
   it("changes nothing when the dialog is cancelled", async () => {
     vi.mocked(openFileDialog).mockResolvedValue(null);
     const { result } = renderHook(() => useImportWizard());
-    await act(() => result.current.choose("Choose GLB File"));
+    await act(() => result.current.choose("Choose GLB or VRM File"));
     expect(result.current.state.step).toBe("select");
     expect(invokeMock).not.toHaveBeenCalled();
   });
@@ -77,7 +77,7 @@ describe("the import wizard", () => {
     core({ inspect_custom_model_source: { ...ready, bytes: 157286401 }, import_custom_model: prepared });
     vi.mocked(openFileDialog).mockResolvedValue("/big.glb");
     const { result } = renderHook(() => useImportWizard());
-    await act(() => result.current.choose("Choose GLB File"));
+    await act(() => result.current.choose("Choose GLB or VRM File"));
     await act(() => result.current.copyAndPreview());
     expect(calls("import_custom_model")).toEqual([]);
     act(() => result.current.largeFile.setConfirmed(true));
@@ -142,7 +142,7 @@ describe("the import wizard", () => {
     });
     vi.mocked(openFileDialog).mockResolvedValue("/a.glb");
     const { result, unmount } = renderHook(() => useImportWizard());
-    await act(() => result.current.choose("Choose GLB File"));
+    await act(() => result.current.choose("Choose GLB or VRM File"));
     let copying: Promise<void> = Promise.resolve();
     act(() => {
       copying = result.current.copyAndPreview();
