@@ -182,6 +182,11 @@ class GtkWindowSystem::ShellWindow final : public desktop::Window {
     });
   }
 
+  Result<bool> follow_pointer(bool on) override {
+    return on_window<bool>(
+        [on](ShellWindow& self) -> Result<bool> { return self.reports_->follow_pointer(on); });
+  }
+
   [[nodiscard]] GtkWindow* native() const { return window_; }
 
   // Destroys the GTK window, once the event loop has ended.
@@ -215,6 +220,8 @@ class GtkWindowSystem::ShellWindow final : public desktop::Window {
     g_signal_connect(content_, "button-press-event", G_CALLBACK(on_button_press), this);
     g_signal_connect(widget, "delete-event", G_CALLBACK(on_delete), this);
     g_signal_connect(widget, "destroy", G_CALLBACK(on_destroy), this);
+    reports_ = std::make_unique<WindowReports>(window_, definition_.label, definition_.reports_moves,
+                                               system_.reports_);
     // The window itself stays hidden until it is shown: the display case only once its document has
     // given it its size and place, so that it is first mapped where it belongs.
     gtk_widget_show_all(content_);
@@ -283,6 +290,7 @@ class GtkWindowSystem::ShellWindow final : public desktop::Window {
   }
   static void on_destroy(GtkWidget*, gpointer self) {
     auto& window = *static_cast<ShellWindow*>(self);
+    window.reports_.reset();
     window.window_ = nullptr;
     window.system_.forget(window.definition_.label);
   }
@@ -292,6 +300,7 @@ class GtkWindowSystem::ShellWindow final : public desktop::Window {
   GtkWindow* window_;  // null once GTK has destroyed it
   GtkWidget* content_;
   bool always_on_top_ = false;
+  std::unique_ptr<WindowReports> reports_;  // while the GTK window exists
   struct ScreenPoint {
     double x;
     double y;
@@ -299,7 +308,8 @@ class GtkWindowSystem::ShellWindow final : public desktop::Window {
   std::optional<ScreenPoint> primary_press_;  // logical pixels
 };
 
-GtkWindowSystem::GtkWindowSystem(ContentFactory make_content) : make_content_(std::move(make_content)) {}
+GtkWindowSystem::GtkWindowSystem(ContentFactory make_content, WindowReportSinks reports)
+    : make_content_(std::move(make_content)), reports_(std::move(reports)) {}
 
 GtkWindowSystem::~GtkWindowSystem() {
   // The windows' signal handlers point here: destroy the windows first, outside the lock, since their
