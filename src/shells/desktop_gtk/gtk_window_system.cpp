@@ -157,6 +157,7 @@ class GtkWindowSystem::ShellWindow final : public desktop::Window {
       gtk_window_begin_move_drag(self.window_, GDK_BUTTON_PRIMARY,
                                  static_cast<int>(std::lround(self.primary_press_->x)),
                                  static_cast<int>(std::lround(self.primary_press_->y)), GDK_CURRENT_TIME);
+      self.reports_->watch_drag();
       return {};
     });
   }

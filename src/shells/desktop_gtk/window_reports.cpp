@@ -9,6 +9,8 @@ namespace {
 
 // About 30 readings a second: smooth enough for eyes that turn, a few dozen microseconds each.
 constexpr guint kPollMilliseconds = 33;
+// A frame's time at 60 frames a second.
+constexpr guint kFrameMilliseconds = 16;
 
 bool pointer_known_everywhere(GtkWidget* widget) {
   return GDK_IS_X11_DISPLAY(gtk_widget_get_display(widget));
@@ -28,11 +30,14 @@ std::optional<CssPoint> origin_of(GtkWidget* widget) {
 
 WindowReports::WindowReports(GtkWindow* window, std::string label, bool reports_moves,
                              const WindowReportSinks& sinks)
-    : window_(GTK_WIDGET(window)), label_(std::move(label)), sinks_(sinks) {
+    : window_(GTK_WIDGET(window)),
+      label_(std::move(label)),
+      sinks_(sinks),
+      reports_moves_(reports_moves && window_positions_known()) {
   handlers_[0] = g_signal_connect(window_, "map", G_CALLBACK(on_mapping), this);
   handlers_[1] = g_signal_connect(window_, "unmap", G_CALLBACK(on_mapping), this);
   // A Wayland compositor tells no window positions: a move there would report the same corner.
-  if (reports_moves && window_positions_known())
+  if (reports_moves_)
     handlers_[2] = g_signal_connect(window_, "configure-event", G_CALLBACK(on_configure), this);
 }
 
@@ -42,6 +47,7 @@ WindowReports::~WindowReports() {
   }
   if (poll_source_) g_source_remove(poll_source_);
   if (frame_callback_) gtk_widget_remove_tick_callback(window_, frame_callback_);
+  if (drag_source_) g_source_remove(drag_source_);
 }
 
 bool WindowReports::follow_pointer(bool on) {
@@ -50,6 +56,10 @@ bool WindowReports::follow_pointer(bool on) {
   following_ = on;
   poll_as_needed();
   return true;
+}
+
+void WindowReports::watch_drag() {
+  if (reports_moves_ && !drag_source_) drag_source_ = g_timeout_add(kFrameMilliseconds, on_drag_frame, this);
 }
 
 void WindowReports::poll_as_needed() {
@@ -96,6 +106,18 @@ gboolean WindowReports::on_configure(GtkWidget*, GdkEvent*, gpointer self) {
   if (!reports.frame_callback_)
     reports.frame_callback_ = gtk_widget_add_tick_callback(reports.window_, on_frame, self, nullptr);
   return FALSE;
+}
+
+gboolean WindowReports::on_drag_frame(gpointer self) {
+  auto& reports = *static_cast<WindowReports*>(self);
+  reports.report_position();
+  GdkSeat* seat = gdk_display_get_default_seat(gtk_widget_get_display(reports.window_));
+  GdkDevice* pointer = seat ? gdk_seat_get_pointer(seat) : nullptr;
+  GdkModifierType held{};
+  if (pointer) gdk_device_get_state(pointer, gtk_widget_get_window(reports.window_), nullptr, &held);
+  if (held & GDK_BUTTON1_MASK) return G_SOURCE_CONTINUE;
+  reports.drag_source_ = 0;
+  return G_SOURCE_REMOVE;
 }
 
 gboolean WindowReports::on_frame(GtkWidget*, GdkFrameClock*, gpointer self) {

@@ -1,7 +1,8 @@
 // What a GTK window tells its document without being asked: where the pointer is on the whole screen
 // while a follow is asked (read about 30 times a second, only under X11, where the pointer's place is
 // known outside the window, and only while the window is shown), and where the window moved (from its
-// configure events, at most once a frame). Everything here runs on GTK's thread.
+// configure events, and read every frame while the user drags it, at most once a frame). Everything here
+// runs on GTK's thread.
 #pragma once
 
 #include <gtk/gtk.h>
@@ -29,6 +30,9 @@ class WindowReports {
 
   // Whether the pointer is told everywhere on the screen: false, and nothing told, without X11.
   [[nodiscard]] bool follow_pointer(bool on);
+  // The window manager carries the window with the pointer from now on, until the primary button is
+  // released: some (openbox) tell the window where it went only at the end.
+  void watch_drag();
 
  private:
   // Reads the pointer while following and shown, and not otherwise.
@@ -40,6 +44,7 @@ class WindowReports {
   static gboolean on_poll(gpointer self);
   static gboolean on_configure(GtkWidget* widget, GdkEvent* event, gpointer self);
   static gboolean on_frame(GtkWidget* widget, GdkFrameClock* clock, gpointer self);
+  static gboolean on_drag_frame(gpointer self);
 
   GtkWidget* window_;
   std::string label_;
@@ -47,6 +52,8 @@ class WindowReports {
   bool following_ = false;
   guint poll_source_ = 0;
   guint frame_callback_ = 0;
+  guint drag_source_ = 0;
+  bool reports_moves_;
   PointerFollow pointer_;
   ChangedPoint position_told_;
   gulong handlers_[3] = {};
