@@ -7,7 +7,8 @@
 namespace lumora::shells::desktop_gtk {
 namespace {
 
-// About 30 readings a second: smooth enough for eyes that turn, a few dozen microseconds each.
+// About 30 readings a second: smooth enough for eyes that turn. Each is two short round trips to the X
+// server, and only a changed point wakes the document: at rest no cost shows beside the follow off.
 constexpr guint kPollMilliseconds = 33;
 // A frame's time at 60 frames a second.
 constexpr guint kFrameMilliseconds = 16;
