@@ -15,9 +15,8 @@ from x_session import Program, XSession, new_home, wait_until
 EXECUTABLE = None
 session = None
 
-# Records what the shell sends the page unasked, and holds a demand for the pointer as a figure that
-# looks at it would, with the steps of the window's moves as what sways after a drag hears them.
-WATCH = """
+# Records what the shell sends the page unasked.
+RECORD = """
   window.__sent = { "pointer-moved": [], "display-window-moved": [] };
   const deliver = window.__lumoraDeliver;
   window.__lumoraDeliver = (message) => {
@@ -25,6 +24,10 @@ WATCH = """
       window.__sent[message.event].push(message.payload);
     deliver(message);
   };
+"""
+# Also holds a demand for the pointer as a figure that looks at it would, and takes the steps of the
+# window's moves as what sways after a drag hears them.
+WATCH = RECORD + """
   window.__steps = [];
   window.__lumoraTest.onWindowMoved((dx, dy) => window.__steps.push([dx, dy]));
   window.__releasePointer = window.__lumoraTest.wantPointer();
@@ -99,6 +102,28 @@ class PointerFollowTest(unittest.TestCase):
         self.point_at(pet["x"] - 100, pet["y"] + 100)
         time.sleep(QUIET_SECONDS)
         self.assertEqual(program.evaluate("pet", SENT), sent)
+
+    def test_a_reloaded_document_is_not_told_the_pointer_its_predecessor_asked_for(self):
+        program, pet = self.start()
+        self.point_at(pet["x"] - 50, pet["y"] + 5)
+        wait_until(lambda: program.evaluate("pet", POINTER) == {"x": -50, "y": 5}, what="the pointer to be followed")
+        program.evaluate("pet", "setTimeout(() => location.reload(), 0); return true;")
+
+        def reloaded():
+            try:
+                return program.evaluate("pet", "return window.__lumoraTest !== undefined && !window.__sent")
+            except AssertionError:  # asked while the old document went
+                return False
+        wait_until(reloaded, what="the document to load again")
+        program.evaluate("pet", RECORD + "return true;")
+        for x in (pet["x"] - 120, pet["x"] + 50):
+            self.point_at(x, pet["y"] + 30)
+        time.sleep(QUIET_SECONDS)
+        self.assertEqual(program.evaluate("pet", SENT), 0)
+
+        # It is followed once the new document asks.
+        program.evaluate("pet", "window.__lumoraTest.wantPointer(); return true;")
+        wait_until(lambda: program.evaluate("pet", POINTER) == {"x": 50, "y": 30}, what="the new document's follow")
 
     def test_a_dragged_window_tells_its_steps_and_the_pointer_stays_where_it_holds_the_window(self):
         program, pet = self.start()

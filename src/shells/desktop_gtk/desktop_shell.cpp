@@ -32,6 +32,7 @@ struct DesktopShell::State {
             scope, web_data_dir,
             {.on_message = [this](const std::string& label, const Json& message) { handle(label, message); },
              .open_externally = [this](const std::string& url) { open_externally(url); },
+             .on_committed = [this](const std::string& label) { forget_asks_of(label); },
              .on_loaded = [this](const std::string& label) { notify("loaded", label); },
              .on_destroyed = [this](const std::string& label) { unsubscribe(label); }}),
         windows([this](const desktop::WindowDefinition& definition) { return create_view(definition); },
@@ -58,6 +59,11 @@ struct DesktopShell::State {
   // An event for the documents of one window only.
   void tell(const std::string& label, std::string_view event, CssPoint point) {
     documents.send_to(label, MessageKind::Event, event_body(event, point_payload(point)));
+  }
+
+  // What a document asked of its window ends with it: the one that replaces it (a reload) asks again.
+  void forget_asks_of(const std::string& label) {
+    if (auto window = windows.window(label)) (void)window->follow_pointer(false);
   }
 
   void unsubscribe(const std::string& label) {
