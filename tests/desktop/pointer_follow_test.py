@@ -35,7 +35,8 @@ WATCH = RECORD + """
 """
 POINTER = "return window.__lumoraTest.pointerTarget.getState().pointer"
 SENT = 'return window.__sent["pointer-moved"].length'
-# How long the pointer is left alone to show that nothing is sent meanwhile: some 15 of the shell's readings.
+# How long the pointer is left alone to show that nothing is sent meanwhile: some 15 of the shell's readings
+# right after a move.
 QUIET_SECONDS = 0.5
 
 

@@ -1,8 +1,9 @@
 // What a shell tells a document of the pointer and of its window's moves without being asked, worked out
-// once for every shell: the pointer relative to the window, and a report only when its point changed, so
-// that a pointer or a window at rest costs the document nothing.
+// once for every shell: a report only when its point changed, so that a pointer or a window at rest costs
+// the document nothing, and the pointer read less often once it rests.
 #pragma once
 
+#include <chrono>
 #include <optional>
 
 #include "support/json.hpp"
@@ -32,18 +33,27 @@ class ChangedPoint {
   std::optional<CssPoint> last_;
 };
 
-// The pointer for one window's document, from readings of where the pointer and the window's top-left
-// corner are on the screen.
+// The pointer for one window's document, from readings of where it is relative to the window (outside
+// it too), and when to read it next.
 class PointerFollow {
  public:
-  // The pointer relative to the window (outside it too), or nothing when that is what was last told: a
-  // window dragged along under the pointer keeps it where it was.
-  [[nodiscard]] std::optional<CssPoint> read(CssPoint pointer_on_screen, CssPoint window_origin);
+  // Read this often while the pointer moves: smooth enough for eyes that turn.
+  static constexpr std::chrono::milliseconds kMovingInterval{33};
+  // And this often once it has rested for a second, so that a pointer left alone costs next to nothing
+  // while the eyes still start to follow it within a tenth of a second.
+  static constexpr std::chrono::milliseconds kRestingInterval{100};
+
+  // The point to tell the document, or nothing when that is what was last told: a window dragged along
+  // under the pointer keeps it where it was.
+  [[nodiscard]] std::optional<CssPoint> read(CssPoint pointer_in_window);
+  // The wait before the next reading.
+  [[nodiscard]] std::chrono::milliseconds next_reading() const;
   // Called when a follow starts: its first reading is told.
-  void restart() { told_.forget(); }
+  void restart();
 
  private:
   ChangedPoint told_;
+  int unchanged_readings_ = 0;
 };
 
 }  // namespace lumora::shells

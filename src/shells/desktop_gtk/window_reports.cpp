@@ -7,9 +7,6 @@
 namespace lumora::shells::desktop_gtk {
 namespace {
 
-// About 30 readings a second: smooth enough for eyes that turn. Each is two short round trips to the X
-// server, and only a changed point wakes the document: at rest no cost shows beside the follow off.
-constexpr guint kPollMilliseconds = 33;
 // A frame's time at 60 frames a second.
 constexpr guint kFrameMilliseconds = 16;
 
@@ -66,7 +63,6 @@ void WindowReports::watch_drag() {
 void WindowReports::poll_as_needed() {
   const bool wanted = following_ && gtk_widget_get_mapped(window_);
   if (wanted && !poll_source_) {
-    poll_source_ = g_timeout_add(kPollMilliseconds, on_poll, this);
     read_pointer();
   } else if (!wanted && poll_source_) {
     g_source_remove(poll_source_);
@@ -74,14 +70,19 @@ void WindowReports::poll_as_needed() {
   }
 }
 
+// The X server tells the pointer relative to the window in the same answer as its place, so a window
+// moving meanwhile cannot mix an old origin with a new pointer; one round trip to it, and only a changed
+// point wakes the document. Then the next reading is timed.
 void WindowReports::read_pointer() {
   GdkSeat* seat = gdk_display_get_default_seat(gtk_widget_get_display(window_));
   GdkDevice* pointer = seat ? gdk_seat_get_pointer(seat) : nullptr;
-  const auto origin = origin_of(window_);
-  if (!pointer || !origin) return;
-  CssPoint on_screen;
-  gdk_device_get_position_double(pointer, nullptr, &on_screen.x, &on_screen.y);
-  if (auto told = pointer_.read(on_screen, *origin)) sinks_.pointer_moved(label_, *told);
+  GdkWindow* gdk_window = gtk_widget_get_window(window_);
+  if (pointer && gdk_window) {
+    CssPoint in_window;
+    gdk_window_get_device_position_double(gdk_window, pointer, &in_window.x, &in_window.y, nullptr);
+    if (auto told = pointer_.read(in_window)) sinks_.pointer_moved(label_, *told);
+  }
+  poll_source_ = g_timeout_add(static_cast<guint>(pointer_.next_reading().count()), on_poll, this);
 }
 
 void WindowReports::report_position() {
@@ -97,7 +98,7 @@ void WindowReports::on_mapping(GtkWidget*, gpointer self) {
 
 gboolean WindowReports::on_poll(gpointer self) {
   static_cast<WindowReports*>(self)->read_pointer();
-  return G_SOURCE_CONTINUE;
+  return G_SOURCE_REMOVE;
 }
 
 // A drag brings a configure event for every step of the pointer: the position is read once the next frame

@@ -1,8 +1,8 @@
 // What a GTK window tells its document without being asked: where the pointer is on the whole screen
-// while a follow is asked (read about 30 times a second, only under X11, where the pointer's place is
-// known outside the window, and only while the window is shown), and where the window moved (from its
-// configure events, and read every frame while the user drags it, at most once a frame). Everything here
-// runs on GTK's thread.
+// while a follow is asked (read about 30 times a second while it moves and 10 once it rests, only under
+// X11, where the pointer's place is known outside the window, and only while the window is shown), and where
+// the window moved (from its configure events, and read every frame while the user drags it, at most once a
+// frame). Everything here runs on GTK's thread.
 #pragma once
 
 #include <gtk/gtk.h>
@@ -37,6 +37,7 @@ class WindowReports {
  private:
   // Reads the pointer while following and shown, and not otherwise.
   void poll_as_needed();
+  // Reads it now and sets the next reading.
   void read_pointer();
   void report_position();
 
