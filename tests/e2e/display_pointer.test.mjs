@@ -7,12 +7,27 @@ import assert from "node:assert/strict";
 import { openSingleDisplay } from "./display.mjs";
 import { browserSession } from "./session.mjs";
 import { callCore, framework, pageCondition, storeSettings } from "./shell.mjs";
+import { eventually } from "./eventually.mjs";
 
 const session = browserSession("lumora-pointer-");
 const STILL = { autoRotate: false, autoRotatePreferenceSet: true, displayEffectEnabled: false, stageOffsetMigrationVersion: 1 };
 
 const pointerIs = (pet, expected) =>
   pageCondition(pet, (expected) => JSON.stringify(window.__lumoraTest.pointerTarget.getState().pointer) === JSON.stringify(expected), expected);
+const pointer = (pet) => pet.evaluate(() => window.__lumoraTest.pointerTarget.getState().pointer);
+
+// Moves the mouse to x, y (from a pixel beside it, so that each try is a move) until the page's pointer
+// target is there: the follow starts a call to the core after the demand or the setting, so a first move
+// may come before the page listens.
+const followedTo = (pet, x, y) =>
+  eventually(
+    async () => {
+      await pet.mouse.move(x + 1, y);
+      await pet.mouse.move(x, y);
+      return pointer(pet);
+    },
+    { until: (seen) => seen?.x === x && seen?.y === y, what: `the pointer target at ${x}, ${y}` },
+  );
 
 test("the page's own pointer feeds the pointer target while a figure wants it and the setting is on", async (t) => {
   const { pet } = await openSingleDisplay(session, t, STILL);
@@ -21,22 +36,21 @@ test("the page's own pointer feeds the pointer target while a figure wants it an
   await pet.evaluate(() => {
     window.__releasePointer = window.__lumoraTest.wantPointer();
   });
-  await pet.mouse.move(40, 300);
-  await pointerIs(pet, { x: 40, y: 300 });
+  await followedTo(pet, 40, 300);
   await pet.mouse.move(250, 12);
   await pointerIs(pet, { x: 250, y: 12 });
 
   await storeSettings(pet, { eyesFollowPointer: false });
   await pointerIs(pet, null);
   await pet.mouse.move(100, 100);
+  assert.equal(await pointer(pet), null);
   await storeSettings(pet, { eyesFollowPointer: true });
-  await pet.mouse.move(120, 90);
-  await pointerIs(pet, { x: 120, y: 90 });
+  await followedTo(pet, 120, 90);
 
   await pet.evaluate(() => window.__releasePointer());
   await pointerIs(pet, null);
   await pet.mouse.move(10, 10);
-  assert.equal(await pet.evaluate(() => window.__lumoraTest.pointerTarget.getState().pointer), null);
+  assert.equal(await pointer(pet), null);
 });
 
 test("the virtual window's moves reach the page as steps", async (t) => {
