@@ -18,6 +18,7 @@ void register_commands(runtime::CommandRegistry& registry) {
   registry.add("exit_app", Mode::Sync, window::exit_app);
   registry.add("show_pet_window", Mode::Sync, window::show_pet_window);
   registry.add("show_main_window", Mode::Sync, window::show_main_window);
+  registry.add("follow_pointer", Mode::Sync, window::follow_pointer);
   registry.add("load_app_settings", Mode::Sync, window::load_app_settings);
   registry.add("save_app_settings", Mode::Sync, window::save_app_settings);
   registry.add("load_window_position", Mode::Sync, window::load_window_position);

@@ -52,6 +52,9 @@ struct WindowDefinition {
   bool always_on_top = false;
   bool skip_taskbar = false;
   bool shadow = true;
+  // Tells its document its screen position each time it moves (display-window-moved), so what sways in
+  // it can follow a drag.
+  bool reports_moves = false;
 };
 
 class Window {
@@ -83,6 +86,10 @@ class Window {
   // Where the window takes the mouse: inside the union of `region` only, or everywhere when there is
   // none. Presses, wheel turns and moves elsewhere reach whatever lies beneath the window.
   virtual Result<void> set_input_region(std::optional<std::vector<LogicalRect>> region) = 0;
+  // While `on`, tells the window's document where the pointer is (pointer-moved) whenever it moves
+  // while the window is shown, anywhere on the screen. False where the desktop keeps the pointer's place
+  // outside the window to itself (Wayland) or there is no screen (the browser): nothing is told there.
+  virtual Result<bool> follow_pointer(bool on) = 0;
 };
 
 class WindowSystem {

@@ -103,6 +103,9 @@ class WaylandOnlyTest(unittest.TestCase):
         program.invoke("pet", "save_window_position", {"x": 24, "y": 24})
         self.assertEqual(program.saved_position(), {"x": 1500, "y": 700})
 
+        # Nor the pointer's place outside the window: the document is told to follow its own pointer events.
+        self.assertEqual(program.invoke("pet", "follow_pointer", {"on": True})["result"], {"global": False})
+
 
 if __name__ == "__main__":
     EXECUTABLE = sys.argv.pop(1)

@@ -67,11 +67,15 @@ class CommandHarness {
   [[nodiscard]] RecordingSink& sink() { return *sink_; }
   [[nodiscard]] const RecordingSink& sink() const { return *sink_; }
 
-  // Sends the call and returns a future for its reply, as a value.
-  std::future<Result<Json>> send(std::string command, Json args = Json::object()) {
+  // Sends the call, from the document of `window` when one is named, and returns a future for its reply,
+  // as a value.
+  std::future<Result<Json>> send(std::string command, Json args = Json::object(), std::string window = {}) {
     auto reply = std::make_shared<std::promise<Result<Json>>>();
     auto future = reply->get_future();
-    dispatcher_.dispatch({.command = std::move(command), .args = std::move(args), .channels = sink_},
+    dispatcher_.dispatch({.command = std::move(command),
+                          .args = std::move(args),
+                          .channels = sink_,
+                          .window = std::move(window)},
                          [reply](Result<runtime::JsonReply> result) {
                            reply->set_value(result ? Result<Json>(result->value()) : fail(result.error()));
                          });
@@ -80,6 +84,9 @@ class CommandHarness {
 
   Result<Json> call(std::string command, Json args = Json::object()) {
     return send(std::move(command), std::move(args)).get();
+  }
+  Result<Json> call_from(std::string window, std::string command, Json args = Json::object()) {
+    return send(std::move(command), std::move(args), std::move(window)).get();
   }
 
  private:

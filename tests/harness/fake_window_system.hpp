@@ -44,6 +44,11 @@ class FakeWindow final : public desktop::Window {
   Result<void> set_input_region(std::optional<std::vector<desktop::LogicalRect>> region) override {
     return apply("set_input_region", [&] { input_region = std::move(region); });
   }
+  Result<bool> follow_pointer(bool on) override {
+    if (auto failed = failure("follow_pointer")) return fail(*failed);
+    following_pointer = on;
+    return tells_global_pointer;
+  }
   Result<void> show() override {
     return apply("show", [&] { visible = true; });
   }
@@ -84,6 +89,9 @@ class FakeWindow final : public desktop::Window {
   bool focused = false;
   bool always_on_top = false;
   std::optional<std::vector<desktop::LogicalRect>> input_region;
+  bool following_pointer = false;
+  // What follow_pointer answers.
+  bool tells_global_pointer = true;
 
  private:
   std::optional<std::string> failure(const std::string& operation) const {

@@ -1,4 +1,4 @@
-// show_pet_window, show_main_window and exit_app against an in-memory window system.
+// show_pet_window, show_main_window, follow_pointer and exit_app against an in-memory window system.
 #include "commands/window/window_commands.hpp"
 
 #include <gtest/gtest.h>
@@ -116,6 +116,43 @@ TEST_F(WindowCommandsTest, PetFailures) {
   pet_->failures.clear();
   windows_.remove("pet");
   EXPECT_THAT(harness_.call("show_pet_window"), FailsWith("Pet window not found"));
+}
+
+TEST_F(WindowCommandsTest, FollowPointerAsksTheCallingWindowAndSaysWhetherThePointerIsToldEverywhere) {
+  EXPECT_THAT(harness_.call_from("pet", "follow_pointer", {{"on", true}}), HoldsJson(Json{{"global", true}}));
+  EXPECT_TRUE(pet_->following_pointer);
+  EXPECT_FALSE(main_->following_pointer);
+  EXPECT_THAT(harness_.call_from("pet", "follow_pointer", {{"on", false}}),
+              HoldsJson(Json{{"global", true}}));
+  EXPECT_FALSE(pet_->following_pointer);
+
+  // A Wayland session: the document follows its own pointer events.
+  pet_->tells_global_pointer = false;
+  EXPECT_THAT(harness_.call_from("pet", "follow_pointer", {{"on", true}}),
+              HoldsJson(Json{{"global", false}}));
+}
+
+TEST_F(WindowCommandsTest, FollowPointerRefusals) {
+  pet_->failures["follow_pointer"] = "Window pet is closed";
+  const struct {
+    const char* description;
+    const char* window;
+    Json args;
+    std::string error;
+  } cases[] = {
+      {"no on", "pet", Json::object(), "invalid args for command `follow_pointer`: `on` is missing"},
+      {"on not a boolean",
+       "pet",
+       {{"on", 1}},
+       "invalid args for command `follow_pointer`: `on` must be a boolean, found the number 1"},
+      {"a window that failed", "pet", {{"on", true}}, "Window pet is closed"},
+      {"a call from no document", "", {{"on", true}}, "Window not found: "},
+      {"a window that is gone", "tray", {{"on", true}}, "Window not found: tray"},
+  };
+  for (const auto& row : cases) {
+    SCOPED_TRACE(row.description);
+    EXPECT_THAT(harness_.call_from(row.window, "follow_pointer", row.args), FailsWith(row.error));
+  }
 }
 
 TEST_F(WindowCommandsTest, ShowMainShowsOrRecreatesThePanel) {

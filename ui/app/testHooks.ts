@@ -4,7 +4,7 @@
 // holds. Nothing is exposed otherwise.
 
 import { catalogue } from "../catalogue";
-import { sceneFrames, useInputRegion } from "../display";
+import { onWindowMoved, sceneFrames, useInputRegion, usePointerTarget, wantPointer } from "../display";
 import { BRIDGE_CONFIG_ELEMENT_ID } from "../platform/bridgeConfig";
 import { useCustomFigureStore, useSettingsStore } from "../state";
 
@@ -20,6 +20,11 @@ declare global {
       sceneFramesDrawn(): number;
       /** Where the display case takes the mouse, and what its window last accepted. */
       inputRegion: typeof useInputRegion;
+      /** Where the pointer is for the figures that look at it; a demand held as such a figure holds it. */
+      pointerTarget: typeof usePointerTarget;
+      wantPointer: typeof wantPointer;
+      /** The display window's moves, as what sways after a drag hears them. */
+      onWindowMoved: typeof onWindowMoved;
     };
   }
 }
@@ -43,5 +48,8 @@ function offerStores(): void {
     catalogue,
     sceneFramesDrawn: () => sceneFrames.drawn,
     inputRegion: useInputRegion,
+    pointerTarget: usePointerTarget,
+    wantPointer,
+    onWindowMoved,
   };
 }

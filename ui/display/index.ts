@@ -4,3 +4,5 @@
 
 export { sceneFrames } from "./frames/sceneFrames";
 export { useInputRegion } from "./window/inputRegion";
+export { usePointerTarget, wantPointer } from "./interaction/pointerTarget";
+export { onWindowMoved } from "./interaction/windowMotion";

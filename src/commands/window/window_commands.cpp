@@ -72,6 +72,18 @@ Result<Json> show_main_window(const runtime::ArgReader&, runtime::CommandContext
   return nullptr;
 }
 
+Result<Json> follow_pointer(const runtime::ArgReader& args, runtime::CommandContext& context) {
+  auto on = args.required<bool>("on");
+  if (!on) return fail(on.error());
+  auto windows = window_system(context);
+  if (!windows) return fail(windows.error());
+  auto window = (*windows)->window(args.window());
+  if (!window) return fail("Window not found: " + args.window());
+  auto global = window->follow_pointer(*on);
+  if (!global) return fail(global.error());
+  return Json{{"global", *global}};
+}
+
 Result<Json> exit_app(const runtime::ArgReader&, runtime::CommandContext& context) {
   auto windows = window_system(context);
   if (!windows) return fail(windows.error());

@@ -16,6 +16,9 @@ void hide_instead_of_closing(desktop::WindowSystem& windows, std::string_view la
 // this once it has placed the window at start. Showing neither moves nor records it.
 Result<Json> show_pet_window(const runtime::ArgReader& args, runtime::CommandContext& context);
 Result<Json> show_main_window(const runtime::ArgReader& args, runtime::CommandContext& context);
+// `{on}`: whether the calling window's document is told where the pointer is; answers `{"global": bool}`,
+// false where the shell cannot tell it outside the window, so the document follows its own pointer events.
+Result<Json> follow_pointer(const runtime::ArgReader& args, runtime::CommandContext& context);
 Result<Json> exit_app(const runtime::ArgReader& args, runtime::CommandContext& context);
 
 }  // namespace lumora::window

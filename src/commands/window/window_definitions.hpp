@@ -17,7 +17,8 @@ inline desktop::WindowDefinition pet_window_definition() {
           .transparent = true,
           .always_on_top = true,
           .skip_taskbar = true,
-          .shadow = false};
+          .shadow = false,
+          .reports_moves = true};
 }
 
 // The control panel: an ordinary window, centred.

@@ -47,6 +47,10 @@ struct BrowserShell::State {
       documents.send_to(label, MessageKind::Event,
                         event_body("window-visibility-changed", {{"visible", in_sight}}));
     });
+    windows.on_moved([this](const std::string& label, CssPoint position) {
+      documents.send_to(label, MessageKind::Event,
+                        event_body("display-window-moved", point_payload(position)));
+    });
   }
 };
 

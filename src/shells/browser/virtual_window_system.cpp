@@ -93,16 +93,19 @@ Result<void> VirtualWindow::set_focus() {
 Result<void> VirtualWindow::set_always_on_top(bool on_top) {
   return system_.update(label_, [on_top](VirtualWindowState& s) { s.always_on_top = on_top; });
 }
+// A page has no pointer of the whole screen: it follows its own pointer events.
+Result<bool> VirtualWindow::follow_pointer(bool) {
+  if (auto state = system_.read(label_); !state) return fail(state.error());
+  return false;
+}
 Result<void> VirtualWindow::set_position(desktop::PhysicalPosition position) {
   return system_.update(label_, [position](VirtualWindowState& s) { s.position = position; });
 }
 Result<void> VirtualWindow::set_logical_position(double x, double y) {
-  std::lock_guard lock(system_.mutex_);
-  auto* state = system_.open_locked(label_);
-  if (!state) return fail(kClosed);
-  const double scale = system_.scale_locked(*state);
-  state->position = {to_physical(x, scale), to_physical(y, scale)};
-  return {};
+  return system_.update(label_, [this, x, y](VirtualWindowState& s) {
+    const double scale = system_.scale_locked(s);
+    s.position = {to_physical(x, scale), to_physical(y, scale)};
+  });
 }
 Result<void> VirtualWindow::set_logical_size(double width, double height) {
   std::lock_guard lock(system_.mutex_);
@@ -130,18 +133,32 @@ Result<void> VirtualWindowSystem::update(const std::string& label,
                                          const std::function<void(VirtualWindowState&)>& change) {
   const auto in_sight = [](const VirtualWindowState& s) { return s.visible && !s.minimized; };
   std::function<void(const std::string&, bool)> handler;
+  std::function<void(const std::string&, CssPoint)> move_handler;
   bool now_in_sight = false;
+  CssPoint position;
   {
     std::lock_guard lock(mutex_);
     auto* state = open_locked(label);
     if (!state) return fail(kClosed);
     const bool was_in_sight = in_sight(*state);
+    const auto was_at = state->position;
     change(*state);
     now_in_sight = in_sight(*state);
     if (now_in_sight != was_in_sight) handler = sight_handler_;
+    if (state->reports_moves && state->position != was_at) {
+      move_handler = move_handler_;
+      const double scale = scale_locked(*state);
+      position = {state->position.x / scale, state->position.y / scale};
+    }
   }
   if (handler) handler(label, now_in_sight);
+  if (move_handler) move_handler(label, position);
   return {};
+}
+
+void VirtualWindowSystem::on_moved(std::function<void(const std::string& label, CssPoint position)> handler) {
+  std::lock_guard lock(mutex_);
+  move_handler_ = std::move(handler);
 }
 
 void VirtualWindowSystem::on_sight_changed(
@@ -205,6 +222,7 @@ Result<std::shared_ptr<desktop::Window>> VirtualWindowSystem::create_window(
     state.size = {static_cast<uint32_t>(to_physical(definition.width, scale)),
                   static_cast<uint32_t>(to_physical(definition.height, scale))};
     state.always_on_top = definition.always_on_top;
+    state.reports_moves = definition.reports_moves;
     if (definition.centered && !monitors_.empty()) {
       state.position = {
           static_cast<int32_t>((static_cast<int64_t>(monitors_.front().size.width) - state.size.width) / 2),

@@ -8,6 +8,7 @@
 #include <mutex>
 
 #include "desktop/window_system.hpp"
+#include "shells/common/pointer_reports.hpp"
 #include "support/json.hpp"
 
 namespace lumora::shells::browser {
@@ -23,6 +24,7 @@ struct VirtualWindowState {
   bool focused = false;
   bool always_on_top = false;
   bool closed = false;
+  bool reports_moves = false;
   // Where the window last said it takes the mouse; none: everywhere.
   std::optional<std::vector<desktop::LogicalRect>> input_region;
 };
@@ -43,6 +45,7 @@ class VirtualWindow final : public desktop::Window {
   Result<void> toggle_maximize() override;
   Result<void> start_dragging() override;
   Result<void> set_input_region(std::optional<std::vector<desktop::LogicalRect>> region) override;
+  Result<bool> follow_pointer(bool on) override;
   Result<void> show() override;
   Result<void> hide() override;
   Result<void> close() override;
@@ -89,6 +92,9 @@ class VirtualWindowSystem final : public desktop::WindowSystem {
   // Called, outside the lock, whenever a window comes into sight (shown and not minimized) or goes
   // out of it, so its page can stop drawing what nobody sees.
   void on_sight_changed(std::function<void(const std::string& label, bool in_sight)> handler);
+  // Called, outside the lock, with the new position in logical pixels whenever a window whose definition
+  // asks for it moves.
+  void on_moved(std::function<void(const std::string& label, CssPoint position)> handler);
 
  private:
   friend class VirtualWindow;
@@ -107,6 +113,7 @@ class VirtualWindowSystem final : public desktop::WindowSystem {
   std::optional<int> exit_code_;
   std::function<void(int)> exit_handler_;
   std::function<void(const std::string&, bool)> sight_handler_;
+  std::function<void(const std::string&, CssPoint)> move_handler_;
 };
 
 }  // namespace lumora::shells::browser

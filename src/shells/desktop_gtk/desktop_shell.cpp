@@ -32,9 +32,14 @@ struct DesktopShell::State {
             scope, web_data_dir,
             {.on_message = [this](const std::string& label, const Json& message) { handle(label, message); },
              .open_externally = [this](const std::string& url) { open_externally(url); },
+             .on_committed = [this](const std::string& label) { forget_asks_of(label); },
              .on_loaded = [this](const std::string& label) { notify("loaded", label); },
              .on_destroyed = [this](const std::string& label) { unsubscribe(label); }}),
-        windows([this](const desktop::WindowDefinition& definition) { return create_view(definition); }),
+        windows([this](const desktop::WindowDefinition& definition) { return create_view(definition); },
+                {.pointer_moved = [this](const std::string& label,
+                                         CssPoint pointer) { tell(label, "pointer-moved", pointer); },
+                 .moved = [this](const std::string& label,
+                                 CssPoint position) { tell(label, "display-window-moved", position); }}),
         // Dialogs belong to the control panel, which opens them.
         services([this] { return windows.native_window("main"); }),
         framework_context{.windows = windows, .services = services, .version = std::move(version)} {}
@@ -49,6 +54,16 @@ struct DesktopShell::State {
           views.deliver(label, with_leading_members({{"kind", kind_name(kind)}}, body));
         }));
     return view;
+  }
+
+  // An event for the documents of one window only.
+  void tell(const std::string& label, std::string_view event, CssPoint point) {
+    documents.send_to(label, MessageKind::Event, event_body(event, point_payload(point)));
+  }
+
+  // What a document asked of its window ends with it: the one that replaces it (a reload) asks again.
+  void forget_asks_of(const std::string& label) {
+    if (auto window = windows.window(label)) (void)window->follow_pointer(false);
   }
 
   void unsubscribe(const std::string& label) {

@@ -157,6 +157,7 @@ class GtkWindowSystem::ShellWindow final : public desktop::Window {
       gtk_window_begin_move_drag(self.window_, GDK_BUTTON_PRIMARY,
                                  static_cast<int>(std::lround(self.primary_press_->x)),
                                  static_cast<int>(std::lround(self.primary_press_->y)), GDK_CURRENT_TIME);
+      self.reports_->watch_drag();
       return {};
     });
   }
@@ -180,6 +181,11 @@ class GtkWindowSystem::ShellWindow final : public desktop::Window {
       gtk_widget_input_shape_combine_region(GTK_WIDGET(self.window_), shape);
       cairo_region_destroy(shape);
     });
+  }
+
+  Result<bool> follow_pointer(bool on) override {
+    return on_window<bool>(
+        [on](ShellWindow& self) -> Result<bool> { return self.reports_->follow_pointer(on); });
   }
 
   [[nodiscard]] GtkWindow* native() const { return window_; }
@@ -215,6 +221,8 @@ class GtkWindowSystem::ShellWindow final : public desktop::Window {
     g_signal_connect(content_, "button-press-event", G_CALLBACK(on_button_press), this);
     g_signal_connect(widget, "delete-event", G_CALLBACK(on_delete), this);
     g_signal_connect(widget, "destroy", G_CALLBACK(on_destroy), this);
+    reports_ = std::make_unique<WindowReports>(window_, definition_.label, definition_.reports_moves,
+                                               system_.reports_);
     // The window itself stays hidden until it is shown: the display case only once its document has
     // given it its size and place, so that it is first mapped where it belongs.
     gtk_widget_show_all(content_);
@@ -283,6 +291,7 @@ class GtkWindowSystem::ShellWindow final : public desktop::Window {
   }
   static void on_destroy(GtkWidget*, gpointer self) {
     auto& window = *static_cast<ShellWindow*>(self);
+    window.reports_.reset();
     window.window_ = nullptr;
     window.system_.forget(window.definition_.label);
   }
@@ -292,6 +301,7 @@ class GtkWindowSystem::ShellWindow final : public desktop::Window {
   GtkWindow* window_;  // null once GTK has destroyed it
   GtkWidget* content_;
   bool always_on_top_ = false;
+  std::unique_ptr<WindowReports> reports_;  // while the GTK window exists
   struct ScreenPoint {
     double x;
     double y;
@@ -299,7 +309,8 @@ class GtkWindowSystem::ShellWindow final : public desktop::Window {
   std::optional<ScreenPoint> primary_press_;  // logical pixels
 };
 
-GtkWindowSystem::GtkWindowSystem(ContentFactory make_content) : make_content_(std::move(make_content)) {}
+GtkWindowSystem::GtkWindowSystem(ContentFactory make_content, WindowReportSinks reports)
+    : make_content_(std::move(make_content)), reports_(std::move(reports)) {}
 
 GtkWindowSystem::~GtkWindowSystem() {
   // The windows' signal handlers point here: destroy the windows first, outside the lock, since their

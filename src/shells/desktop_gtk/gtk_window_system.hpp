@@ -10,6 +10,7 @@
 #include <mutex>
 
 #include "desktop/window_system.hpp"
+#include "shells/desktop_gtk/window_reports.hpp"
 
 namespace lumora::shells::desktop_gtk {
 
@@ -18,7 +19,8 @@ using ContentFactory = std::function<GtkWidget*(const desktop::WindowDefinition&
 
 class GtkWindowSystem final : public desktop::WindowSystem {
  public:
-  explicit GtkWindowSystem(ContentFactory make_content);
+  // The windows' reports of the pointer and of their moves go to `reports`.
+  GtkWindowSystem(ContentFactory make_content, WindowReportSinks reports);
   ~GtkWindowSystem() override;
 
   std::shared_ptr<desktop::Window> window(std::string_view label) override;
@@ -46,6 +48,7 @@ class GtkWindowSystem final : public desktop::WindowSystem {
   void forget(const std::string& label);
 
   ContentFactory make_content_;
+  WindowReportSinks reports_;
   std::mutex mutex_;
   std::map<std::string, std::shared_ptr<ShellWindow>, std::less<>> windows_;
   std::map<std::string, std::function<bool()>, std::less<>> close_guards_;

@@ -207,8 +207,9 @@ gboolean WebViews::on_decide_policy(WebKitWebView*, WebKitPolicyDecision* decisi
 
 void WebViews::on_load_changed(WebKitWebView*, WebKitLoadEvent event, gpointer data) {
   auto& view = *static_cast<View*>(data);
-  if (event == WEBKIT_LOAD_FINISHED && view.owner.handlers_.on_loaded)
-    view.owner.handlers_.on_loaded(view.label);
+  const auto& handlers = view.owner.handlers_;
+  if (event == WEBKIT_LOAD_COMMITTED && handlers.on_committed) handlers.on_committed(view.label);
+  if (event == WEBKIT_LOAD_FINISHED && handlers.on_loaded) handlers.on_loaded(view.label);
 }
 
 void WebViews::on_view_destroyed(GtkWidget*, gpointer data) {

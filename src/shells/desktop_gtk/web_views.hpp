@@ -24,7 +24,8 @@ struct WebViewHandlers {
   std::function<void(const std::string& label, const Json& message)> on_message;
   // An address the user asked to open outside the web view (a link to _blank, or with Ctrl or Shift).
   std::function<void(const std::string& url)> open_externally;
-  // A document finished loading.
+  // A new document took the view's place (before its scripts run), and one finished loading.
+  std::function<void(const std::string& label)> on_committed;
   std::function<void(const std::string& label)> on_loaded;
   // A window's view is gone (its window was destroyed); on GTK's thread.
   std::function<void(const std::string& label)> on_destroyed;
