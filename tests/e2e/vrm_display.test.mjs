@@ -8,9 +8,9 @@ import assert from "node:assert/strict";
 import { mkdtempSync, rmSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
-import { framesDrawn, openSingleDisplay } from "./display.mjs";
+import { openSingleDisplay } from "./display.mjs";
 import { eventually } from "./eventually.mjs";
-import { drawnBounds, picture, pictureDifference, pictureWhen, settledPicture } from "./pixels.mjs";
+import { drawnBounds, figuresShown, picture, pictureDifference, pictureWhen, settledPicture } from "./pixels.mjs";
 import { browserSession } from "./session.mjs";
 import { callCore, pageCondition, storeSettings } from "./shell.mjs";
 import { writeVrmFixture } from "./vrm_fixtures.mjs";
@@ -64,6 +64,15 @@ async function openAvatar(t, kind) {
   return { pet, ...(await showAvatar(pet, kind)) };
 }
 
+// The columns from `left` to `right` of `shot`, as a picture of its own.
+function cropped(shot, left, right) {
+  const [from, to] = [Math.round(left), Math.round(right)];
+  const width = to - from;
+  const rgba = new Uint8Array(width * shot.height * 4);
+  for (let y = 0; y < shot.height; y += 1) rgba.set(shot.rgba.subarray((y * shot.width + from) * 4, (y * shot.width + to) * 4), y * width * 4);
+  return { width, height: shot.height, rgba };
+}
+
 // The figure's box and its centre column.
 function figureBox(shot) {
   const box = drawnBounds(shot);
@@ -97,6 +106,11 @@ function hairMask(shot) {
   return mask;
 }
 
+// Hair pixels that change between two pictures of a swinging strand, and at most between two of hair at
+// rest (the breath moves the head by half a pixel at a time).
+const HAIR_SWING = 40;
+const HAIR_AT_REST = 12;
+
 const hairChange = (a, b) => {
   const [maskA, maskB] = [hairMask(a), hairMask(b)];
   return maskA.reduce((changed, bit, i) => changed + (bit !== maskB[i] ? 1 : 0), 0);
@@ -118,3 +132,53 @@ for (const kind of ["vrm1", "vrm0"]) {
     });
   });
 }
+
+test("the hair swings after a rotation drag and comes to rest", async (t) => {
+  const { pet, shot } = await openAvatar(t, "vrm1");
+  const box = figureBox(shot);
+  const at = { x: box.centre, y: box.top + 0.6 * box.height };
+  await pet.keyboard.down("Control");
+  await pet.mouse.move(at.x, at.y);
+  await pet.mouse.down();
+  for (let step = 1; step <= 6; step += 1) await pet.mouse.move(at.x + 15 * step, at.y);
+  await pet.mouse.up();
+  await pet.keyboard.up("Control");
+  await pageCondition(pet, () => !window.__lumoraTest.settings.getState().isInteracting);
+  const released = await picture(pet);
+  // The figure holds the turn it was given; only the hair goes on moving.
+  const changes = [];
+  let previous = released;
+  const settled = await eventually(async () => {
+    const seen = await picture(pet);
+    changes.push(hairChange(previous, seen));
+    previous = seen;
+    return changes;
+  }, { timeout: 20000, interval: 300, what: "the hair at rest", until: (seen) => seen.length >= 4 && seen.slice(-3).every((change) => change <= HAIR_AT_REST), describe: (seen) => seen.join(", ") });
+  console.log("hair changes", settled.join(", "));
+  assert.ok(Math.max(...settled) > HAIR_SWING, `the hair hardly moved after the drag: ${settled.join(", ")} pixels changed`);
+});
+
+test("an avatar whose VRM data is broken shows as a plain figure, with one warning", async (t) => {
+  const { pet } = await openSingleDisplay(session, t, BARE_STAGE);
+  const warnings = [];
+  pet.on("console", (message) => {
+    if (message.text().includes("VRM data cannot be used")) warnings.push(message.text());
+  });
+  const { shot } = await showAvatar(pet, "vrm1-bad-bones");
+  assert.equal(figuresShown(shot, "single"), 1);
+  // Drawn as its file holds it: in the T-pose, with nothing of the avatar's life.
+  assert.ok(pixelsWhereTPoseHandsWouldBe(shot) > 0, "the broken avatar was posed as a VRM");
+  assert.equal(warnings.length, 1, warnings.join("\n"));
+});
+
+test("the showcase shows each avatar, one of them twice, each as its own instance facing the user", async (t) => {
+  const { pet } = await openSingleDisplay(session, t, BARE_STAGE);
+  await pet.setViewportSize({ width: 560, height: 330 });
+  const first = (await showAvatar(pet, "vrm1")).record;
+  const second = (await showAvatar(pet, "vrm0")).record;
+  await storeSettings(pet, { displayMode: "showcase", showcasePetIds: [first.id, second.id, first.id] });
+  const thirds = (shot) => [0, 1, 2].map((third) => pupilPixels(cropped(shot, (third * shot.width) / 3, ((third + 1) * shot.width) / 3)));
+  const shot = await pictureWhen(pet, (seen) => figuresShown(seen, "showcase") === 3 && thirds(seen).every((pupils) => pupils > 10), PICTURE_WAIT,
+    (seen) => `${figuresShown(seen, "showcase")} figures, pupils ${thirds(seen).join(", ")}`);
+  assert.ok(pixelsWhereTPoseHandsWouldBe(cropped(shot, 0, shot.width / 3)) === 0, "the first avatar holds its arms out");
+});
