@@ -217,7 +217,7 @@ export class AvatarLife {
     if (head === null) return;
     const perUnit = pixelsPerUnit(head, camera, size);
     this.unitsPerPixel = perUnit > 0 ? 1 / perUnit : 0;
-    const swing = breathSwing(distanceBetweenBones(this.vrm, "head", "chest"), distanceBetweenBones(this.vrm, "leftHand", "leftShoulder"));
+    const swing = breathSwing(distanceBetweenBones(this.vrm, "chest", "neck"), distanceBetweenBones(this.vrm, "leftShoulder", "leftUpperArm"));
     this.swingPixels = swing * perUnit;
   }
 
