@@ -45,7 +45,7 @@ function pupilPixels(shot) {
 // { record, shot } with the picture once the figure shown before has given way and the avatar has settled.
 async function showAvatar(pet, kind) {
   const before = await picture(pet);
-  const source = join(files, `${kind}.glb`);
+  const source = join(files, `${kind}.vrm`);
   await writeVrmFixture(kind, source);
   const preview = await callCore(pet, "import_custom_model", { sourcePath: source });
   const record = await callCore(pet, "save_custom_figure_metadata", {
@@ -96,25 +96,21 @@ function pixelsWhereTPoseHandsWouldBe(shot) {
 // The avatar's hair colour (pink), where the twin tails hang beside the face and body.
 const isHair = (r, g, b) => r > 180 && g > 60 && g < 150 && b > 110 && b < 200 && r - g > 80;
 
-// Hair pixels of `shot`, as one bit each.
-function hairMask(shot) {
-  const mask = new Uint8Array(shot.width * shot.height);
-  for (let i = 0; i < mask.length; i += 1) {
+// The middle of the hair pixels of `shot`: it shifts by pixels while a strand swings, and by a fraction
+// of one as the breath moves the head (an outline's pixels then flicker, its middle hardly moves).
+function hairCentre(shot) {
+  let [x, y, count] = [0, 0, 0];
+  for (let i = 0; i < shot.width * shot.height; i += 1) {
     const [r, g, b, a] = shot.rgba.subarray(i * 4, i * 4 + 4);
-    mask[i] = a >= 200 && isHair(r, g, b) ? 1 : 0;
+    if (a >= 200 && isHair(r, g, b)) [x, y, count] = [x + (i % shot.width), y + Math.floor(i / shot.width), count + 1];
   }
-  return mask;
+  return { x: x / count, y: y / count };
 }
 
-// Hair pixels that change between two pictures of a swinging strand, and at most between two of hair at
-// rest (the breath moves the head by half a pixel at a time).
-const HAIR_SWING = 40;
-const HAIR_AT_REST = 12;
-
-const hairChange = (a, b) => {
-  const [maskA, maskB] = [hairMask(a), hairMask(b)];
-  return maskA.reduce((changed, bit, i) => changed + (bit !== maskB[i] ? 1 : 0), 0);
-};
+// How far the hair's middle moved between two pictures, in pixels, while swinging at least and at rest at most.
+const HAIR_SWING = 1.5;
+const HAIR_AT_REST = 0.4;
+const hairShift = (a, b) => Math.hypot(a.x - b.x, a.y - b.y);
 
 for (const kind of ["vrm1", "vrm0"]) {
   test(`a ${kind === "vrm1" ? "VRM 1.0" : "VRM 0.x"} avatar faces the user with its arms lowered, and blinks`, async (t) => {
@@ -144,18 +140,20 @@ test("the hair swings after a rotation drag and comes to rest", async (t) => {
   await pet.mouse.up();
   await pet.keyboard.up("Control");
   await pageCondition(pet, () => !window.__lumoraTest.settings.getState().isInteracting);
-  const released = await picture(pet);
-  // The figure holds the turn it was given; only the hair goes on moving.
-  const changes = [];
-  let previous = released;
-  const settled = await eventually(async () => {
-    const seen = await picture(pet);
-    changes.push(hairChange(previous, seen));
-    previous = seen;
-    return changes;
-  }, { timeout: 20000, interval: 300, what: "the hair at rest", until: (seen) => seen.length >= 4 && seen.slice(-3).every((change) => change <= HAIR_AT_REST), describe: (seen) => seen.join(", ") });
-  console.log("hair changes", settled.join(", "));
-  assert.ok(Math.max(...settled) > HAIR_SWING, `the hair hardly moved after the drag: ${settled.join(", ")} pixels changed`);
+  // The figure holds the turn it was given; only the hair goes on moving, then comes to rest.
+  const shifts = [];
+  let previous = hairCentre(await picture(pet));
+  const seen = await eventually(async () => {
+    const centre = hairCentre(await picture(pet));
+    shifts.push(hairShift(previous, centre));
+    previous = centre;
+    return shifts;
+  }, {
+    timeout: 20000, interval: 200, what: "the hair at rest",
+    until: (moves) => moves.length >= 4 && moves.slice(-3).every((move) => move <= HAIR_AT_REST),
+    describe: (moves) => moves.map((move) => move.toFixed(2)).join(", "),
+  });
+  assert.ok(Math.max(...seen) >= HAIR_SWING, `the hair hardly moved after the drag: ${seen.map((move) => move.toFixed(2)).join(", ")} px`);
 });
 
 test("an avatar whose VRM data is broken shows as a plain figure, with one warning", async (t) => {
