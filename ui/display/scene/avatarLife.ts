@@ -110,6 +110,7 @@ export class AvatarLife {
     this.scaleSprings();
     return () => {
       for (const joint of this.joints) joint.center = null;
+      this.scaleSprings(1);
       vrm.springBoneManager?.reset();
       if (vrm.lookAt?.target === this.lookTarget) vrm.lookAt.target = null;
       vrm.expressionManager?.setValue("blink", 0);
@@ -179,10 +180,9 @@ export class AvatarLife {
   /**
    * The springs simulate in world units as if the avatar were at its own size (their radii, stiffness
    * and gravity are lengths): a figure scaled to the stage takes them scaled alike, or its hair would
-   * pass through a shrunk head or flare off a grown one.
+   * pass through a shrunk head or flare off a grown one. Given back, they are as authored again.
    */
-  private scaleSprings(): void {
-    const scale = this.vrm.scene.getWorldScale(scratch.a).x;
+  private scaleSprings(scale = this.vrm.scene.getWorldScale(scratch.a).x): void {
     if (!(scale > 0) || Math.abs(scale - this.springScale) < 1e-6 * scale) return;
     this.springScale = scale;
     this.joints.forEach((joint, i) => {
