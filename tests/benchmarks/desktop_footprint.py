@@ -106,8 +106,8 @@ NODE = os.path.join(REPO_ROOT, "build", "node", "bin", "node")
 
 def import_vrm_figures(program, folder, kinds):
     """Writes the test avatar of each of `kinds` (see tests/e2e/vrm_fixtures.mjs) and imports it as a
-    custom figure through the commands the import wizard calls; the new figures' ids, once the control
-    panel's catalogue knows them."""
+    custom figure through the commands the import wizard calls; the new figures' ids, once both windows'
+    catalogues know them."""
     ids = []
     for index, kind in enumerate(kinds):
         source = os.path.join(folder, f"avatar-{index}.glb")
@@ -120,9 +120,10 @@ def import_vrm_figures(program, folder, kinds):
         if not saved.get("ok"):
             raise RuntimeError(f"saving the {kind} avatar failed: {saved.get('error')}")
         ids.append(saved["result"]["id"])
-    wait_until(lambda: program.evaluate("main", """
-      return IDS.every((id) => window.__lumoraTest.catalogue.displayFigureById(id) !== undefined);
-    """.replace("IDS", json.dumps(ids))), what="the control panel to know the imported avatars")
+    for window in ("main", "pet"):
+        wait_until(lambda: program.evaluate(window, """
+          return IDS.every((id) => window.__lumoraTest.catalogue.displayFigureById(id) !== undefined);
+        """.replace("IDS", json.dumps(ids))), timeout=60, what=f"the {window} window to know the imported avatars")
     return ids
 
 

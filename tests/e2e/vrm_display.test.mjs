@@ -8,9 +8,9 @@ import assert from "node:assert/strict";
 import { mkdtempSync, rmSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
-import { framesDrawn, openSingleDisplay } from "./display.mjs";
+import { openSingleDisplay } from "./display.mjs";
 import { eventually } from "./eventually.mjs";
-import { drawnBounds, picture, pictureDifference, pictureWhen, settledPicture } from "./pixels.mjs";
+import { drawnBounds, figuresShown, picture, pictureDifference, pictureWhen, settledPicture } from "./pixels.mjs";
 import { browserSession } from "./session.mjs";
 import { callCore, pageCondition, storeSettings } from "./shell.mjs";
 import { writeVrmFixture } from "./vrm_fixtures.mjs";
@@ -45,7 +45,7 @@ function pupilPixels(shot) {
 // { record, shot } with the picture once the figure shown before has given way and the avatar has settled.
 async function showAvatar(pet, kind) {
   const before = await picture(pet);
-  const source = join(files, `${kind}.glb`);
+  const source = join(files, `${kind}.vrm`);
   await writeVrmFixture(kind, source);
   const preview = await callCore(pet, "import_custom_model", { sourcePath: source });
   const record = await callCore(pet, "save_custom_figure_metadata", {
@@ -62,6 +62,15 @@ async function showAvatar(pet, kind) {
 async function openAvatar(t, kind) {
   const { pet } = await openSingleDisplay(session, t, BARE_STAGE);
   return { pet, ...(await showAvatar(pet, kind)) };
+}
+
+// The columns from `left` to `right` of `shot`, as a picture of its own.
+function cropped(shot, left, right) {
+  const [from, to] = [Math.round(left), Math.round(right)];
+  const width = to - from;
+  const rgba = new Uint8Array(width * shot.height * 4);
+  for (let y = 0; y < shot.height; y += 1) rgba.set(shot.rgba.subarray((y * shot.width + from) * 4, (y * shot.width + to) * 4), y * width * 4);
+  return { width, height: shot.height, rgba };
 }
 
 // The figure's box and its centre column.
@@ -87,20 +96,21 @@ function pixelsWhereTPoseHandsWouldBe(shot) {
 // The avatar's hair colour (pink), where the twin tails hang beside the face and body.
 const isHair = (r, g, b) => r > 180 && g > 60 && g < 150 && b > 110 && b < 200 && r - g > 80;
 
-// Hair pixels of `shot`, as one bit each.
-function hairMask(shot) {
-  const mask = new Uint8Array(shot.width * shot.height);
-  for (let i = 0; i < mask.length; i += 1) {
+// The middle of the hair pixels of `shot`: it shifts by pixels while a strand swings, and by a fraction
+// of one as the breath moves the head (an outline's pixels then flicker, its middle hardly moves).
+function hairCentre(shot) {
+  let [x, y, count] = [0, 0, 0];
+  for (let i = 0; i < shot.width * shot.height; i += 1) {
     const [r, g, b, a] = shot.rgba.subarray(i * 4, i * 4 + 4);
-    mask[i] = a >= 200 && isHair(r, g, b) ? 1 : 0;
+    if (a >= 200 && isHair(r, g, b)) [x, y, count] = [x + (i % shot.width), y + Math.floor(i / shot.width), count + 1];
   }
-  return mask;
+  return { x: x / count, y: y / count };
 }
 
-const hairChange = (a, b) => {
-  const [maskA, maskB] = [hairMask(a), hairMask(b)];
-  return maskA.reduce((changed, bit, i) => changed + (bit !== maskB[i] ? 1 : 0), 0);
-};
+// How far the hair's middle moved between two pictures, in pixels, while swinging at least and at rest at most.
+const HAIR_SWING = 1.5;
+const HAIR_AT_REST = 0.4;
+const hairShift = (a, b) => Math.hypot(a.x - b.x, a.y - b.y);
 
 for (const kind of ["vrm1", "vrm0"]) {
   test(`a ${kind === "vrm1" ? "VRM 1.0" : "VRM 0.x"} avatar faces the user with its arms lowered, and blinks`, async (t) => {
@@ -118,3 +128,55 @@ for (const kind of ["vrm1", "vrm0"]) {
     });
   });
 }
+
+test("the hair swings after a rotation drag and comes to rest", async (t) => {
+  const { pet, shot } = await openAvatar(t, "vrm1");
+  const box = figureBox(shot);
+  const at = { x: box.centre, y: box.top + 0.6 * box.height };
+  await pet.keyboard.down("Control");
+  await pet.mouse.move(at.x, at.y);
+  await pet.mouse.down();
+  for (let step = 1; step <= 6; step += 1) await pet.mouse.move(at.x + 15 * step, at.y);
+  await pet.mouse.up();
+  await pet.keyboard.up("Control");
+  await pageCondition(pet, () => !window.__lumoraTest.settings.getState().isInteracting);
+  // The figure holds the turn it was given; only the hair goes on moving, then comes to rest.
+  const shifts = [];
+  let previous = hairCentre(await picture(pet));
+  const seen = await eventually(async () => {
+    const centre = hairCentre(await picture(pet));
+    shifts.push(hairShift(previous, centre));
+    previous = centre;
+    return shifts;
+  }, {
+    timeout: 20000, interval: 200, what: "the hair at rest",
+    until: (moves) => moves.length >= 4 && moves.slice(-3).every((move) => move <= HAIR_AT_REST),
+    describe: (moves) => moves.map((move) => move.toFixed(2)).join(", "),
+  });
+  assert.ok(Math.max(...seen) >= HAIR_SWING, `the hair hardly moved after the drag: ${seen.map((move) => move.toFixed(2)).join(", ")} px`);
+});
+
+test("an avatar whose VRM data is broken shows as a plain figure, with one warning", async (t) => {
+  const { pet } = await openSingleDisplay(session, t, BARE_STAGE);
+  const warnings = [];
+  pet.on("console", (message) => {
+    if (message.text().includes("VRM data cannot be used")) warnings.push(message.text());
+  });
+  const { shot } = await showAvatar(pet, "vrm1-bad-bones");
+  assert.equal(figuresShown(shot, "single"), 1);
+  // Drawn as its file holds it: in the T-pose, with nothing of the avatar's life.
+  assert.ok(pixelsWhereTPoseHandsWouldBe(shot) > 0, "the broken avatar was posed as a VRM");
+  assert.equal(warnings.length, 1, warnings.join("\n"));
+});
+
+test("the showcase shows each avatar, one of them twice, each as its own instance facing the user", async (t) => {
+  const { pet } = await openSingleDisplay(session, t, BARE_STAGE);
+  await pet.setViewportSize({ width: 560, height: 330 });
+  const first = (await showAvatar(pet, "vrm1")).record;
+  const second = (await showAvatar(pet, "vrm0")).record;
+  await storeSettings(pet, { displayMode: "showcase", showcasePetIds: [first.id, second.id, first.id] });
+  const thirds = (shot) => [0, 1, 2].map((third) => pupilPixels(cropped(shot, (third * shot.width) / 3, ((third + 1) * shot.width) / 3)));
+  const shot = await pictureWhen(pet, (seen) => figuresShown(seen, "showcase") === 3 && thirds(seen).every((pupils) => pupils > 10), PICTURE_WAIT,
+    (seen) => `${figuresShown(seen, "showcase")} figures, pupils ${thirds(seen).join(", ")}`);
+  assert.ok(pixelsWhereTPoseHandsWouldBe(cropped(shot, 0, shot.width / 3)) === 0, "the first avatar holds its arms out");
+});

@@ -51,7 +51,7 @@ export function VrmLife({ vrm, figureId, idlePlaying }: VrmLifeProps) {
     [invalidate],
   );
 
-  useEffect(() => () => life.dispose(), [life]);
+  useEffect(() => life.attach(), [life]);
 
   // Between frames: a frame when the breath or a blink changed the picture, woken for each blink's edges.
   useEffect(() => {

@@ -71,6 +71,10 @@ export class AvatarLife {
   private readonly sway = new Vector3();
   private readonly joints: VRMSpringBoneJoint[];
   private readonly lastJointTurns: Quaternion[];
+  /** The springs' lengths and forces as authored, for an avatar one world unit per metre. */
+  private readonly authoredSprings: { hitRadius: number; stiffness: number; gravityPower: number }[];
+  private readonly authoredColliderRadii: { shape: { radius: number }; radius: number }[];
+  private springScale = 1;
   private drawnBreath = 0;
   private drawnShut = false;
   private swingPixels = 0;
@@ -87,17 +91,30 @@ export class AvatarLife {
     this.blinks = blinkSchedule(seed, startSeconds);
     this.breathPhase = ((seed % 997) / 997) * 2 * Math.PI;
     this.flipped = vrm.meta.metaVersion === "0";
-    if (vrm.lookAt) vrm.lookAt.target = this.lookTarget;
     this.joints = [...(vrm.springBoneManager?.joints ?? [])];
-    for (const joint of this.joints) joint.center = this.springCenter;
     this.lastJointTurns = this.joints.map((joint) => joint.bone.quaternion.clone());
+    this.authoredSprings = this.joints.map(({ settings: { hitRadius, stiffness, gravityPower } }) => ({ hitRadius, stiffness, gravityPower }));
+    this.authoredColliderRadii = (vrm.springBoneManager?.colliders ?? []).flatMap(({ shape }) =>
+      "radius" in shape && typeof shape.radius === "number" ? [{ shape: shape as { radius: number }, radius: shape.radius }] : [],
+    );
   }
 
-  dispose(): void {
-    for (const joint of this.joints) joint.center = null;
-    this.vrm.springBoneManager?.reset();
-    if (this.vrm.lookAt?.target === this.lookTarget) this.vrm.lookAt.target = null;
-    this.vrm.expressionManager?.setValue("blink", 0);
+  /** Takes over the avatar's eyes and springs until the returned function gives them back. */
+  attach(): () => void {
+    const vrm = this.vrm;
+    if (vrm.lookAt) vrm.lookAt.target = this.lookTarget;
+    this.placeSpringCenter();
+    for (const joint of this.joints) joint.center = this.springCenter;
+    // The joints keep their ends in the center's frame: they start again from rest in the new one.
+    vrm.springBoneManager?.reset();
+    this.scaleSprings();
+    return () => {
+      for (const joint of this.joints) joint.center = null;
+      this.scaleSprings(1);
+      vrm.springBoneManager?.reset();
+      if (vrm.lookAt?.target === this.lookTarget) vrm.lookAt.target = null;
+      vrm.expressionManager?.setValue("blink", 0);
+    };
   }
 
   private breath(seconds: number, idlePlaying: boolean): number {
@@ -144,6 +161,7 @@ export class AvatarLife {
     if (!idlePlaying) applyVrmPose(vrm, { breath, headYaw: this.head.yaw, headPitch: this.head.pitch, flipped: this.flipped });
     const shut = this.eyesShut(seconds);
     vrm.expressionManager?.setValue("blink", shut ? 1 : 0);
+    this.scaleSprings();
     this.placeSpringCenter();
     vrm.update(Math.min(delta, SPRING_MAX_STEP_S));
 
@@ -157,6 +175,23 @@ export class AvatarLife {
   /** Counts the springs as moving again, e.g. after a drag of the figure. */
   stirSprings(): void {
     this.stillFrames = 0;
+  }
+
+  /**
+   * The springs simulate in world units as if the avatar were at its own size (their radii, stiffness
+   * and gravity are lengths): a figure scaled to the stage takes them scaled alike, or its hair would
+   * pass through a shrunk head or flare off a grown one. Given back, they are as authored again.
+   */
+  private scaleSprings(scale = this.vrm.scene.getWorldScale(scratch.a).x): void {
+    if (!(scale > 0) || Math.abs(scale - this.springScale) < 1e-6 * scale) return;
+    this.springScale = scale;
+    this.joints.forEach((joint, i) => {
+      const authored = this.authoredSprings[i]!;
+      joint.settings.hitRadius = authored.hitRadius * scale;
+      joint.settings.stiffness = authored.stiffness * scale;
+      joint.settings.gravityPower = authored.gravityPower * scale;
+    });
+    for (const { shape, radius } of this.authoredColliderRadii) shape.radius = radius * scale;
   }
 
   private placeSpringCenter(): void {
@@ -182,7 +217,7 @@ export class AvatarLife {
     if (head === null) return;
     const perUnit = pixelsPerUnit(head, camera, size);
     this.unitsPerPixel = perUnit > 0 ? 1 / perUnit : 0;
-    const swing = breathSwing(distanceBetweenBones(this.vrm, "head", "chest"), distanceBetweenBones(this.vrm, "leftHand", "leftShoulder"));
+    const swing = breathSwing(distanceBetweenBones(this.vrm, "chest", "neck"), distanceBetweenBones(this.vrm, "leftShoulder", "leftUpperArm"));
     this.swingPixels = swing * perUnit;
   }
 

@@ -21,7 +21,7 @@ describe("breathing", () => {
     expect(breathWorthDrawing(drawn, now, swing)).toBe(expected);
   });
 
-  it("swings by the head's turn with the chest or the hands' with the shoulders, whichever moves further", () => {
+  it("swings by the neck carried by the chest or by the shoulders' ends, whichever moves further", () => {
     expect(breathSwing(1, 0)).toBeGreaterThan(0);
     expect(breathSwing(0, 1)).toBeGreaterThan(0);
     expect(breathSwing(2, 1)).toBe(Math.max(breathSwing(2, 0), breathSwing(0, 1)));

@@ -24,9 +24,9 @@ export function breathWorthDrawing(drawnBreath: number, breath: number, swingPix
 
 /**
  * How far, in world units, the breath moves the avatar's furthest-moving points from breath -1 to 1:
- * the head turning with the chest (the chest and half as much the upper chest), the hands with the
- * shoulders.
+ * the neck carried by the chest's pitch (the head above it keeps its bearing), the shoulders' ends
+ * rising (the arms hang on unturned).
  */
-export function breathSwing(headToChest: number, handToShoulder: number): number {
-  return Math.max(headToChest * 3 * BREATH_CHEST_PITCH, handToShoulder * 2 * BREATH_SHOULDER_LIFT);
+export function breathSwing(chestToNeck: number, shoulderLength: number): number {
+  return Math.max(chestToNeck * 2 * BREATH_CHEST_PITCH, shoulderLength * 2 * BREATH_SHOULDER_LIFT);
 }

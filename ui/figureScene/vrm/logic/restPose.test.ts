@@ -36,6 +36,24 @@ describe("vrmRestPose", () => {
     expect(turned(breathIn.chest, new Vector3(0, 1, 0)).z).toBeLessThan(0);
   });
 
+  it("keeps the head's bearing while the chest pitches", () => {
+    for (const breath of [-1, 0.3, 1]) {
+      const pose = vrmRestPose({ ...AT_REST, breath });
+      expect(turned(pose.chest, turned(pose.neck, new Vector3(0, 0, 1))).distanceTo(new Vector3(0, 0, 1))).toBeLessThan(1e-9);
+    }
+  });
+
+  it.each([
+    ["left", new Vector3(1, 0, 0)],
+    ["right", new Vector3(-1, 0, 0)],
+  ])("keeps the %s arm hanging as it was while the shoulder rises", (side, tPoseArm) => {
+    const hanging = (pose: ReturnType<typeof vrmRestPose>) =>
+      turned(pose[`${side}Shoulder`], turned(pose[`${side}UpperArm`], tPoseArm));
+    for (const breath of [-1, 0.5, 1]) {
+      expect(hanging(vrmRestPose({ ...AT_REST, breath })).distanceTo(hanging(vrmRestPose(AT_REST)))).toBeLessThan(1e-9);
+    }
+  });
+
   it("turns the head toward its left for a positive yaw and down for a positive pitch", () => {
     const face = turned(vrmRestPose({ ...AT_REST, headYaw: 0.2, headPitch: 0.1 }).head, new Vector3(0, 0, 1));
     expect(face.x).toBeGreaterThan(0);

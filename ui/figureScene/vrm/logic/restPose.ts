@@ -7,9 +7,14 @@
 export const ARM_LOWERING = (70 * Math.PI) / 180;
 /** How far the forearms bend forward at the elbow (12°). */
 export const ELBOW_BEND = (12 * Math.PI) / 180;
-/** Chest pitch and shoulder lift at the top of a breath, in radians. */
+/**
+ * Chest pitch and shoulder lift at the top of a breath, in radians. The neck turns back by the chest's
+ * pitch and the upper arms by the shoulders' lift, so the head and the arms keep their bearing and only
+ * the chest and the shoulders move: the breath shows where it is, without swinging the big head or the
+ * hands, and costs the frames of that small motion only.
+ */
 export const BREATH_CHEST_PITCH = 0.012;
-export const BREATH_SHOULDER_LIFT = 0.015;
+export const BREATH_SHOULDER_LIFT = 0.035;
 
 /** Euler XYZ angles, in radians, of one normalized bone. */
 export type BoneRotation = readonly [x: number, y: number, z: number];
@@ -41,15 +46,15 @@ function facingPose(breath: number, headYaw: number, headPitch: number): Record<
   const chest = -breath * BREATH_CHEST_PITCH;
   return {
     // The left arm points along +X: a turn about -Z brings it down; the right arm mirrors it.
-    leftUpperArm: [0, 0, -ARM_LOWERING],
-    rightUpperArm: [0, 0, ARM_LOWERING],
+    leftUpperArm: [0, 0, -ARM_LOWERING - shoulder],
+    rightUpperArm: [0, 0, ARM_LOWERING + shoulder],
     // About Y the forearm swings toward +Z, in front of the body.
     leftLowerArm: [0, -ELBOW_BEND, 0],
     rightLowerArm: [0, ELBOW_BEND, 0],
     leftShoulder: [0, 0, shoulder],
     rightShoulder: [0, 0, -shoulder],
     chest: [chest, 0, 0],
-    upperChest: [chest / 2, 0, 0],
+    neck: [-chest, 0, 0],
     head: [headPitch, headYaw, 0],
   };
 }
