@@ -4,7 +4,7 @@ first drawn figure; the RSS and PSS of its whole process tree (the program, its 
 network process) with both windows open; the processor time of the tree (percent of one core over 20 s)
 with only the display case showing, in each state a user leaves it in (click-through off and on among
 them; a VRM avatar, the test avatar imported as a custom figure, at rest beside the GLB figure, alone
-and six in the showcase); and the tree's PSS with both windows open after 50 figure changes.
+and six in the showcase, at rest and turning beside six GLB figures); and the tree's PSS with both windows open after 50 figure changes.
 Usage: desktop_footprint.py <path of lumora3d>"""
 
 import json
@@ -214,7 +214,11 @@ def main():
         vrm_at_rest = measure("VRM figure at rest, same conditions")
         vrm_showcase = measure("showcase of six VRM figures at rest, balanced",
                                dict(showcase_rest, showcasePetIds=avatars))
-        change_settings(program, {"displayMode": "single"}, figure=BUNDLED_FIGURES[0])
+        # Whether six avatars still draw at the budget's rate: the showcase turning, beside six GLB figures.
+        showcase_turning = dict(showcase_rest, autoRotate=True)
+        measure("showcase of six GLB figures turning, balanced", dict(showcase_turning, showcasePetIds=BUNDLED_FIGURES))
+        measure("showcase of six VRM figures turning, balanced", dict(showcase_turning, showcasePetIds=avatars))
+        change_settings(program, {"displayMode": "single", "autoRotate": False}, figure=BUNDLED_FIGURES[0])
         print(f"  a VRM figure at rest costs {vrm_at_rest - glb_at_rest:+.1f} % of one core more than a GLB figure; "
               f"six in the showcase {vrm_showcase - glb_at_rest:+.1f} %")
         program.request(tray="hide_pet")
