@@ -3,8 +3,7 @@ import { act, cleanup, renderHook, waitFor } from "@testing-library/react";
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import { MAX_MOTION_BYTES } from "./motionRefusalText";
 import { useEditFigure } from "./useEditFigure";
-import type { FigureDetails } from "./vrmFacts";
-import type { CustomFigureMotion, CustomFigureRecord } from "../../catalogue";
+import { avatarDetails, avatarRecord, wave } from "./editFigureFixtures";
 import { fileUploader, invoke, openFileDialog, type FileUploader } from "../../platform";
 import { useCustomFigureStore } from "../../state";
 
@@ -18,24 +17,8 @@ vi.mock("../../platform", () => ({
 }));
 
 const invokeMock = vi.mocked(invoke);
-const record: CustomFigureRecord = {
-  schemaVersion: 1,
-  id: "user-5a6b7c8d-9e0f-4a1b-8c2d-3e4f5a6b7c8d",
-  name: "Lumi",
-  description: "",
-  sourceFileName: "Lumi.vrm",
-  bytes: 90_000,
-  sha256: "c".repeat(64),
-  importedAt: "2027-01-04T02:00:00.000Z",
-  updatedAt: "2027-01-04T02:00:00.000Z",
-  displayConfig: { display_scale: 1 },
-};
-const wave: CustomFigureMotion = { id: "0b6f9c1e-2d3a-4b5c-8d7e-9f0a1b2c3d4e", name: "wave.vrma", file: "motions/0b6f9c1e-2d3a-4b5c-8d7e-9f0a1b2c3d4e.vrma", bytes: 2048, sha256: "b".repeat(64) };
-const details: FigureDetails = {
-  vrm: { version: "1.0", name: "Lumi", authors: [], licenseUrl: null, avatarPermission: null, commercialUsage: null, allowedUserName: null, licenseName: null },
-  clips: [],
-  warnings: [],
-};
+const record = avatarRecord();
+const details = avatarDetails([]);
 
 /** The core's answers by command; a string answer is thrown as the command's failure. */
 function core(answers: Record<string, unknown>) {
