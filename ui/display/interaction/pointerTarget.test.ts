@@ -71,7 +71,7 @@ describe("the pointer target", () => {
     expect(follows()).toEqual([{ on: true }]);
 
     second();
-    expect(follows()).toEqual([{ on: true }, { on: false }]);
+    await vi.waitFor(() => expect(follows()).toEqual([{ on: true }, { on: false }]));
     expect(pointer()).toBeNull();
     coreReports({ x: 5, y: 5 });
     expect(pointer()).toBeNull();
@@ -91,7 +91,7 @@ describe("the pointer target", () => {
     expect(pointer()).toEqual({ x: 1, y: 2 });
 
     useSettingsStore.setState({ eyesFollowPointer: false });
-    expect(follows()).toEqual([{ on: true }, { on: false }]);
+    await vi.waitFor(() => expect(follows()).toEqual([{ on: true }, { on: false }]));
     expect(pointer()).toBeNull();
     coreReports({ x: 3, y: 4 });
     expect(pointer()).toBeNull();
@@ -130,6 +130,21 @@ describe("the pointer target", () => {
     coreReports({ x: 20, y: 30 });
     expect(pointer()).toBeNull();
     expect(handlers.size).toBe(0);
+  });
+
+  it("tells the shell of quick demands in their order, so it is not left following for nobody", async () => {
+    shellAnswers({ global: true });
+    hold()();
+    const again = hold();
+    await settle();
+    again();
+    hold()();
+    await vi.waitFor(() => expect(handlers.size).toBe(0));
+    await new Promise((r) => setTimeout(r));
+    const asks = follows().map((args) => (args as { on: boolean }).on);
+    expect(asks.at(-1)).toBe(false);
+    // Each start the shell hears is stopped before the next.
+    expect(asks.join()).toMatch(/^true,false(,true,false)*$/);
   });
 
   it("ignores a report without a point", async () => {

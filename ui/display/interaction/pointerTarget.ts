@@ -49,13 +49,23 @@ function followOwnPointer(): () => void {
   };
 }
 
+/** The shell's follow_pointer calls, one after another: it hears a stop and a later start in that order. */
+let shellCalls: Promise<unknown> = Promise.resolve();
+function askShellToFollow(on: boolean): Promise<unknown> {
+  const call = shellCalls.then(() => invoke<unknown>("follow_pointer", { on }));
+  shellCalls = call.catch(() => undefined);
+  return call;
+}
+
 /**
  * Asks the shell to follow the pointer and feeds the store until the returned function is called, which
  * asks it to stop. The core event is listened to before the follow is asked for, so its first report is
  * not lost; the shell's answer then says whether those reports come or the document's own events serve.
+ * A follow stopped before it was asked for is never asked for.
  */
 function startFollow(): () => void {
   let stopped = false;
+  let asked = false;
   let stopFeeding: (() => void) | undefined;
   const feedWith = (stop: () => void) => {
     if (stopped) stop();
@@ -68,7 +78,12 @@ function startFollow(): () => void {
         const point = pointOf(payload);
         if (point && !stopped) setPointer(point);
       });
-      if (followsGlobally(await invoke<unknown>("follow_pointer", { on: true }))) {
+      if (stopped) {
+        unlisten();
+        return;
+      }
+      asked = true;
+      if (followsGlobally(await askShellToFollow(true))) {
         feedWith(unlisten);
         return;
       }
@@ -82,9 +97,8 @@ function startFollow(): () => void {
   return () => {
     stopped = true;
     stopFeeding?.();
-    invoke("follow_pointer", { on: false }).catch((error: unknown) =>
-      logger.warn("Failed to stop following the pointer", error),
-    );
+    if (!asked) return;
+    askShellToFollow(false).catch((error: unknown) => logger.warn("Failed to stop following the pointer", error));
   };
 }
 
