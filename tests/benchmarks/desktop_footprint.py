@@ -4,7 +4,7 @@ first drawn figure; the RSS and PSS of its whole process tree (the program, its 
 network process) with both windows open; the processor time of the tree (percent of one core over 20 s)
 with only the display case showing, in each state a user leaves it in (click-through off and on among
 them; a VRM avatar, the test avatar imported as a custom figure, at rest beside the GLB figure, alone
-and six in the showcase, at rest and turning beside six GLB figures); and the tree's PSS with both windows open after 50 figure changes.
+and six in the showcase, at rest and drawing effects beside six GLB figures); and the tree's PSS with both windows open after 50 figure changes.
 Usage: desktop_footprint.py <path of lumora3d>"""
 
 import json
@@ -202,7 +202,8 @@ def main():
         turning_through = click_through_cost('defaults under "balanced"', {"displayFrameBudget": "balanced"})
         showcase_rest = {"autoRotate": False, "displayEffectEnabled": False, "displayFrameBudget": "balanced",
                          "displayMode": "showcase"}
-        measure("showcase at rest (auto-rotation and effects off)", showcase_rest)
+        showcase_at_rest = measure("showcase at rest (auto-rotation and effects off)",
+                                   dict(showcase_rest, showcasePetIds=BUNDLED_FIGURES))
         change_settings(program, {"displayMode": "single"})
 
         # The same states with VRM avatars: one as the figure shown, then six side by side.
@@ -214,13 +215,14 @@ def main():
         vrm_at_rest = measure("VRM figure at rest, same conditions")
         vrm_showcase = measure("showcase of six VRM figures at rest, balanced",
                                dict(showcase_rest, showcasePetIds=avatars))
-        # Whether six avatars still draw at the budget's rate: the showcase turning, beside six GLB figures.
-        showcase_turning = dict(showcase_rest, autoRotate=True)
-        measure("showcase of six GLB figures turning, balanced", dict(showcase_turning, showcasePetIds=BUNDLED_FIGURES))
-        measure("showcase of six VRM figures turning, balanced", dict(showcase_turning, showcasePetIds=avatars))
-        change_settings(program, {"displayMode": "single", "autoRotate": False}, figure=BUNDLED_FIGURES[0])
+        # Whether six avatars still draw at the budget's rate: the showcase drawing its effects at that rate,
+        # six GLB figures beside six avatars.
+        showcase_drawing = dict(showcase_rest, displayEffectEnabled=True)
+        measure("showcase of six GLB figures with effects, balanced", dict(showcase_drawing, showcasePetIds=BUNDLED_FIGURES))
+        measure("showcase of six VRM figures with effects, balanced", dict(showcase_drawing, showcasePetIds=avatars))
+        change_settings(program, {"displayMode": "single", "displayEffectEnabled": False}, figure=BUNDLED_FIGURES[0])
         print(f"  a VRM figure at rest costs {vrm_at_rest - glb_at_rest:+.1f} % of one core more than a GLB figure; "
-              f"six in the showcase {vrm_showcase - glb_at_rest:+.1f} %")
+              f"six in the showcase {vrm_showcase - showcase_at_rest:+.1f} % more than six GLB figures")
         program.request(tray="hide_pet")
         # The music is the user's own choice and plays on while the windows are hidden; the display
         # case's share is the figure without it.

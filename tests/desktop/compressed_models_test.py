@@ -5,30 +5,12 @@ chooser, its live preview, its save) and the display case draws them, judged fro
 window; the skinned one moves while its clip plays.
 Usage: compressed_models_test.py <path of lumora3d> <path of node>"""
 
-import json
 import os
-import shutil
-import sys
-import tempfile
-import unittest
 
-from figure_pictures import PICTURE_WAIT, STILL_DISPLAY_SETTINGS, PanelDriver, difference, drawn, write_fixture
-from x_session import Program, XSession, data_dir_of, new_home, wait_until
+from figure_pictures import PICTURE_WAIT, ImportedFiguresTest, difference, drawn, run_tests
+from x_session import wait_until
 
-EXECUTABLE = None
-NODE = None
 FIXTURES = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e", "model_fixtures.mjs")
-
-session = None
-
-
-def setUpModule():
-    global session
-    session = XSession()
-
-
-def tearDownModule():
-    session.close()
 
 
 def top_centre(picture):
@@ -41,26 +23,10 @@ def top_centre(picture):
     return sum(upper) / len(upper)
 
 
-class CompressedModelsTest(unittest.TestCase):
-    def setUp(self):
-        self.files = tempfile.mkdtemp(prefix="lumora-compressed-")
-        self.addCleanup(shutil.rmtree, self.files, True)
-        home = new_home()
-        self.addCleanup(shutil.rmtree, home, True)
-        os.makedirs(data_dir_of(home), exist_ok=True)
-        with open(os.path.join(data_dir_of(home), "app_settings.json"), "w") as file:
-            json.dump(STILL_DISPLAY_SETTINGS, file)
-        self.program = Program(session, EXECUTABLE, home=home)
-        self.addCleanup(self.program.stop)
-        self.program.wait_loaded("pet", "main")
-        self.program.wait_display_case_placed()
-        self.panel = PanelDriver(session, self.program, session.geometry(session.window("pet")))
-
+class CompressedModelsTest(ImportedFiguresTest):
     def import_figure(self, kind):
         """Writes the fixture of `kind` and imports it through the wizard; the new figure's id."""
-        source = os.path.join(self.files, f"{kind}.glb")
-        write_fixture(NODE, FIXTURES, kind, source)
-        return self.panel.import_figure(source, kind)
+        return self.panel.import_figure(self.write_fixture(FIXTURES, kind, f"{kind}.glb"), kind)
 
     def show(self, record_id, unlike, settled=True):
         return self.panel.show(record_id, unlike, settled)
@@ -93,6 +59,4 @@ class CompressedModelsTest(unittest.TestCase):
 
 
 if __name__ == "__main__":
-    EXECUTABLE = os.path.abspath(sys.argv.pop(1))
-    NODE = sys.argv.pop(1)
-    unittest.main(verbosity=2)
+    run_tests()

@@ -4,9 +4,12 @@ display case's window taken from screenshots, judged by which pixels show a figu
 
 import json
 import os
+import shutil
 import subprocess
+import tempfile
+import unittest
 
-from x_session import DESKTOP_COLOUR, wait_until
+from x_session import DESKTOP_COLOUR, Program, XSession, data_dir_of, new_home, wait_until
 
 # Software rendering of a figure takes a while a picture.
 PICTURE_WAIT = 60
@@ -111,5 +114,46 @@ class PanelDriver:
             self.session.run("import", "-window", "root", os.path.join(SCREENSHOTS, f"{name}.png"))
 
 
-def write_fixture(node, script, kind, path):
-    subprocess.run([node, script, kind, path], check=True, capture_output=True)
+class ImportedFiguresTest(unittest.TestCase):
+    """Tests of users' figures: each starts the program (`executable`) on the class's X session with a still
+    display case, with a folder `files` for the files it writes and the panel driven through `panel`."""
+
+    executable = None
+    node = None
+
+    @classmethod
+    def setUpClass(cls):
+        cls.session = XSession()
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.session.close()
+
+    def setUp(self):
+        self.files = tempfile.mkdtemp(prefix="lumora-figures-")
+        self.addCleanup(shutil.rmtree, self.files, True)
+        home = new_home()
+        self.addCleanup(shutil.rmtree, home, True)
+        os.makedirs(data_dir_of(home), exist_ok=True)
+        with open(os.path.join(data_dir_of(home), "app_settings.json"), "w") as file:
+            json.dump(STILL_DISPLAY_SETTINGS, file)
+        self.program = Program(self.session, self.executable, home=home)
+        self.addCleanup(self.program.stop)
+        self.program.wait_loaded("pet", "main")
+        self.program.wait_display_case_placed()
+        self.window = self.session.window("pet")
+        self.panel = PanelDriver(self.session, self.program, self.session.geometry(self.window))
+
+    def write_fixture(self, script, kind, file_name):
+        """Writes the fixture of `kind` with the fixture script `script` into `files`; its path."""
+        path = os.path.join(self.files, file_name)
+        subprocess.run([self.node, script, kind, path], check=True, capture_output=True)
+        return path
+
+
+def run_tests():
+    """Runs the calling module's tests: usage <module> <path of lumora3d> <path of node>."""
+    import sys
+    ImportedFiguresTest.executable = os.path.abspath(sys.argv.pop(1))
+    ImportedFiguresTest.node = sys.argv.pop(1)
+    unittest.main(module="__main__", verbosity=2)

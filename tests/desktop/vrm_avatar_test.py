@@ -5,30 +5,12 @@ blink, their hair sways after the window is dragged and settles, and their eyes 
 placed left and then right of the window. Judged from screenshots of the window.
 Usage: vrm_avatar_test.py <path of lumora3d> <path of node>"""
 
-import json
 import os
-import shutil
-import sys
-import tempfile
-import unittest
 
-from figure_pictures import PICTURE_WAIT, STILL_DISPLAY_SETTINGS, PanelDriver, drawn, write_fixture
-from x_session import Program, XSession, data_dir_of, new_home, wait_until
+from figure_pictures import PICTURE_WAIT, ImportedFiguresTest, drawn, run_tests
+from x_session import wait_until
 
-EXECUTABLE = None
-NODE = None
 FIXTURES = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e", "vrm_fixtures.mjs")
-
-session = None
-
-
-def setUpModule():
-    global session
-    session = XSession()
-
-
-def tearDownModule():
-    session.close()
 
 
 # The fixture avatar's colours as drawn: dark violet pupils (lashes are dark red, outlines grey, and outlines
@@ -58,22 +40,7 @@ def drawn_box(picture):
     return min(xs), min(ys), max(xs), max(ys)
 
 
-class VrmAvatarTest(unittest.TestCase):
-    def setUp(self):
-        self.files = tempfile.mkdtemp(prefix="lumora-vrm-")
-        self.addCleanup(shutil.rmtree, self.files, True)
-        home = new_home()
-        self.addCleanup(shutil.rmtree, home, True)
-        os.makedirs(data_dir_of(home), exist_ok=True)
-        with open(os.path.join(data_dir_of(home), "app_settings.json"), "w") as file:
-            json.dump(STILL_DISPLAY_SETTINGS, file)
-        self.program = Program(session, EXECUTABLE, home=home)
-        self.addCleanup(self.program.stop)
-        self.program.wait_loaded("pet", "main")
-        self.program.wait_display_case_placed()
-        self.window = session.window("pet")
-        self.panel = PanelDriver(session, self.program, session.geometry(self.window))
-
+class VrmAvatarTest(ImportedFiguresTest):
     def open_pupils(self, least):
         """A picture with at least `least` pupil pixels (eyes open), and those pixels."""
         def open_eyes():
@@ -98,8 +65,8 @@ class VrmAvatarTest(unittest.TestCase):
     def check_hair_sways_after_a_drag(self):
         geometry = self.panel.display
         start = (geometry["x"] + geometry["width"] // 2, geometry["y"] + geometry["height"] * 2 // 3)
-        session.drag(start, (-260, 0), steps=12)
-        moved = wait_until(lambda: (lambda now: now if now["x"] != geometry["x"] else None)(session.geometry(self.window)),
+        self.session.drag(start, (-260, 0), steps=12)
+        moved = wait_until(lambda: (lambda now: now if now["x"] != geometry["x"] else None)(self.session.geometry(self.window)),
                            what="the window to move with the drag")
         self.panel.display = moved
         hair_then = set(points_where(self.panel.picture(), is_hair))
@@ -120,7 +87,7 @@ class VrmAvatarTest(unittest.TestCase):
         wait_until(settled, timeout=PICTURE_WAIT, interval=0.3, what="the hair to settle")
 
     def pupils_when_pointer_at(self, x, y):
-        session.run("xdotool", "mousemove", "--sync", str(x), str(y))
+        self.session.run("xdotool", "mousemove", "--sync", str(x), str(y))
         readings = []
         def steady():
             # Two readings in a row within a pixel: the eyes have turned (a blink gives no reading).
@@ -135,14 +102,13 @@ class VrmAvatarTest(unittest.TestCase):
         geometry = self.panel.display
         eye_level = geometry["y"] + geometry["height"] // 3
         towards_left = self.pupils_when_pointer_at(max(0, geometry["x"] - 500), eye_level)
-        towards_right = self.pupils_when_pointer_at(min(session.width - 1, geometry["x"] + geometry["width"] + 500),
+        towards_right = self.pupils_when_pointer_at(min(self.session.width - 1, geometry["x"] + geometry["width"] + 500),
                                                     eye_level)
         self.assertGreater(towards_right - towards_left, 1.5, "the eyes did not turn from left to right")
 
     def import_and_watch(self, kind):
         default = self.panel.picture_when()
-        source = os.path.join(self.files, f"{kind}.vrm")
-        write_fixture(NODE, FIXTURES, kind, source)
+        source = self.write_fixture(FIXTURES, kind, f"{kind}.vrm")
         shown = self.panel.show(self.panel.import_figure(source, kind), unlike=default)
         self.panel.keep_screenshot(f"vrm-{kind}")
         open_count = self.check_stands_facing_with_lowered_arms(shown)
@@ -159,6 +125,4 @@ class VrmAvatarTest(unittest.TestCase):
 
 
 if __name__ == "__main__":
-    EXECUTABLE = os.path.abspath(sys.argv.pop(1))
-    NODE = sys.argv.pop(1)
-    unittest.main(verbosity=2)
+    run_tests()
