@@ -64,8 +64,8 @@ class VrmAvatarTest(ImportedFiguresTest):
 
     def check_hair_sways_after_a_drag(self):
         geometry = self.panel.display
-        start = (geometry["x"] + geometry["width"] // 2, geometry["y"] + geometry["height"] * 2 // 3)
-        self.session.drag(start, (-260, 0), steps=12)
+        # Held where the display case's other drag tests hold it, by its bare top-left part.
+        self.session.drag((geometry["x"] + 60, geometry["y"] + 60), (-260, 0))
         moved = wait_until(lambda: (lambda now: now if now["x"] != geometry["x"] else None)(self.session.geometry(self.window)),
                            what="the window to move with the drag")
         self.panel.display = moved
