@@ -268,7 +268,7 @@ Result<std::vector<PackagedMotion>> read_packaged_motions(
     if (!entries.contains(file)) return fail("Package manifest references missing " + file);
     if (std::ranges::find(motions, motion.id, &PackagedMotion::id) != motions.end())
       return fail("Package manifest names a motion twice: " + file);
-    auto name = validate_text_field(motion.name, "Motion name", kMaxMotionNameCharacters, true);
+    auto name = validate_text_field(motion.name, "Motion name", kMaxNameCharacters, true);
     if (!name) return fail(name.error());
     motion.name = std::move(*name);
     motions.push_back(std::move(motion));
@@ -410,15 +410,19 @@ Result<Json> export_custom_figure_package(const runtime::ArgReader& args, runtim
                    {"provenance", "provenance.json"},
                    {"model_sha256", *digest},
                    {"recommended_display_config", Json(SortedJson(record->display_config))}};
-  // Only a figure with motions gains the key, so its package reads as before everywhere else.
-  if (!record->motions.empty()) {
-    Json motions = Json::array();
-    for (const auto& motion : record->motions) {
-      motions.push_back(
-          {{"id", motion.id}, {"name", motion.name}, {"file", motion.file()}, {"sha256", motion.sha256}});
-    }
-    manifest["motions"] = std::move(motions);
+  // Each motion hashed as it goes in, as the model is: the record's digest may be stale, and a link
+  // would carry whatever it points at.
+  Json motions = Json::array();
+  for (const auto& motion : record->motions) {
+    const fs::path file = figure_dir / motion.file();
+    if (!is_regular_file_not_link(file)) return fail("Motion file is not a regular file: " + motion.file());
+    auto motion_digest = sha256_of_file(file);
+    if (!motion_digest) return fail(motion_digest.error());
+    motions.push_back(
+        {{"id", motion.id}, {"name", motion.name}, {"file", motion.file()}, {"sha256", *motion_digest}});
   }
+  // Only a figure with motions gains the key, so its package reads as before everywhere else.
+  if (!motions.empty()) manifest["motions"] = std::move(motions);
   const SortedJson provenance = {
       {"exported_at", now_timestamp(context)},
       {"exported_by", "Lumora3D"},

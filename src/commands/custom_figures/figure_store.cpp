@@ -212,7 +212,7 @@ Result<FigureMetadata> read_metadata_arguments(const runtime::ArgReader& args) {
 }
 
 Result<FigureMetadata> validate_metadata(FigureMetadata metadata) {
-  auto name = validate_text_field(metadata.name, "Name", 80, true);
+  auto name = validate_text_field(metadata.name, "Name", kMaxNameCharacters, true);
   if (!name) return fail(name.error());
   auto description = validate_text_field(metadata.description, "Description", 1000, false);
   if (!description) return fail(description.error());

@@ -21,6 +21,7 @@ namespace lumora::custom_figures {
 
 inline constexpr uint64_t kMaxThumbnailBytes = 5242880;
 inline constexpr size_t kMaxDisplayConfigBytes = 16384;
+inline constexpr size_t kMaxNameCharacters = 80;  // a figure's name, and a motion's
 inline constexpr const char* kCustomFiguresChanged = "custom-figures-changed";
 // What an animation role names when it names an added motion rather than one of the model's clips.
 inline constexpr std::string_view kMotionReferencePrefix = "motion:";
