@@ -27,8 +27,8 @@ inline constexpr const char* kTooManyMotions = "A figure holds at most 8 motions
 inline constexpr const char* kFigureGone = "The figure was deleted while the motion was being added";
 
 // Whether an inspected file can be played as a motion: a GLB with no finding that blocks a model (but
-// its lack of meshes), which is a VRM animation with at least one animation over at least one humanoid
-// bone; otherwise the refusal.
+// its lack of meshes), which is a VRM animation with an animation channel moving one of its humanoid
+// bones; otherwise the refusal.
 [[nodiscard]] Result<void> check_motion(const CustomGlbInspection& inspection);
 
 // A motion's name from the file it came from: the stem, trimmed, at most as long as a figure's name.
