@@ -4,7 +4,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <cerrno>
 
 #include "commands/custom_figures/figure_store.hpp"
 #include "commands/custom_figures/import_staging.hpp"
@@ -74,8 +73,12 @@ Result<PendingMotion> PendingMotion::begin(const std::unique_lock<std::mutex>& /
   if (auto room = require_room(*record); !room) return fail(room.error());
   std::string motion_id = new_uuid_v4();
   // Only the one folder: a figure deleted by another process meanwhile must not come back as an empty one.
-  if (::mkdir((*dir / "motions").c_str(), 0755) != 0 && errno != EEXIST)
-    return fail(errno == ENOENT ? std::string(kFigureGone) : last_system_error().message());
+  const fs::path motions_dir = *dir / "motions";
+  if (::mkdir(motions_dir.c_str(), 0755) != 0) {
+    const std::error_code error = last_system_error();
+    if (error == std::errc::no_such_file_or_directory) return fail(kFigureGone);
+    if (error != std::errc::file_exists) return fail(error);
+  }
   auto pending = PendingFile::create(*dir / motion_file(motion_id));
   if (!pending) return fail(pending.error());
   return PendingMotion(std::move(*dir), std::move(motion_id), motion_name_of(source_file_name),
