@@ -55,6 +55,8 @@ void remove_leftovers(const runtime::CommandContext& context) {
   if (auto store = custom_figures::custom_models_root(context)) {
     for (const auto& figure : entries_of_type(*store, fs::file_type::directory)) {
       remove_abandoned_pending_files(figure);
+      // Only pending files: a placed motion no record names may belong to a running program that has
+      // yet to write the record, and nothing here can tell that one from an orphan.
       remove_abandoned_pending_files(figure / "motions");
     }
     remove_abandoned_staging_folders(*store / ".staging");

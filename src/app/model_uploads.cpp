@@ -38,17 +38,24 @@ class StagedModelSink final : public shells::browser::UploadSink {
 
 class FigureMotionSink final : public shells::browser::UploadSink {
  public:
-  FigureMotionSink(custom_figures::MotionUpload upload, const runtime::CommandContext& context)
-      : upload_(std::move(upload)), context_(context) {}
+  FigureMotionSink(custom_figures::MotionUpload upload, std::string figure_id,
+                   const runtime::CommandContext& context)
+      : upload_(std::move(upload)), figure_id_(std::move(figure_id)), context_(context) {}
 
   Result<void> append(std::string_view piece) override { return upload_.append(piece); }
   Result<Json> finish() override { return upload_.finish(context_); }
-  // Nothing waits on the answer: the motion belongs to its figure, and the change was announced to
-  // every window.
-  void abandon() override {}
+
+  // The page was told the upload failed, so the figure must not keep the motion.
+  void abandon() override {
+    if (auto removed = custom_figures::remove_figure_motion(context_, figure_id_, upload_.motion_id());
+        !removed) {
+      std::fprintf(stderr, "Failed to give back a motion nobody received: %s\n", removed.error().c_str());
+    }
+  }
 
  private:
   custom_figures::MotionUpload upload_;
+  std::string figure_id_;
   const runtime::CommandContext& context_;
 };
 
@@ -68,7 +75,7 @@ shells::browser::UploadTargets upload_targets(const runtime::CommandContext& con
                         auto upload =
                             custom_figures::MotionUpload::begin(context, figure_id, file_name, bytes);
                         if (!upload) return fail(upload.error());
-                        return std::make_unique<FigureMotionSink>(std::move(*upload), context);
+                        return std::make_unique<FigureMotionSink>(std::move(*upload), figure_id, context);
                       }}};
 }
 

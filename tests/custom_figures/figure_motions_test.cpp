@@ -4,6 +4,8 @@
 #include "commands/custom_figures/figure_motions.hpp"
 
 #include <chrono>
+#include <latch>
+#include <thread>
 
 #include <gtest/gtest.h>
 
@@ -35,6 +37,10 @@ class FigureMotionsTest : public ::testing::Test {
   FigureMotionsTest() {
     using namespace std::chrono;
     harness_.context().clock = [] { return sys_days(year(2026) / June / 2) + 9h + 15min + 42s + 125ms; };
+    store_figure();
+  }
+
+  void store_figure() {
     const CustomFigureRecord record{.id = kId,
                                     .name = "Otter",
                                     .description = "",
@@ -106,6 +112,8 @@ TEST_F(FigureMotionsTest, RefusedMotionsLeaveTheFigureAsItWas) {
   const auto no_bones = testing::vrm_animation(testing::vrm_animation_document(""));
   const auto no_clip =
       testing::vrm_animation(testing::vrm_animation_document(R"("hips":{"node":0})", /*with_clip=*/false));
+  // The clip turns node 1, which this humanoid does not map.
+  const auto moves_no_bone = testing::vrm_animation(testing::vrm_animation_document(R"("hips":{"node":0})"));
   const auto large = harness_.resource_dir() / "large.vrma";
   write_file(large, wave_);
   std::filesystem::resize_file(large, kMaxMotionBytes + 1);
@@ -120,6 +128,7 @@ TEST_F(FigureMotionsTest, RefusedMotionsLeaveTheFigureAsItWas) {
       {"a broken file", source("broken.vrma", "glTF"), kNotAMotion},
       {"no humanoid bone", source("still.vrma", no_bones), kMotionMovesNothing},
       {"no animation", source("pose.vrma", no_clip), kMotionMovesNothing},
+      {"an animation of a node that is no bone", source("prop.vrma", moves_no_bone), kMotionMovesNothing},
       {"larger than 16 MiB", large, kMotionTooLarge},
       {"a folder", harness_.resource_dir() / "folder.vrma", "Selected path is not a file"},
   };
@@ -302,6 +311,46 @@ TEST_F(FigureMotionsTest, ARefusedOrCutUploadLeavesNothing) {
   EXPECT_EQ(read_file(figure() / "figure.json"), record_before);
   EXPECT_EQ(file_names(figure() / "motions"), std::vector<std::string>{});
   EXPECT_EQ(change_events(), 0u);
+}
+
+// An upload finishes on its connection's thread while the panel deletes the figure: whichever goes first,
+// the delete succeeds and the figure is gone whole, not left as a folder holding a motion or a record.
+// The delete starts at a later point of the finish each round, so that every step of it is met.
+TEST_F(FigureMotionsTest, ADeleteWhileAnUploadFinishesRemovesTheWholeFigure) {
+  const auto sent_upload = [&] {
+    auto upload = MotionUpload::begin(harness_.context(), kId, "wave.vrma", wave_.size());
+    if (upload) {
+      EXPECT_TRUE(upload->append(wave_).has_value());
+    }
+    return upload;
+  };
+  auto timed = sent_upload();
+  ASSERT_TRUE(timed.has_value()) << timed.error();
+  const auto began = std::chrono::steady_clock::now();
+  ASSERT_TRUE(timed->finish(harness_.context()).has_value());
+  const auto finish_time = std::chrono::steady_clock::now() - began;
+
+  constexpr int kRounds = 400;
+  for (int round = 0; round < kRounds; ++round) {
+    SCOPED_TRACE("round " + std::to_string(round));
+    std::filesystem::remove_all(figure());
+    store_figure();
+    auto upload = sent_upload();
+    ASSERT_TRUE(upload.has_value()) << upload.error();
+    std::latch start(2);
+    std::optional<Result<Json>> finished;
+    std::thread finisher([&] {
+      start.arrive_and_wait();
+      finished = upload->finish(harness_.context());
+    });
+    start.arrive_and_wait();
+    std::this_thread::sleep_for(finish_time * round / kRounds);
+    const auto deleted = harness_.call("delete_custom_figure", {{"id", kId}});
+    finisher.join();
+    ASSERT_TRUE(deleted.has_value()) << deleted.error();
+    ASSERT_FALSE(std::filesystem::exists(figure()))
+        << (*finished ? std::string("the upload succeeded") : "the upload failed: " + finished->error());
+  }
 }
 
 }  // namespace

@@ -267,6 +267,32 @@ TEST_F(FigurePackageTest, MotionsTravelStoredAndNamedByTheManifest) {
               HoldsJson((root() / id / file).string()));
 }
 
+TEST_F(FigurePackageTest, ExportHashesEachMotionAndRefusesOneThatIsNoPlainFile) {
+  add_figure(std::nullopt);
+  write_file(out("Wave.vrma"), testing::vrm_animation());
+  const auto added =
+      harness_.call("add_custom_figure_motion", {{"id", kId}, {"path", out("Wave.vrma").string()}});
+  ASSERT_TRUE(added.has_value()) << added.error();
+  const std::string file = (*added)["motions"][0]["file"];
+  const auto stored = root() / kId / file;
+
+  // Changed since the record was written: the package names what it carries.
+  const std::string changed = testing::vrm_animation(testing::vrm_animation_document(
+      R"("hips":{"node":0},"rightUpperArm":{"node":1},"rightLowerArm":{"node":1})"));
+  write_file(stored, changed);
+  ASSERT_TRUE(export_to(out("changed.tessofigure")).has_value());
+  EXPECT_EQ(Json::parse(unzip_entry(out("changed.tessofigure"), "manifest.json"))["motions"][0]["sha256"],
+            sha256_of(changed));
+  EXPECT_TRUE(import_from(out("changed.tessofigure")).has_value());
+
+  // A link in the motion's place would carry a file from outside the figure.
+  write_file(out("secret.vrma"), changed);
+  std::filesystem::remove(stored);
+  std::filesystem::create_symlink(out("secret.vrma"), stored);
+  EXPECT_THAT(export_to(out("linked.tessofigure")), FailsWith("Motion file is not a regular file: " + file));
+  EXPECT_FALSE(std::filesystem::exists(out("linked.tessofigure")));
+}
+
 TEST_F(FigurePackageTest, MotionsThatCannotBeAddedRefuseThePackage) {
   const std::string wave = testing::vrm_animation();
   const auto motion_id = [](int index) {

@@ -1,12 +1,13 @@
 // Users' models picked in the browser's own file picker reach the browser shell as one streamed upload:
 // a 150 MiB model imported while the shell stays small, uploads cut off (the wizard closed midway, a raw
 // client that stops, or one that never reads the answer) leaving nothing in staging, the answer shaped as
-// the path import's, and what cannot be taken refused with one text.
+// the path import's, and what cannot be taken refused with one text. A motion uploaded into a figure whose
+// answer nobody reads is given back the same way.
 // Usage: LUMORA3D_BROWSER=<path to lumora3d-browser> node --test
 import { after, before, test } from "node:test";
 import assert from "node:assert/strict";
 import { createHash } from "node:crypto";
-import { createReadStream, mkdtempSync, readFileSync, rmSync, statSync, watch } from "node:fs";
+import { createReadStream, mkdtempSync, readdirSync, readFileSync, rmSync, statSync, watch } from "node:fs";
 import net from "node:net";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
@@ -16,6 +17,7 @@ import { residentLimitMB, watchResident } from "./memory.mjs";
 import { browserSession } from "./session.mjs";
 import { callCore, repoRoot } from "./shell.mjs";
 import { eventually } from "./eventually.mjs";
+import { writeVrmFixture } from "./vrm_fixtures.mjs";
 
 const session = browserSession("lumora-upload-");
 const SHIPPED_MODEL = join(repoRoot, "resources", "models", "tiny-orbit-rover-buddy", "model.glb");
@@ -90,13 +92,13 @@ test("a wizard closed while the file is being sent leaves nothing behind, and co
   assert.deepEqual(await callCore(main, "list_custom_figures"), []);
 });
 
-// Starts an upload of `bytes` as a raw client and sends the first `sendBytes` of them; the socket, whose
-// answer the test never reads.
-function rawUpload({ origin, token }, bytes, sendBytes) {
+// Starts an upload of `bytes` as a raw client to `target` (the endpoint and its query) and sends the first
+// `sendBytes` of them; the socket, whose answer the test never reads.
+function rawUpload({ origin, token }, bytes, sendBytes, target = "upload-model?name=cut.glb") {
   const port = Number(new URL(origin).port);
   const socket = net.connect(port, "127.0.0.1");
   socket.on("error", () => {});
-  socket.write(`POST /ipc/upload-model?name=cut.glb HTTP/1.1\r\nHost: 127.0.0.1:${port}\r\nOrigin: ${origin}\r\n` +
+  socket.write(`POST /ipc/${target} HTTP/1.1\r\nHost: 127.0.0.1:${port}\r\nOrigin: ${origin}\r\n` +
     `X-Lumora-Token: ${token}\r\nContent-Length: ${bytes.length}\r\n\r\n`);
   return new Promise((resolve) => socket.write(bytes.subarray(0, sendBytes), () => resolve(socket)));
 }
@@ -122,6 +124,31 @@ test("an upload cut off midway, or whose answer nobody reads, leaves nothing in 
   whole.destroy();
   await eventually(() => written.includes("prepared.json"), { what: "the import to be finished" });
   await stagedBecome(opened.dataDir, 0, "the undelivered import to be given back");
+});
+
+// As the model's: the shell adds the motion (the finished file appears in the figure's motions folder) but
+// cannot deliver the answer, so the page was never told, and the figure gives the motion back.
+test("a motion upload whose answer nobody reads is taken back out of its figure", async (t) => {
+  const opened = await openSection(t);
+  const staged = await callCore(opened.main, "import_custom_model", { sourcePath: await writeVrmFixture("vrm1", join(files, "Lumi.vrm")) });
+  const { id } = await callCore(opened.main, "save_custom_figure_metadata", {
+    operationId: staged.operationId, name: "Lumi", description: "", displayConfig: {},
+  });
+  const wave = readFileSync(await writeVrmFixture("vrma-wave", join(files, "wave.vrma")));
+  const motions = join(opened.dataDir, "custom-models", id, "motions");
+  const socket = await rawUpload(opened, wave, 0, `upload-motion?figure=${id}&name=wave.vrma`);
+  await eventually(() => readdirSync(motions), { until: (names) => names.length === 1, what: "the upload's pending file" });
+  const written = [];
+  const watcher = watch(motions, (_event, name) => written.push(name));
+  t.after(() => watcher.close());
+  await new Promise((resolve) => socket.write(wave, resolve));
+  socket.destroy();
+  await eventually(() => written.some((name) => name.endsWith(".vrma")), { what: "the motion to be put in place" });
+  const [record] = await eventually(() => callCore(opened.main, "list_custom_figures"), {
+    until: ([figure]) => figure.motions === undefined, what: "the undelivered motion to be given back",
+  });
+  assert.equal(record.id, id);
+  assert.deepEqual(readdirSync(motions), []);
 });
 
 test("the upload answers as the path import does, and refuses with one text what it cannot take", async (t) => {

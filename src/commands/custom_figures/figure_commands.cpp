@@ -151,6 +151,8 @@ Result<Json> get_custom_thumbnail_path(const runtime::ArgReader& args, runtime::
 Result<Json> delete_custom_figure(const runtime::ArgReader& args, runtime::CommandContext& context) {
   auto dir = figure_dir_of(args, context);
   if (!dir) return fail(dir.error());
+  // A motion upload finishes on its connection's thread: it must not place a file mid-removal.
+  const auto changing = hold_record_changes();
   struct stat info {};
   if (::lstat(dir->c_str(), &info) != 0) return nullptr;
   std::error_code error;

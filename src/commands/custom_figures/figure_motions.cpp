@@ -41,8 +41,7 @@ Result<void> check_motion(const CustomGlbInspection& inspection) {
                              return finding == kNoMeshesFinding;
                            });
   if (!well_formed || !inspection.vrm_animation) return fail(kNotAMotion);
-  if (inspection.vrm_animation->human_bones.empty() || inspection.vrm_animation->animations == 0)
-    return fail(kMotionMovesNothing);
+  if (!inspection.vrm_animation->moves_a_human_bone) return fail(kMotionMovesNothing);
   return {};
 }
 
@@ -50,8 +49,8 @@ std::string motion_name_of(std::string_view source_file_name) {
   const std::string stem = to_utf8_lossy(fs::path(source_file_name).stem().native());
   const std::string_view trimmed = trim_unicode_whitespace(stem);
   // Cut before it is checked, so that a long name is shortened rather than refused.
-  auto name = validate_text_field(first_characters(trimmed, kMaxMotionNameCharacters), "Motion name",
-                                  kMaxMotionNameCharacters, true);
+  auto name = validate_text_field(first_characters(trimmed, kMaxNameCharacters), "Motion name",
+                                  kMaxNameCharacters, true);
   return name ? std::move(*name) : std::string("Motion");
 }
 
@@ -62,7 +61,8 @@ PendingMotion::PendingMotion(fs::path figure_dir, std::string motion_id, std::st
       name_(std::move(name)),
       pending_(std::move(pending)) {}
 
-Result<PendingMotion> PendingMotion::begin(const runtime::CommandContext& context,
+Result<PendingMotion> PendingMotion::begin(const std::unique_lock<std::mutex>& /*changing*/,
+                                           const runtime::CommandContext& context,
                                            const std::string& figure_id, std::string_view source_file_name) {
   if (auto named = require_motion_name(source_file_name); !named) return fail(named.error());
   if (auto valid = validate_custom_figure_id(figure_id); !valid) return fail(valid.error());
@@ -72,8 +72,13 @@ Result<PendingMotion> PendingMotion::begin(const runtime::CommandContext& contex
   if (!record) return fail(record.error());
   if (auto room = require_room(*record); !room) return fail(room.error());
   std::string motion_id = new_uuid_v4();
-  auto motions_dir = ensure_directory(*dir / "motions");
-  if (!motions_dir) return fail(motions_dir.error());
+  // Only the one folder: a figure deleted by another process meanwhile must not come back as an empty one.
+  const fs::path motions_dir = *dir / "motions";
+  if (::mkdir(motions_dir.c_str(), 0755) != 0) {
+    const std::error_code error = last_system_error();
+    if (error == std::errc::no_such_file_or_directory) return fail(kFigureGone);
+    if (error != std::errc::file_exists) return fail(error);
+  }
   auto pending = PendingFile::create(*dir / motion_file(motion_id));
   if (!pending) return fail(pending.error());
   return PendingMotion(std::move(*dir), std::move(motion_id), motion_name_of(source_file_name),
@@ -107,7 +112,9 @@ Result<MotionUpload> MotionUpload::begin(const runtime::CommandContext& context,
                                          std::string_view source_file_name, uint64_t announced_bytes) {
   if (auto named = require_motion_name(source_file_name); !named) return fail(named.error());
   if (announced_bytes > kMaxMotionBytes) return fail(kMotionTooLarge);
-  auto motion = PendingMotion::begin(context, figure_id, source_file_name);
+  // Created by name under the lock, so a delete running meanwhile never finds a new file in its way.
+  const auto changing = hold_record_changes();
+  auto motion = PendingMotion::begin(changing, context, figure_id, source_file_name);
   if (!motion) return fail(motion.error());
   auto writer = HashingFileWriter::create(motion->path(), kMaxMotionBytes);
   if (!writer) return fail(writer.error());
@@ -142,28 +149,29 @@ Result<Json> add_custom_figure_motion(const runtime::ArgReader& args, runtime::C
   struct stat info {};
   if (::fstat(file->get(), &info) != 0) return fail(last_system_error());
   if (static_cast<uint64_t>(info.st_size) > kMaxMotionBytes) return fail(kMotionTooLarge);
-  auto motion = PendingMotion::begin(context, *id, file_name_or(*path, "motion.vrma"));
+  auto changing = hold_record_changes();
+  auto motion = PendingMotion::begin(changing, context, *id, file_name_or(*path, "motion.vrma"));
   if (!motion) return fail(motion.error());
   auto sha256 = copy_and_hash(*file, motion->path(), kMaxMotionBytes);
+  changing.unlock();
   if (!sha256)
     return fail(sha256.error() == larger_than_text(kMaxMotionBytes) ? kMotionTooLarge : sha256.error());
   return motion->finish(std::move(*sha256), context);
 }
 
-Result<Json> remove_custom_figure_motion(const runtime::ArgReader& args, runtime::CommandContext& context) {
-  auto dir = figure_dir_of(args, context);
+Result<Json> remove_figure_motion(const runtime::CommandContext& context, const std::string& figure_id,
+                                  const std::string& motion_id) {
+  auto dir = figure_dir(figure_id, context);
   if (!dir) return fail(dir.error());
-  auto motion_id = read_motion_id(args);
-  if (!motion_id) return fail(motion_id.error());
   const auto changing = hold_record_changes();
   auto record = read_record(*dir);
   if (!record) return fail(record.error());
-  const CustomFigureMotion* motion = record->find_motion(*motion_id);
+  const CustomFigureMotion* motion = record->find_motion(motion_id);
   // Already gone: nothing changes.
   if (!motion) return record->to_json();
   const fs::path file = *dir / motion->file();
-  std::erase_if(record->motions, [&](const CustomFigureMotion& held) { return held.id == *motion_id; });
-  const std::string reference = std::string(kMotionReferencePrefix) + *motion_id;
+  std::erase_if(record->motions, [&](const CustomFigureMotion& held) { return held.id == motion_id; });
+  const std::string reference = std::string(kMotionReferencePrefix) + motion_id;
   for (auto* role : {&record->animations.idle, &record->animations.react}) {
     if (*role == reference) role->reset();
   }
@@ -174,6 +182,14 @@ Result<Json> remove_custom_figure_motion(const runtime::ArgReader& args, runtime
   std::error_code ignored;
   fs::remove(file, ignored);
   return stored;
+}
+
+Result<Json> remove_custom_figure_motion(const runtime::ArgReader& args, runtime::CommandContext& context) {
+  auto id = read_figure_id(args);
+  if (!id) return fail(id.error());
+  auto motion_id = read_motion_id(args);
+  if (!motion_id) return fail(motion_id.error());
+  return remove_figure_motion(context, *id, *motion_id);
 }
 
 Result<Json> get_custom_motion_path(const runtime::ArgReader& args, runtime::CommandContext& context) {

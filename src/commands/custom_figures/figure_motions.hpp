@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <mutex>
 #include <string>
 #include <string_view>
 
@@ -17,17 +18,17 @@ namespace lumora::custom_figures {
 
 inline constexpr uint64_t kMaxMotionBytes = 16777216;  // 16 MiB
 inline constexpr size_t kMaxMotionsPerFigure = 8;
-inline constexpr size_t kMaxMotionNameCharacters = 80;  // as a figure's name
 
 // The refusals, in the words the control panel maps to the user's language.
 inline constexpr const char* kNotAMotion = "The motion is not a VRM animation (.vrma)";
 inline constexpr const char* kMotionTooLarge = "The motion is larger than 16 MiB";
 inline constexpr const char* kMotionMovesNothing = "The motion moves no humanoid bone";
 inline constexpr const char* kTooManyMotions = "A figure holds at most 8 motions";
+inline constexpr const char* kFigureGone = "The figure was deleted while the motion was being added";
 
 // Whether an inspected file can be played as a motion: a GLB with no finding that blocks a model (but
-// its lack of meshes), which is a VRM animation with at least one animation over at least one humanoid
-// bone; otherwise the refusal.
+// its lack of meshes), which is a VRM animation with an animation channel moving one of its humanoid
+// bones; otherwise the refusal.
 [[nodiscard]] Result<void> check_motion(const CustomGlbInspection& inspection);
 
 // A motion's name from the file it came from: the stem, trimmed, at most as long as a figure's name.
@@ -39,7 +40,10 @@ inline constexpr const char* kTooManyMotions = "A figure holds at most 8 motions
 class PendingMotion {
  public:
   // Refuses a name that is not a .vrma's, a figure that is missing or holds the most motions already.
-  [[nodiscard]] static Result<PendingMotion> begin(const runtime::CommandContext& context,
+  // Called holding `hold_record_changes()`, kept until the file at `path()` is opened by name, so that
+  // nothing is created in a figure's folder while it is deleted.
+  [[nodiscard]] static Result<PendingMotion> begin(const std::unique_lock<std::mutex>& changing,
+                                                   const runtime::CommandContext& context,
                                                    const std::string& figure_id,
                                                    std::string_view source_file_name);
 
@@ -48,6 +52,7 @@ class PendingMotion {
   // The bytes at `path()` checked as a motion, put in place and added to the record; the record as
   // `add_custom_figure_motion` answers it.
   [[nodiscard]] Result<Json> finish(std::string sha256, const runtime::CommandContext& context);
+  [[nodiscard]] const std::string& motion_id() const { return motion_id_; }
 
  private:
   PendingMotion(std::filesystem::path figure_dir, std::string motion_id, std::string name,
@@ -71,6 +76,8 @@ class MotionUpload {
 
   [[nodiscard]] Result<void> append(std::string_view piece);
   [[nodiscard]] Result<Json> finish(const runtime::CommandContext& context);
+  // The identifier the motion is added under once finished.
+  [[nodiscard]] const std::string& motion_id() const { return motion_.motion_id(); }
 
  private:
   MotionUpload(PendingMotion motion, HashingFileWriter writer, uint64_t announced_bytes);
@@ -79,6 +86,11 @@ class MotionUpload {
   HashingFileWriter writer_;
   uint64_t announced_bytes_;
 };
+
+// Takes the motion out of the figure's record, and the roles naming it, then its file; the record as
+// `remove_custom_figure_motion` answers it (unchanged when the motion is not held).
+[[nodiscard]] Result<Json> remove_figure_motion(const runtime::CommandContext& context,
+                                                const std::string& figure_id, const std::string& motion_id);
 
 Result<Json> add_custom_figure_motion(const runtime::ArgReader& args, runtime::CommandContext& context);
 Result<Json> remove_custom_figure_motion(const runtime::ArgReader& args, runtime::CommandContext& context);

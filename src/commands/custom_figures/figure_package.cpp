@@ -155,14 +155,6 @@ Result<void> write_package(const fs::path& temporary, const fs::path& figure_dir
 
 // ---- import -------------------------------------------------------------------------------------------
 
-struct PackagedMotion {
-  std::string id;
-  std::string name;
-  std::string sha256;
-
-  [[nodiscard]] std::string file() const { return motion_file(id); }
-};
-
 struct PackageManifest {
   std::string name;
   std::string description;
@@ -171,7 +163,7 @@ struct PackageManifest {
   std::optional<std::string> thumbnail;
   std::optional<std::string> reference;
   std::optional<std::string> provenance;
-  std::vector<PackagedMotion> motions;
+  std::vector<CustomFigureMotion> motions;  // sizes unknown until extracted
 };
 
 // Decompresses one entry to `write`, refusing it once more than `limit` bytes have arrived.
@@ -245,33 +237,25 @@ Result<std::map<std::string, zip_uint64_t>> check_directory(zip_t* archive) {
 
 // The manifest's `motions`: each `{id, name, file, sha256}` naming its own entry, and every motion entry
 // named by exactly one of them.
-Result<std::vector<PackagedMotion>> read_packaged_motions(
+Result<std::vector<CustomFigureMotion>> read_packaged_motions(
     const JsonMembers& members, const std::map<std::string, zip_uint64_t>& entries) {
-  std::vector<PackagedMotion> motions;
+  std::vector<CustomFigureMotion> motions;
   const Json* list = members.find("motions");
   if (list && !list->is_array()) return fail(members.mismatch("motions", "an array", *list));
   for (size_t index = 0; list && index < list->size(); ++index) {
     const std::string path = element_path("motions", index);
     const Json& entry = (*list)[index];
     if (!entry.is_object()) return fail(members.mismatch(path, "an object", entry));
-    const JsonMembers motion_members = members.within(path, entry);
-    PackagedMotion motion;
-    std::string file;
-    for (auto [key, field] : {std::pair{"id", &motion.id}, std::pair{"name", &motion.name},
-                              std::pair{"file", &file}, std::pair{"sha256", &motion.sha256}}) {
-      auto text = motion_members.required<std::string>(key);
-      if (!text) return fail(text.error());
-      *field = std::move(*text);
-    }
-    if (!is_motion_id(motion.id) || file != motion.file())
-      return fail("Package manifest contains an unsupported file mapping");
+    auto motion = read_motion_entry(members.within(path, entry), MotionEntryForm::Manifest);
+    if (!motion) return fail(motion.error());
+    const std::string file = motion->file();
     if (!entries.contains(file)) return fail("Package manifest references missing " + file);
-    if (std::ranges::find(motions, motion.id, &PackagedMotion::id) != motions.end())
+    if (std::ranges::find(motions, motion->id, &CustomFigureMotion::id) != motions.end())
       return fail("Package manifest names a motion twice: " + file);
-    auto name = validate_text_field(motion.name, "Motion name", kMaxMotionNameCharacters, true);
+    auto name = validate_text_field(motion->name, "Motion name", kMaxNameCharacters, true);
     if (!name) return fail(name.error());
-    motion.name = std::move(*name);
-    motions.push_back(std::move(motion));
+    motion->name = std::move(*name);
+    motions.push_back(std::move(*motion));
   }
   for (const auto& [name, index] : entries) {
     if (is_motion_entry(name) &&
@@ -363,21 +347,19 @@ Result<std::map<std::string, std::string>> extract_entries(zip_t* archive,
 
 // The extracted motions checked as `add_custom_figure_motion` checks one, as the record will list them.
 Result<std::vector<CustomFigureMotion>> check_packaged_motions(
-    const std::vector<PackagedMotion>& motions, const std::map<std::string, std::string>& digests,
+    std::vector<CustomFigureMotion> motions, const std::map<std::string, std::string>& digests,
     const fs::path& dir) {
-  std::vector<CustomFigureMotion> checked;
-  for (const auto& motion : motions) {
-    if (!digest_matches(motion.sha256, digests.at(motion.file())))
+  for (auto& motion : motions) {
+    const std::string& digest = digests.at(motion.file());
+    if (!digest_matches(motion.sha256, digest))
       return fail("Packaged motion failed SHA-256 validation: " + motion.file());
     auto inspection = inspect_glb(dir / motion.file());
     if (!inspection) return fail(inspection.error());
     if (auto usable = check_motion(*inspection); !usable) return fail(usable.error());
-    checked.push_back({.id = motion.id,
-                       .name = motion.name,
-                       .bytes = inspection->bytes,
-                       .sha256 = digests.at(motion.file())});
+    motion.bytes = inspection->bytes;
+    motion.sha256 = digest;
   }
-  return checked;
+  return motions;
 }
 
 }  // namespace
@@ -410,15 +392,20 @@ Result<Json> export_custom_figure_package(const runtime::ArgReader& args, runtim
                    {"provenance", "provenance.json"},
                    {"model_sha256", *digest},
                    {"recommended_display_config", Json(SortedJson(record->display_config))}};
-  // Only a figure with motions gains the key, so its package reads as before everywhere else.
-  if (!record->motions.empty()) {
-    Json motions = Json::array();
-    for (const auto& motion : record->motions) {
-      motions.push_back(
-          {{"id", motion.id}, {"name", motion.name}, {"file", motion.file()}, {"sha256", motion.sha256}});
-    }
-    manifest["motions"] = std::move(motions);
+  // Each motion hashed as it goes in, as the model is: the record's digest may be stale, and a link
+  // would carry whatever it points at.
+  Json motions = Json::array();
+  for (const auto& motion : record->motions) {
+    const fs::path file = figure_dir / motion.file();
+    if (!is_regular_file_not_link(file)) return fail("Motion file is not a regular file: " + motion.file());
+    auto motion_digest = sha256_of_file(file);
+    if (!motion_digest) return fail(motion_digest.error());
+    CustomFigureMotion hashed = motion;
+    hashed.sha256 = std::move(*motion_digest);
+    motions.push_back(motion_entry_json(hashed, MotionEntryForm::Manifest));
   }
+  // Only a figure with motions gains the key, so its package reads as before everywhere else.
+  if (!motions.empty()) manifest["motions"] = std::move(motions);
   const SortedJson provenance = {
       {"exported_at", now_timestamp(context)},
       {"exported_by", "Lumora3D"},
@@ -480,7 +467,7 @@ Result<Json> import_custom_figure_package(const runtime::ArgReader& args, runtim
   if (!inspection) return fail(inspection.error());
   if (!is_importable(*inspection))
     return fail("Packaged GLB is not importable: " + join(inspection->errors, "; "));
-  auto motions = check_packaged_motions(manifest->motions, *digests, staging->dir());
+  auto motions = check_packaged_motions(std::move(manifest->motions), *digests, staging->dir());
   if (!motions) return fail(motions.error());
   return finish_staged_import(*staging, *inspection, file_name_or(package, "figure.tessofigure"),
                               std::move(digest), manifest->thumbnail, context,

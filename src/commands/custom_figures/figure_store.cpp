@@ -23,17 +23,21 @@ Json animations_json(const FigureAnimations& animations) {
   return json;
 }
 
-Json motion_json(const CustomFigureMotion& motion) {
-  return {{"id", motion.id},
-          {"name", motion.name},
-          {"file", motion.file()},
-          {"bytes", motion.bytes},
-          {"sha256", motion.sha256}};
+}  // namespace
+
+bool is_motion_id(std::string_view id) {
+  return id.size() == 36 && is_uuid_text(id) &&
+         std::ranges::none_of(id, [](char c) { return c >= 'A' && c <= 'F'; });
 }
 
-// One entry of `motions`; its file must be the one its identifier names, so a record edited by hand
-// cannot point anywhere else.
-Result<CustomFigureMotion> read_motion(const JsonMembers& members) {
+Json motion_entry_json(const CustomFigureMotion& motion, MotionEntryForm form) {
+  Json json = {{"id", motion.id}, {"name", motion.name}, {"file", motion.file()}};
+  if (form == MotionEntryForm::Record) json["bytes"] = motion.bytes;
+  json["sha256"] = motion.sha256;
+  return json;
+}
+
+Result<CustomFigureMotion> read_motion_entry(const JsonMembers& members, MotionEntryForm form) {
   CustomFigureMotion motion;
   std::string file;
   for (auto [key, field] : {std::pair{"id", &motion.id}, std::pair{"name", &motion.name},
@@ -42,25 +46,22 @@ Result<CustomFigureMotion> read_motion(const JsonMembers& members) {
     if (!text) return fail(text.error());
     *field = std::move(*text);
   }
-  auto bytes = members.required<uint64_t>("bytes");
-  if (!bytes) return fail(bytes.error());
-  motion.bytes = *bytes;
+  if (form == MotionEntryForm::Record) {
+    auto bytes = members.required<uint64_t>("bytes");
+    if (!bytes) return fail(bytes.error());
+    motion.bytes = *bytes;
+  }
   if (!is_motion_id(motion.id) || file != motion.file()) {
-    return fail("Custom figure record names a motion file that is not its own: " + file);
+    return fail(form == MotionEntryForm::Record
+                    ? "Custom figure record names a motion file that is not its own: " + file
+                    : std::string("Package manifest contains an unsupported file mapping"));
   }
   return motion;
 }
 
-}  // namespace
-
-bool is_motion_id(std::string_view id) {
-  return id.size() == 36 && is_uuid_text(id) &&
-         std::ranges::none_of(id, [](char c) { return c >= 'A' && c <= 'F'; });
-}
-
 Json motions_to_json(const std::vector<CustomFigureMotion>& motions) {
   Json list = Json::array();
-  for (const auto& motion : motions) list.push_back(motion_json(motion));
+  for (const auto& motion : motions) list.push_back(motion_entry_json(motion, MotionEntryForm::Record));
   return list;
 }
 
@@ -73,7 +74,7 @@ Result<std::vector<CustomFigureMotion>> read_motions(const JsonMembers& members,
     const std::string path = element_path(key, index);
     const Json& entry = (*list)[index];
     if (!entry.is_object()) return fail(members.mismatch(path, "an object", entry));
-    auto motion = read_motion(members.within(path, entry));
+    auto motion = read_motion_entry(members.within(path, entry), MotionEntryForm::Record);
     if (!motion) return fail(motion.error());
     motions.push_back(std::move(*motion));
   }
@@ -212,7 +213,7 @@ Result<FigureMetadata> read_metadata_arguments(const runtime::ArgReader& args) {
 }
 
 Result<FigureMetadata> validate_metadata(FigureMetadata metadata) {
-  auto name = validate_text_field(metadata.name, "Name", 80, true);
+  auto name = validate_text_field(metadata.name, "Name", kMaxNameCharacters, true);
   if (!name) return fail(name.error());
   auto description = validate_text_field(metadata.description, "Description", 1000, false);
   if (!description) return fail(description.error());

@@ -21,6 +21,7 @@ namespace lumora::custom_figures {
 
 inline constexpr uint64_t kMaxThumbnailBytes = 5242880;
 inline constexpr size_t kMaxDisplayConfigBytes = 16384;
+inline constexpr size_t kMaxNameCharacters = 80;  // a figure's name, and a motion's
 inline constexpr const char* kCustomFiguresChanged = "custom-figures-changed";
 // What an animation role names when it names an added motion rather than one of the model's clips.
 inline constexpr std::string_view kMotionReferencePrefix = "motion:";
@@ -77,6 +78,14 @@ struct CustomFigureRecord {
 
   [[nodiscard]] const CustomFigureMotion* find_motion(std::string_view motion_id) const;
 };
+
+// Where a motion entry is written: a record states the file's size, a package's manifest does not (the
+// importer measures the file it extracts).
+enum class MotionEntryForm { Record, Manifest };
+// One motion entry, and read back in the same form. Its `file` must be the one its identifier names, so
+// an entry edited by hand cannot point anywhere else.
+[[nodiscard]] Json motion_entry_json(const CustomFigureMotion& motion, MotionEntryForm form);
+[[nodiscard]] Result<CustomFigureMotion> read_motion_entry(const JsonMembers& members, MotionEntryForm form);
 
 // Motions as records list them, and read back from the array `key` of `members` (absent: none).
 [[nodiscard]] Json motions_to_json(const std::vector<CustomFigureMotion>& motions);

@@ -135,13 +135,6 @@ uint32_t little_endian_u32(const char* bytes) {
          static_cast<uint32_t>(b[3]) << 24;
 }
 
-std::optional<uint64_t> non_negative_integer(const SortedJson* value) {
-  if (!value || !value->is_number_integer()) return std::nullopt;
-  if (value->is_number_unsigned()) return value->get<uint64_t>();
-  const int64_t number = value->get<int64_t>();
-  return number >= 0 ? std::optional<uint64_t>(number) : std::nullopt;
-}
-
 std::optional<std::string> string_at(const SortedJson& document, const char* object, const char* key) {
   const SortedJson* parent = member(document, object);
   const SortedJson* text = parent ? member(*parent, key) : nullptr;

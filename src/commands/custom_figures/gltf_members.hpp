@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,14 @@ inline const SortedJson* member(const SortedJson& value, const char* key) {
 inline const SortedJson* array_member(const SortedJson& value, const char* key) {
   const SortedJson* found = member(value, key);
   return found && found->is_array() ? found : nullptr;
+}
+
+// The member's value when it is an integer of at least zero, such as an index.
+inline std::optional<uint64_t> non_negative_integer(const SortedJson* value) {
+  if (!value || !value->is_number_integer()) return std::nullopt;
+  if (value->is_number_unsigned()) return value->get<uint64_t>();
+  const int64_t number = value->get<int64_t>();
+  return number >= 0 ? std::optional<uint64_t>(number) : std::nullopt;
 }
 
 inline uint64_t array_length(const SortedJson& document, const char* key) {

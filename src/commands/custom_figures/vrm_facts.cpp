@@ -7,6 +7,7 @@
 
 #include "commands/custom_figures/gltf_members.hpp"
 #include "support/json_members.hpp"
+#include "support/unicode_text.hpp"
 
 namespace lumora::custom_figures {
 namespace {
@@ -81,17 +82,22 @@ Json extension_object(const SortedJson& document, std::string_view extension) {
   return found ? Json(*found) : Json(nullptr);
 }
 
-// `text` cut after its first kMaxVrmMetaCharacters characters; the parser took only well-formed UTF-8,
-// so every byte that is not a continuation byte begins a character.
-std::string capped(std::string text) {
-  size_t characters = 0;
-  for (size_t i = 0; i < text.size(); ++i) {
-    if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80 && characters++ == kMaxVrmMetaCharacters) {
-      text.resize(i);
-      break;
+// The nodes the document's animation channels target; a target without a node index (an extension may
+// animate something else) is left out.
+std::vector<uint64_t> animated_nodes(const SortedJson& document) {
+  std::vector<uint64_t> targets;
+  const SortedJson* animations = array_member(document, "animations");
+  if (!animations) return targets;
+  for (const auto& animation : *animations) {
+    const SortedJson* channels = array_member(animation, "channels");
+    if (!channels) continue;
+    for (const auto& channel : *channels) {
+      const SortedJson* target = member(channel, "target");
+      if (auto node = non_negative_integer(target ? member(*target, "node") : nullptr))
+        targets.push_back(*node);
     }
   }
-  return text;
+  return targets;
 }
 
 // The object member `key` of `parent`, for reading its own members.
@@ -109,14 +115,14 @@ Result<void> read_meta_texts(
   for (auto [key, field] : fields) {
     auto text = meta.optional<std::string>(key);
     if (!text) return fail(text.error());
-    if (*text) *field = capped(std::move(**text));
+    if (*text) *field = std::string(first_characters(**text, kMaxVrmMetaCharacters));
   }
   return {};
 }
 
 // A humanoid bone entry, read through `bone`, must name one of the document's `nodes` nodes: the avatar
-// cannot be posed by a bone that is not there.
-Result<void> check_bone_node(const JsonMembers& bone, uint64_t nodes) {
+// cannot be posed by a bone that is not there. The node's index when it does.
+Result<uint64_t> check_bone_node(const JsonMembers& bone, uint64_t nodes) {
   auto node = bone.required<uint64_t>("node");
   if (!node) return fail(node.error());
   if (*node >= nodes) {
@@ -124,17 +130,18 @@ Result<void> check_bone_node(const JsonMembers& bone, uint64_t nodes) {
                               "the index of an existing node (the model has " + std::to_string(nodes) + ")",
                               *bone.find("node")));
   }
-  return {};
+  return *node;
 }
 
 Result<VrmFacts> read_vrm1(const Json& extension, uint64_t nodes) {
   auto members = JsonMembers::of_object(std::string(kVrm1), extension);
   if (!members) return fail(members.error());
   // The renderer reads no other version of this extension.
-  auto spec_version = members->required<std::string>("specVersion");
-  if (!spec_version) return fail(spec_version.error());
-  if (*spec_version != "1.0" && *spec_version != "1.0-beta") {
-    return fail(std::string(kVrm1) + ": `specVersion` must be 1.0, found " + capped(*spec_version));
+  auto version_text = members->required<std::string>("specVersion");
+  if (!version_text) return fail(version_text.error());
+  if (*version_text != "1.0" && *version_text != "1.0-beta") {
+    return fail(std::string(kVrm1) + ": `specVersion` must be 1.0, found " +
+                std::string(first_characters(*version_text, kMaxVrmMetaCharacters)));
   }
 
   auto meta = object_member(*members, "meta");
@@ -152,7 +159,7 @@ Result<VrmFacts> read_vrm1(const Json& extension, uint64_t nodes) {
   if (!authors) return fail(authors.error());
   for (auto& author : authors->value_or(std::vector<std::string>{})) {
     if (facts.authors.size() == kMaxVrmAuthors) break;
-    facts.authors.push_back(capped(std::move(author)));
+    facts.authors.push_back(std::string(first_characters(author, kMaxVrmMetaCharacters)));
   }
 
   auto humanoid = object_member(*members, "humanoid");
@@ -261,11 +268,18 @@ std::optional<VrmAnimationFacts> read_vrm_animation_facts(const SortedJson& docu
   const Json* humanoid = members.find("humanoid");
   const Json* bones = humanoid ? members.within("humanoid", *humanoid).find("humanBones") : nullptr;
   if (!bones || !bones->is_object()) return facts;
+  std::vector<uint64_t> bone_nodes;
   for (const auto& [name, entry] : bones->items()) {
     if (!is_human_bone(name)) continue;
     const JsonMembers bone(std::string(kVrmAnimation), entry);
-    if (check_bone_node(bone, nodes)) facts.human_bones.push_back(name);
+    auto node = check_bone_node(bone, nodes);
+    if (!node) continue;
+    facts.human_bones.push_back(name);
+    bone_nodes.push_back(*node);
   }
+  facts.moves_a_human_bone = std::ranges::any_of(animated_nodes(document), [&](uint64_t node) {
+    return std::ranges::find(bone_nodes, node) != bone_nodes.end();
+  });
   return facts;
 }
 

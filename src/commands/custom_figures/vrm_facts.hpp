@@ -31,10 +31,12 @@ struct VrmFacts {
   [[nodiscard]] Json to_json() const;
 };
 
-// A VRM animation's humanoid: the humanoid bone names it maps to nodes that exist, and its animations.
+// A VRM animation's humanoid: the humanoid bone names it maps to nodes that exist, its animations, and
+// whether some animation channel turns, moves or scales one of those bones' nodes.
 struct VrmAnimationFacts {
   std::vector<std::string> human_bones;
   uint64_t animations = 0;
+  bool moves_a_human_bone = false;
 };
 
 // The avatar's facts; nullopt when neither VRM extension is in `extensionsUsed`. A failure says what makes
