@@ -27,6 +27,7 @@ export const customFiguresMotionsZh = {
       tooLarge: "这个动作文件超过 16 MiB，动作文件最大为 16 MiB。",
       noHumanoidBone: "这个动作没有驱动任何人形骨骼，无法用在形象上。",
       tooMany: "一个手办最多可以添加 8 个动作，请先移除一个。",
+      figureDeleted: "添加动作时这个手办已被删除。",
     },
   },
 } as const;
@@ -56,6 +57,7 @@ export const customFiguresMotionsEn: TextsOf<typeof customFiguresMotionsZh> = {
       tooLarge: "The motion file is larger than 16 MiB, the most a motion may be.",
       noHumanoidBone: "The motion moves no humanoid bone, so an avatar cannot play it.",
       tooMany: "A figure holds at most 8 motions. Remove one first.",
+      figureDeleted: "The figure was deleted while the motion was being added.",
     },
   },
 };

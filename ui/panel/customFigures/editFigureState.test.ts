@@ -114,6 +114,7 @@ describe("why a motion was not added", () => {
     ["The motion is larger than 16 MiB", "zh", "这个动作文件超过 16 MiB，动作文件最大为 16 MiB。"],
     ["The motion moves no humanoid bone", "en", "The motion moves no humanoid bone, so an avatar cannot play it."],
     ["A figure holds at most 8 motions", "zh", "一个手办最多可以添加 8 个动作，请先移除一个。"],
+    ["The figure was deleted while the motion was being added", "zh", "添加动作时这个手办已被删除。"],
     ["The connection ended before the file was sent", "en", "The motion file did not reach Lumora3D whole (the connection ended). Choose it again."],
     ["No space left on device", "en", "The motions were not changed: No space left on device"],
     ["No space left on device", "zh", "动作未能更改：No space left on device"],

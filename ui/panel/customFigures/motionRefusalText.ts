@@ -15,6 +15,7 @@ const REFUSALS: ReadonlyMap<string, Refusal> = new Map([
   [MOTION_TOO_LARGE, "tooLarge"],
   ["The motion moves no humanoid bone", "noHumanoidBone"],
   ["A figure holds at most 8 motions", "tooMany"],
+  ["The figure was deleted while the motion was being added", "figureDeleted"],
 ]);
 
 export function motionErrorText(coreText: string, language: Language): string {
