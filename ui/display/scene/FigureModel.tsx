@@ -51,5 +51,5 @@ function LoadedFigure(props: LoadedFigureProps) {
   const vrm = vrmOfFile(gltf);
   // A further showing's instance is loaded under its own address, where it is the first showing.
   if (vrm !== null && props.occurrence !== 0) return <LoadedFigure {...props} url={vrmInstanceUrl(url, props.occurrence)} occurrence={0} />;
-  return <StagedFigure gltf={gltf} vrm={vrm} {...props} />;
+  return <StagedFigure gltf={gltf} {...props} />;
 }

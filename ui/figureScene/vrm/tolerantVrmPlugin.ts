@@ -2,10 +2,13 @@
 // once whatever it holds. VRM data that cannot be used leaves a plain glTF figure with one warning:
 // an avatar with a broken humanoid still shows as its meshes, never as a failed load.
 // A VRM read here is made ready for the stage once per load: a VRM 0.x avatar is turned to face +Z
-// like a 1.0 one, and vertices no mesh draws and duplicate skeletons are dropped.
+// like a 1.0 one, vertices no mesh draws and duplicate skeletons are dropped, its springs are recorded
+// as authored, and its gaze gets the stand-in that motions' gaze tracks animate.
 
 import { VRMLoaderPlugin, VRMUtils, type VRM } from "@pixiv/three-vrm";
+import { VRMLookAtQuaternionProxy } from "@pixiv/three-vrm-animation";
 import type { GLTF, GLTFLoaderPlugin, GLTFParser } from "three/addons/loaders/GLTFLoader.js";
+import { authoredSpringsOf } from "./authoredSprings";
 import { logger } from "../../shared/logger";
 
 /** What the VRM plugins leave in `gltf.userData`; all of it goes when the VRM cannot be used. */
@@ -134,6 +137,13 @@ function readyForStage(vrm: VRM): void {
   VRMUtils.rotateVRM0(vrm);
   VRMUtils.removeUnnecessaryVertices(vrm.scene);
   VRMUtils.combineSkeletons(vrm.scene);
+  authoredSpringsOf(vrm);
+  if (vrm.lookAt) {
+    // A motion's gaze track animates this stand-in, which its clip finds by name.
+    const proxy = new VRMLookAtQuaternionProxy(vrm.lookAt);
+    proxy.name = "VRMLookAtQuaternionProxy";
+    vrm.scene.add(proxy);
+  }
 }
 
 /** The VRM of a loaded file; null for a plain glTF (or one whose VRM data could not be used). */
