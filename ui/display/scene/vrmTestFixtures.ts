@@ -29,8 +29,13 @@ function parsed(kind: string, loader: GLTFLoader): Promise<GLTF> {
   return new Promise((resolve, reject) => loader.parse(vrmFixtureBytes(kind).buffer as ArrayBuffer, "", resolve, reject));
 }
 
+/** The avatar file of `kind`, read as the display reads it. */
+export function parsedVrmFile(kind: string): Promise<GLTF> {
+  return parsed(kind, new GLTFLoader().register((parser) => new TolerantVrmPlugin(parser)));
+}
+
 export async function parsedVrm(kind: string): Promise<VRM> {
-  return (await parsed(kind, new GLTFLoader().register((parser) => new TolerantVrmPlugin(parser)))).userData.vrm as VRM;
+  return (await parsedVrmFile(kind)).userData.vrm as VRM;
 }
 
 export async function parsedVrmAnimation(kind: string): Promise<VRMAnimation> {
