@@ -156,13 +156,13 @@ test("the hair swings after a rotation drag and comes to rest", async (t) => {
   assert.ok(Math.max(...seen) >= HAIR_SWING, `the hair hardly moved after the drag: ${seen.map((move) => move.toFixed(2)).join(", ")} px`);
 });
 
-test("an avatar whose VRM data is broken shows as a plain figure, with one warning", async (t) => {
+for (const [kind, broken] of [["vrm1-bad-bones", "humanoid"], ["vrm1-bad-mtoon", "MToon data"]]) test(`an avatar whose ${broken} is broken shows as a plain figure, with one warning`, async (t) => {
   const { pet } = await openSingleDisplay(session, t, BARE_STAGE);
   const warnings = [];
   pet.on("console", (message) => {
     if (message.text().includes("VRM data cannot be used")) warnings.push(message.text());
   });
-  const { shot } = await showAvatar(pet, "vrm1-bad-bones");
+  const { shot } = await showAvatar(pet, kind);
   assert.equal(figuresShown(shot, "single"), 1);
   // Drawn as its file holds it: in the T-pose, with nothing of the avatar's life.
   assert.ok(pixelsWhereTPoseHandsWouldBe(shot) > 0, "the broken avatar was posed as a VRM");
