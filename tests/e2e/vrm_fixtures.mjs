@@ -219,10 +219,6 @@ function vrm1WithClipDocument() {
 
 const documents = {
   vrm1: () => vrm1Document(),
-  "vrm1-with-clip": () => vrm1WithClipDocument(),
-  // Its MToon shade texture names a texture past the last one.
-  "vrm1-bad-mtoon": () =>
-    vrm1Document({ mtoon: (definition, json) => ({ ...definition, shadeMultiplyTexture: { index: (json.textures?.length ?? 0) + 5 } }) }),
   vrm0: () => vrm0Document(),
   "vrma-wave": () => vrmaDocument(HUMAN_BONE_NAMES.map((name) => [name, name])),
   // The left foot names a node past the last one: valid glTF, unusable humanoid.
@@ -236,6 +232,10 @@ const documents = {
     ]),
   // The same waving rig as a plain glTF animation, as a user might pick by mistake.
   "glb-not-vrma": () => ({ document: waveDocument().document, extensions: [] }),
+  "vrm1-with-clip": () => vrm1WithClipDocument(),
+  // Its MToon shade texture names a texture past the last one.
+  "vrm1-bad-mtoon": () =>
+    vrm1Document({ mtoon: (definition, json) => ({ ...definition, shadeMultiplyTexture: { index: (json.textures?.length ?? 0) + 5 } }) }),
 };
 export const VRM_FIXTURE_KINDS = Object.keys(documents);
 
