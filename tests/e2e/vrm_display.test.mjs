@@ -41,16 +41,21 @@ function pupilPixels(shot) {
   return count;
 }
 
-// Imports the fixture of `kind` through the core as a custom figure and shows it on `pet`:
-// { record, shot } with the picture once the figure shown before has given way and the avatar has settled.
-async function showAvatar(pet, kind) {
-  const before = await picture(pet);
+// Imports the fixture of `kind` through the core as a custom figure; its record.
+async function importAvatar(pet, kind) {
   const source = join(files, `${kind}.vrm`);
   await writeVrmFixture(kind, source);
   const preview = await callCore(pet, "import_custom_model", { sourcePath: source });
-  const record = await callCore(pet, "save_custom_figure_metadata", {
+  return callCore(pet, "save_custom_figure_metadata", {
     operationId: preview.operationId, name: kind, description: "", displayConfig: {},
   });
+}
+
+// Imports the fixture of `kind` and shows it on `pet`: { record, shot } with the picture once the
+// figure shown before has given way and the avatar has settled.
+async function showAvatar(pet, kind) {
+  const before = await picture(pet);
+  const record = await importAvatar(pet, kind);
   await storeSettings(pet, {
     currentPet: { id: record.id, name: record.name, rarity: "LOCAL", modelPath: "", animations: {}, displayConfig: record.displayConfig, sourceKind: "custom" },
   });
@@ -156,13 +161,13 @@ test("the hair swings after a rotation drag and comes to rest", async (t) => {
   assert.ok(Math.max(...seen) >= HAIR_SWING, `the hair hardly moved after the drag: ${seen.map((move) => move.toFixed(2)).join(", ")} px`);
 });
 
-test("an avatar whose VRM data is broken shows as a plain figure, with one warning", async (t) => {
+for (const [kind, broken] of [["vrm1-bad-bones", "humanoid"], ["vrm1-bad-mtoon", "MToon data"]]) test(`an avatar whose ${broken} is broken shows as a plain figure, with one warning`, async (t) => {
   const { pet } = await openSingleDisplay(session, t, BARE_STAGE);
   const warnings = [];
   pet.on("console", (message) => {
     if (message.text().includes("VRM data cannot be used")) warnings.push(message.text());
   });
-  const { shot } = await showAvatar(pet, "vrm1-bad-bones");
+  const { shot } = await showAvatar(pet, kind);
   assert.equal(figuresShown(shot, "single"), 1);
   // Drawn as its file holds it: in the T-pose, with nothing of the avatar's life.
   assert.ok(pixelsWhereTPoseHandsWouldBe(shot) > 0, "the broken avatar was posed as a VRM");
@@ -172,8 +177,9 @@ test("an avatar whose VRM data is broken shows as a plain figure, with one warni
 test("the showcase shows each avatar, one of them twice, each as its own instance facing the user", async (t) => {
   const { pet } = await openSingleDisplay(session, t, BARE_STAGE);
   await pet.setViewportSize({ width: 560, height: 330 });
+  // From the single view of the first avatar, which the showcase shows first again.
   const first = (await showAvatar(pet, "vrm1")).record;
-  const second = (await showAvatar(pet, "vrm0")).record;
+  const second = await importAvatar(pet, "vrm0");
   await storeSettings(pet, { displayMode: "showcase", showcasePetIds: [first.id, second.id, first.id] });
   const thirds = (shot) => [0, 1, 2].map((third) => pupilPixels(cropped(shot, (third * shot.width) / 3, ((third + 1) * shot.width) / 3)));
   const shot = await pictureWhen(pet, (seen) => figuresShown(seen, "showcase") === 3 && thirds(seen).every((pupils) => pupils > 10), PICTURE_WAIT,

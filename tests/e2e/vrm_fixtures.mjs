@@ -29,8 +29,9 @@ function jsonExtension(name, write) {
   };
 }
 
+// A GLB holds one buffer: every accessor of a document goes into its first.
 function accessors(document) {
-  const buffer = document.createBuffer();
+  const buffer = document.getRoot().listBuffers()[0] ?? document.createBuffer();
   return (type, array) => document.createAccessor().setType(type).setArray(array).setBuffer(buffer);
 }
 
@@ -107,8 +108,9 @@ const nodeIndexer = (context, nodes) => (name) => {
   return index;
 };
 
-// `humanBoneNode` lets a broken kind point a bone elsewhere than its node.
-function vrm1Document({ humanBoneNode = (name, index) => index } = {}) {
+// `humanBoneNode` lets a broken kind point a bone elsewhere than its node; `mtoon` a broken kind
+// change a material's MToon data.
+function vrm1Document({ humanBoneNode = (name, index) => index, mtoon = (definition) => definition } = {}) {
   const avatar = avatarDocument("+z");
   const { document, nodes, materials } = avatar;
   const VrmExtension = jsonExtension("VRMC_vrm", (context, json) => {
@@ -124,7 +126,7 @@ function vrm1Document({ humanBoneNode = (name, index) => index } = {}) {
   const MToonExtension = jsonExtension("VRMC_materials_mtoon", (context, json) => {
     for (const material of MATERIALS) {
       const definition = json.materials[context.materialIndexMap.get(materials.get(material.name))];
-      definition.extensions = { ...definition.extensions, VRMC_materials_mtoon: mtoon1(material) };
+      definition.extensions = { ...definition.extensions, VRMC_materials_mtoon: mtoon(mtoon1(material), json) };
     }
   });
   const ConstraintExtension = jsonExtension("VRMC_node_constraint", (context, json) => {
@@ -134,7 +136,7 @@ function vrm1Document({ humanBoneNode = (name, index) => index } = {}) {
   });
   const extensions = [VrmExtension, SpringExtension, MToonExtension, ConstraintExtension];
   for (const extension of extensions) document.createExtension(extension);
-  return { document, extensions };
+  return { document, nodes, extensions };
 }
 
 function vrm0Document() {
@@ -164,17 +166,10 @@ const aboutZ = (degrees) => {
   return [0, 0, Math.sin(half), Math.cos(half)];
 };
 
-// The rig alone (VRM animations stand facing +Z in a T-pose) with a wave of the right arm: the upper arm
+// A wave of the right arm on `nodes` of an avatar's rig standing in a T-pose facing +Z: the upper arm
 // rises a little, the forearm stands up and swings to and fro, and the arm comes down again.
-function waveDocument() {
-  const document = new Document();
+function addWave(document, nodes) {
   const accessor = accessors(document);
-  const scene = document.createScene("Scene");
-  const nodes = skeleton(
-    document,
-    scene,
-    HUMAN_BONES.map(([name, parent, position]) => ({ name, parent, position })),
-  );
   const times = [0, 0.3, 0.55, 0.8, 1.05, 1.3, 1.55, 1.75, 2].map((t) => (t * WAVE_SECONDS) / 2);
   // The avatar's right arm points along -X, so turning it by a negative angle about Z raises it.
   const upperArm = [0, -20, -25, -25, -25, -25, -25, -20, 0];
@@ -189,6 +184,18 @@ function waveDocument() {
       .setInterpolation("LINEAR");
     clip.addSampler(sampler).addChannel(document.createAnimationChannel().setTargetNode(nodes.get(bone)).setTargetPath("rotation").setSampler(sampler));
   }
+}
+
+// The rig alone (VRM animations stand facing +Z in a T-pose) with the wave of the right arm.
+function waveDocument() {
+  const document = new Document();
+  const scene = document.createScene("Scene");
+  const nodes = skeleton(
+    document,
+    scene,
+    HUMAN_BONES.map(([name, parent, position]) => ({ name, parent, position })),
+  );
+  addWave(document, nodes);
   return { document, nodes };
 }
 
@@ -201,6 +208,13 @@ function vrmaDocument(humanBones) {
   });
   document.createExtension(AnimationExtension);
   return { document, extensions: [AnimationExtension] };
+}
+
+// The avatar with a clip of its own on its bones, as avatar tools export one: the right arm waves.
+function vrm1WithClipDocument() {
+  const made = vrm1Document();
+  addWave(made.document, made.nodes);
+  return made;
 }
 
 const documents = {
@@ -218,6 +232,10 @@ const documents = {
     ]),
   // The same waving rig as a plain glTF animation, as a user might pick by mistake.
   "glb-not-vrma": () => ({ document: waveDocument().document, extensions: [] }),
+  "vrm1-with-clip": () => vrm1WithClipDocument(),
+  // Its MToon shade texture names a texture past the last one.
+  "vrm1-bad-mtoon": () =>
+    vrm1Document({ mtoon: (definition, json) => ({ ...definition, shadeMultiplyTexture: { index: (json.textures?.length ?? 0) + 5 } }) }),
 };
 export const VRM_FIXTURE_KINDS = Object.keys(documents);
 

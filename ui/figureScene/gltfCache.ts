@@ -7,7 +7,7 @@
 // figures' own materials go at the same time, see materialDisposal).
 // Compressed geometry and textures are decoded by decoders fetched only for the files that need them
 // (see DecodingGLTFLoader); the scene asking names its renderer, for which KTX2 textures are transcoded.
-// A VRM avatar is its figure's own instance (see vrmInstances) and goes whole with its file.
+// A VRM avatar is its figure's own instance (see vrmInstanceUrl) and goes whole with its file.
 
 import { VRMUtils } from "@pixiv/three-vrm";
 import { useLoader, useThree } from "@react-three/fiber";

@@ -1,6 +1,6 @@
 // One staged figure: finds its model file, loads it (the stage shows the loading indicator
-// meanwhile) and hands it to StagedFigure; a VRM avatar is loaded once more for each further place
-// of the stage that shows it (see vrmInstanceUrl).
+// meanwhile) and hands it to StagedFigure; a VRM avatar is loaded once more for each further showing
+// of the same figure on the stage (see vrmInstanceUrl).
 
 import { StagedFigure } from "./StagedFigure";
 import { useFigureFileHeld, useGltf } from "../../figureScene/gltfCache";
@@ -18,11 +18,11 @@ export interface FigureModelProps {
   modelOffsetY: number;
   /** The effective display configuration. */
   config: DisplayConfig;
-  /** The figure's place on the stage (0 for the first or only one). */
-  place: number;
+  /** How many times the stage shows this figure before this showing (0 for its first or only one). */
+  occurrence: number;
 }
 
-export function FigureModel({ figure, figureScale, modelOffsetY, config, place }: FigureModelProps) {
+export function FigureModel({ figure, figureScale, modelOffsetY, config, occurrence }: FigureModelProps) {
   const loadNonce = useSettingsStore((state) => state.modelLoadNonce);
   const url = useFigureModelUrl(figure, loadNonce);
   if (url === null) return null;
@@ -34,7 +34,7 @@ export function FigureModel({ figure, figureScale, modelOffsetY, config, place }
       figureScale={figureScale}
       modelOffsetY={modelOffsetY}
       config={config}
-      place={place}
+      occurrence={occurrence}
     />
   );
 }
@@ -49,7 +49,7 @@ function LoadedFigure(props: LoadedFigureProps) {
   const gltf = useGltf(url, loadNonce);
   useFigureFileHeld(url, gltf);
   const vrm = vrmOfFile(gltf);
-  // The instance of a further place is loaded under its own address, which is then the first place's.
-  if (vrm !== null && props.place !== 0) return <LoadedFigure {...props} url={vrmInstanceUrl(url, props.place)} place={0} />;
-  return <StagedFigure gltf={gltf} vrm={vrm} {...props} />;
+  // A further showing's instance is loaded under its own address, where it is the first showing.
+  if (vrm !== null && props.occurrence !== 0) return <LoadedFigure {...props} url={vrmInstanceUrl(url, props.occurrence)} occurrence={0} />;
+  return <StagedFigure gltf={gltf} {...props} />;
 }

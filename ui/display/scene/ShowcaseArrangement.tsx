@@ -26,10 +26,10 @@ interface ShowcaseFigureProps {
   commonScale: number;
   assignedBaseId: string;
   modelOffsetY: number;
-  place: number;
+  occurrence: number;
 }
 
-function ShowcaseFigure({ figure, slot, commonScale, assignedBaseId, modelOffsetY, place }: ShowcaseFigureProps) {
+function ShowcaseFigure({ figure, slot, commonScale, assignedBaseId, modelOffsetY, occurrence }: ShowcaseFigureProps) {
   const adjustments = useSettingsStore(
     useShallow((state) => ({
       showcaseFigureOffsets: state.showcaseFigureOffsets,
@@ -44,7 +44,7 @@ function ShowcaseFigure({ figure, slot, commonScale, assignedBaseId, modelOffset
   return (
     <group position={position} rotation={rotation}>
       <DisplayBase rarity={figure.rarity} scale={showcaseBaseScale(figureScale, baseId)} baseId={baseId} baseRadius={figure.displayConfig?.base_radius} />
-      <FigureModel figure={figure} figureScale={figureScale} modelOffsetY={modelOffsetY} config={config} place={place} />
+      <FigureModel figure={figure} figureScale={figureScale} modelOffsetY={modelOffsetY} config={config} occurrence={occurrence} />
     </group>
   );
 }
@@ -80,17 +80,22 @@ export function ShowcaseArrangement() {
 
   return (
     <group position={[0, container.y, 0]} scale={container.scale}>
-      {figures.map((figure, i) => (
-        <ShowcaseFigure
-          key={figure.id}
-          figure={figure}
-          slot={layoutSlot(settings.layoutId, i, n)}
-          commonScale={commonScale}
-          assignedBaseId={assignedBases[i] ?? settings.baseId}
-          modelOffsetY={settings.modelOffsetY}
-          place={i}
-        />
-      ))}
+      {figures.map((figure, i) => {
+        // A figure listed twice is two showings, each with its own key and avatar instance; the others
+        // keep theirs when an earlier figure leaves.
+        const occurrence = figures.slice(0, i).filter((earlier) => earlier.id === figure.id).length;
+        return (
+          <ShowcaseFigure
+            key={`${figure.id}:${occurrence}`}
+            figure={figure}
+            slot={layoutSlot(settings.layoutId, i, n)}
+            commonScale={commonScale}
+            assignedBaseId={assignedBases[i] ?? settings.baseId}
+            modelOffsetY={settings.modelOffsetY}
+            occurrence={occurrence}
+          />
+        );
+      })}
     </group>
   );
 }

@@ -28,7 +28,7 @@ export function SingleView({ mode }: { mode: DisplayMode }) {
   return (
     <>
       <FigureViewGroup followView={single}>
-        <FigureModel figure={figure} figureScale={scale} modelOffsetY={modelOffsetY} config={config} place={0} />
+        <FigureModel figure={figure} figureScale={scale} modelOffsetY={modelOffsetY} config={config} occurrence={0} />
       </FigureViewGroup>
       <DisplayBase rarity={figure.rarity} scale={SINGLE_VIEW_BASE_SCALE} baseId={baseId} baseRadius={figure.displayConfig?.base_radius} />
     </>

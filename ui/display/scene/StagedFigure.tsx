@@ -2,20 +2,20 @@
 // (which also lives: see VrmLife), made with the effective configuration and stood on its base with
 // a gentle idle bob. It plays its animation clips and answers a click on it.
 
-import type { VRM } from "@pixiv/three-vrm";
 import { useFrame, useThree } from "@react-three/fiber";
-import { useEffect, useMemo, useRef } from "react";
+import { useEffect, useRef } from "react";
 import { Vector3, type Camera, type Group } from "three";
 import type { GLTF } from "three/addons/loaders/GLTFLoader.js";
 import { pickFigure } from "./figurePick";
 import { useFigureClips } from "./useFigureClips";
 import { VrmLife } from "./VrmLife";
-import { holdShownMaterials, prepareShownFigure } from "../../figureScene/prepareShownFigure";
+import { holdShownMaterials, type ShownFigure } from "../../figureScene/prepareShownFigure";
+import { useShownFigure } from "../../figureScene/useShownFigure";
 import { setPictureBob, SETTLE_FRAMES, useSceneMotion } from "../../figureScene/sceneMotion";
 import type { DisplayConfig, DisplayFigure } from "../../catalogue";
 import { useSettingsStore } from "../../state";
 import { IDLE_BOB_HEIGHT, idleBobAt } from "../logic";
-import { BASE_TOP_Y, displayConfigValues, FIT_BOUNDS_KEY, preparationKey, STANDING_CLEARANCE } from "../../figureScene/logic";
+import { BASE_TOP_Y, displayConfigValues, FIT_BOUNDS_KEY, STANDING_CLEARANCE } from "../../figureScene/logic";
 
 /** A performance mark at the first frame that shows a figure, which the start-up measurement reads. */
 const FIRST_FIGURE_MARK = "lumora-first-figure";
@@ -36,7 +36,6 @@ function bobHeightPixels(group: Group, standing: Vector3, camera: Camera, canvas
 
 export interface StagedFigureProps {
   gltf: GLTF;
-  vrm: VRM | null;
   figure: Pick<DisplayFigure, "id" | "modelPath" | "sourceKind" | "animations">;
   /** Uniform scale of the figure group. */
   figureScale: number;
@@ -45,14 +44,14 @@ export interface StagedFigureProps {
   config: DisplayConfig;
 }
 
-export function StagedFigure({ gltf, vrm, figure, figureScale, modelOffsetY, config }: StagedFigureProps) {
+export function StagedFigure(props: StagedFigureProps) {
+  const prepared = useShownFigure(props.gltf, props.config);
+  return prepared === null ? null : <ShownStagedFigure {...props} prepared={prepared} />;
+}
+
+function ShownStagedFigure({ gltf, figure, figureScale, modelOffsetY, config, prepared }: StagedFigureProps & { prepared: ShownFigure }) {
   const group = useRef<Group>(null);
   const invalidate = useThree((state) => state.invalidate);
-
-  // Only the size and the material fields change the prepared figure (config counts through
-  // materialKey); offsets are applied while placing.
-  const materialKey = preparationKey(config);
-  const prepared = useMemo(() => prepareShownFigure(gltf, config), [gltf, materialKey]);
 
   const { idlePlaying } = useFigureClips(prepared.object, gltf.animations, figure, prepared.vrm);
 

@@ -1,13 +1,15 @@
 // Keeps a staged VRM avatar alive (see AvatarLife) at the cost of the frames that show it: between
 // frames a light wake-up asks for one only when the breath or a blink changed the picture; the
 // springs after a drag or a move of the window, and the head on its way to the pointer, hold an
-// ambient demand until they come to rest.
+// ambient demand until they come to rest. While the display case is out of sight the avatar neither
+// looks for changes nor asks for the pointer.
 
 import type { VRM } from "@pixiv/three-vrm";
 import { useFrame, useThree } from "@react-three/fiber";
-import { useEffect, useMemo, useRef, useState } from "react";
+import { useEffect, useLayoutEffect, useMemo, useRef, useState } from "react";
 import { Vector3, type Camera } from "three";
 import { AvatarLife } from "./avatarLife";
+import { useWindowInSight } from "../frames/useWindowInSight";
 import { usePointerTarget, wantPointer, type PointerPoint } from "../interaction/pointerTarget";
 import { onWindowMoved } from "../interaction/windowMotion";
 import { useMotionDemand } from "../../figureScene/sceneMotion";
@@ -35,6 +37,7 @@ function pointerInScene(pointer: PointerPoint, reference: Vector3, camera: Camer
 export function VrmLife({ vrm, figureId, idlePlaying }: VrmLifeProps) {
   const invalidate = useThree((state) => state.invalidate);
   const camera = useThree((state) => state.camera);
+  const inSight = useWindowInSight();
   const life = useMemo(() => new AvatarLife(vrm, figureId, clockSeconds()), [vrm, figureId]);
   const [moving, setMoving] = useState(true);
   const movingRef = useRef(moving);
@@ -51,10 +54,12 @@ export function VrmLife({ vrm, figureId, idlePlaying }: VrmLifeProps) {
     [invalidate],
   );
 
-  useEffect(() => life.attach(), [life]);
+  // Before the first frame, which would otherwise update springs not yet scaled to the figure.
+  useLayoutEffect(() => life.attach(), [life]);
 
   // Between frames: a frame when the breath or a blink changed the picture, woken for each blink's edges.
   useEffect(() => {
+    if (!inSight) return;
     let timer: ReturnType<typeof setTimeout> | undefined;
     const look = () => {
       const now = clockSeconds();
@@ -63,12 +68,21 @@ export function VrmLife({ vrm, figureId, idlePlaying }: VrmLifeProps) {
     };
     look();
     return () => clearTimeout(timer);
-  }, [life, invalidate]);
+  }, [life, invalidate, inSight]);
 
-  // The eyes follow the pointer while this avatar is shown; a drag or a window move swings the springs.
+  // The eyes follow the pointer while this avatar is shown and in sight.
   useEffect(() => {
+    if (!inSight) return;
     const releasePointer = wantPointer();
     const stopPointer = usePointerTarget.subscribe(stir);
+    return () => {
+      releasePointer();
+      stopPointer();
+    };
+  }, [inSight, stir]);
+
+  // A drag or a window move swings the springs.
+  useEffect(() => {
     const stopMoves = onWindowMoved((dx, dy) => {
       life.swayAfterWindowMove(dx, dy, camera);
       stir();
@@ -80,8 +94,6 @@ export function VrmLife({ vrm, figureId, idlePlaying }: VrmLifeProps) {
       }
     });
     return () => {
-      releasePointer();
-      stopPointer();
       stopMoves();
       stopInteraction();
     };

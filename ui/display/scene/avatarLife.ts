@@ -6,6 +6,7 @@
 
 import type { VRM, VRMHumanBoneName, VRMSpringBoneJoint } from "@pixiv/three-vrm";
 import { Object3D, Quaternion, Vector3, type Camera } from "three";
+import { authoredSpringsOf, type AuthoredSprings } from "../../figureScene/vrm/authoredSprings";
 import { applyVrmPose } from "../../figureScene/vrm/vrmPose";
 import {
   blinkSchedule,
@@ -39,6 +40,9 @@ export interface LifeMotion {
 
 const scratch = { a: new Vector3(), b: new Vector3(), c: new Vector3() };
 
+/** The life that has taken over each avatar; only it gives the avatar back. */
+const attachedLives = new WeakMap<VRM, AvatarLife>();
+
 function bonePosition(vrm: VRM, bone: VRMHumanBoneName, target: Vector3): Vector3 | null {
   const node = vrm.humanoid.getRawBoneNode(bone);
   return node === null ? null : node.getWorldPosition(target);
@@ -71,10 +75,7 @@ export class AvatarLife {
   private readonly sway = new Vector3();
   private readonly joints: VRMSpringBoneJoint[];
   private readonly lastJointTurns: Quaternion[];
-  /** The springs' lengths and forces as authored, for an avatar one world unit per metre. */
-  private readonly authoredSprings: { hitRadius: number; stiffness: number; gravityPower: number }[];
-  private readonly authoredColliderRadii: { shape: { radius: number }; radius: number }[];
-  private springScale = 1;
+  private readonly authored: AuthoredSprings;
   private drawnBreath = 0;
   private drawnShut = false;
   private swingPixels = 0;
@@ -93,15 +94,16 @@ export class AvatarLife {
     this.flipped = vrm.meta.metaVersion === "0";
     this.joints = [...(vrm.springBoneManager?.joints ?? [])];
     this.lastJointTurns = this.joints.map((joint) => joint.bone.quaternion.clone());
-    this.authoredSprings = this.joints.map(({ settings: { hitRadius, stiffness, gravityPower } }) => ({ hitRadius, stiffness, gravityPower }));
-    this.authoredColliderRadii = (vrm.springBoneManager?.colliders ?? []).flatMap(({ shape }) =>
-      "radius" in shape && typeof shape.radius === "number" ? [{ shape: shape as { radius: number }, radius: shape.radius }] : [],
-    );
+    this.authored = authoredSpringsOf(vrm);
   }
 
-  /** Takes over the avatar's eyes and springs until the returned function gives them back. */
+  /**
+   * Takes over the avatar's eyes and springs until the returned function gives them back. A life that
+   * took over the avatar after this one keeps it.
+   */
   attach(): () => void {
     const vrm = this.vrm;
+    attachedLives.set(vrm, this);
     if (vrm.lookAt) vrm.lookAt.target = this.lookTarget;
     this.placeSpringCenter();
     for (const joint of this.joints) joint.center = this.springCenter;
@@ -109,6 +111,8 @@ export class AvatarLife {
     vrm.springBoneManager?.reset();
     this.scaleSprings();
     return () => {
+      if (attachedLives.get(vrm) !== this) return;
+      attachedLives.delete(vrm);
       for (const joint of this.joints) joint.center = null;
       this.scaleSprings(1);
       vrm.springBoneManager?.reset();
@@ -169,7 +173,20 @@ export class AvatarLife {
     this.drawnShut = shut;
     this.measureBreathSwing(camera, size);
     this.stillFrames = stillFramesAfter(this.stillFrames, this.largestJointSwingPixels());
-    return { springs: !springsSettled(this.stillFrames), head: !headArrived(this.head, goal) };
+    const springsMoving = !springsSettled(this.stillFrames);
+    if (!springsMoving) this.giveBackSway();
+    return { springs: springsMoving, head: !headArrived(this.head, goal) };
+  }
+
+  /**
+   * Once the springs have settled after window moves, their center goes back where the figure stands
+   * and they start again from rest, where they had come to: the sway does not grow with every move.
+   */
+  private giveBackSway(): void {
+    if (this.sway.lengthSq() === 0) return;
+    this.sway.set(0, 0, 0);
+    this.placeSpringCenter();
+    this.vrm.springBoneManager?.reset();
   }
 
   /** Counts the springs as moving again, e.g. after a drag of the figure. */
@@ -183,15 +200,14 @@ export class AvatarLife {
    * pass through a shrunk head or flare off a grown one. Given back, they are as authored again.
    */
   private scaleSprings(scale = this.vrm.scene.getWorldScale(scratch.a).x): void {
-    if (!(scale > 0) || Math.abs(scale - this.springScale) < 1e-6 * scale) return;
-    this.springScale = scale;
+    if (!(scale > 0)) return;
     this.joints.forEach((joint, i) => {
-      const authored = this.authoredSprings[i]!;
+      const authored = this.authored.joints[i]!;
       joint.settings.hitRadius = authored.hitRadius * scale;
       joint.settings.stiffness = authored.stiffness * scale;
       joint.settings.gravityPower = authored.gravityPower * scale;
     });
-    for (const { shape, radius } of this.authoredColliderRadii) shape.radius = radius * scale;
+    for (const { shape, radius } of this.authored.colliderRadii) shape.radius = radius * scale;
   }
 
   private placeSpringCenter(): void {

@@ -21,7 +21,7 @@ import { GLTFLoader, type GLTF } from "three/addons/loaders/GLTFLoader.js";
 import { clone as deepCopy } from "three/addons/utils/SkeletonUtils.js";
 import { beforeAll, describe, expect, it, vi } from "vitest";
 import { FigureClipPlayer } from "./figureClipPlayer";
-import { parsedVrm, parsedVrmAnimation } from "./vrmTestFixtures";
+import { parsedVrm, parsedVrmAnimation, parsedVrmFile } from "./vrmTestFixtures";
 import { retargetMotion } from "../../figureScene/vrm/motionClips";
 import { chooseFigureClips, motionReference } from "../logic";
 
@@ -146,5 +146,36 @@ describe("a VRM figure whose click plays an added motion", () => {
     expect(player.reactionShown).toBe(false);
     expect(handHeight("right")).toBeCloseTo(rest.right, 3);
     player.dispose();
+  });
+});
+
+describe("a VRM figure whose file has a clip of its own", () => {
+  it("moves the avatar's arm by the clip while it plays, and its normalized pose again after", async () => {
+    const gltf = await parsedVrmFile("vrm1-with-clip");
+    const vrm = gltf.userData.vrm as VRM;
+    const run = (player: FigureClipPlayer, seconds: number) => {
+      for (let t = 0; t < seconds; t += 1 / 60) {
+        player.update(1 / 60);
+        vrm.update(1 / 60);
+      }
+    };
+    const rightHand = () => vrm.humanoid.getRawBoneNode("rightHand")!.getWorldPosition(new Vector3()).y;
+    const shoulders = () => vrm.humanoid.getRawBoneNode("rightUpperArm")!.getWorldPosition(new Vector3()).y;
+    vrm.humanoid.getNormalizedBoneNode("rightUpperArm")!.rotation.z = 1.2;
+    vrm.update(0);
+    const lowered = rightHand();
+    expect(lowered).toBeLessThan(shoulders() - 0.1);
+
+    const { idle } = chooseFigureClips({ sourceKind: "custom", animations: {} }, gltf.animations.map((clip) => clip.name));
+    expect(idle).toBe("Wave");
+    const player = new FigureClipPlayer({ root: vrm.scene, clips: gltf.animations }, null, { idle }, () => {}, vrm);
+    player.startIdle();
+    // The forearm stands up from about half a second on.
+    run(player, 0.6);
+    expect(rightHand()).toBeGreaterThan(shoulders() + 0.05);
+
+    player.dispose();
+    vrm.update(0);
+    expect(rightHand()).toBeCloseTo(lowered, 5);
   });
 });

@@ -2,7 +2,10 @@
 // idle clip out, plays the reaction clip once and holds its last frame, then fades back to idle.
 // Motions retargeted onto a VRM avatar name its normalized humanoid bones, which live in the
 // avatar's own scene, so their actions bind there while the figure's own clips bind to its copy.
+// An avatar file's own clips turn its raw bones, which the avatar's update would set from its
+// normalized bones again: while one of them shows, that copying waits.
 
+import type { VRM } from "@pixiv/three-vrm";
 import { AnimationMixer, LoopOnce, type AnimationAction, type AnimationClip, type Object3D } from "three";
 import { motionIdOf, type FigureClipNames } from "../logic";
 
@@ -23,17 +26,21 @@ export class FigureClipPlayer {
   private readonly mixer: AnimationMixer;
   private readonly idle: AnimationAction | null;
   private readonly reaction: AnimationAction | null;
+  /** The actions of the file's own clips (not of added motions). */
+  private readonly ownActions: AnimationAction[];
   private reactionPlaying = false;
 
   /**
    * `motions` holds the retargeted motions, each clip named by its motion reference.
-   * `onReactionEnd` runs when the reaction clip has played to its end.
+   * `onReactionEnd` runs when the reaction clip has played to its end. `avatar` is the figure's VRM,
+   * null for a plain figure.
    */
   constructor(
     private readonly own: ClipSource,
     private readonly motions: ClipSource | null,
     names: FigureClipNames,
     private readonly onReactionEnd: () => void,
+    private readonly avatar: VRM | null = null,
   ) {
     this.mixer = new AnimationMixer(own.root);
     const idle = this.sourceOf(names.idle);
@@ -47,6 +54,11 @@ export class FigureClipPlayer {
     this.reaction?.setLoop(LoopOnce, 1);
     if (this.reaction !== null) this.reaction.clampWhenFinished = true;
     this.mixer.addEventListener("finished", this.finished);
+    const isOwn = (name: string | undefined) => name !== undefined && motionIdOf(name) === undefined;
+    this.ownActions = [
+      ...(isOwn(names.idle) && this.idle !== null ? [this.idle] : []),
+      ...(isOwn(names.react) && this.reaction !== null ? [this.reaction] : []),
+    ];
   }
 
   startIdle(): void {
@@ -75,9 +87,16 @@ export class FigureClipPlayer {
   /** Advances the clips by `delta` seconds. */
   update(delta: number): void {
     this.mixer.update(delta);
+    if (this.avatar !== null) this.avatar.humanoid.autoUpdateHumanBones = !this.ownClipShown;
+  }
+
+  /** Whether one of the file's own clips moves the figure now (fading in or out counts). */
+  private get ownClipShown(): boolean {
+    return this.ownActions.some((action) => action.isRunning() && action.getEffectiveWeight() > 0);
   }
 
   dispose(): void {
+    if (this.avatar !== null) this.avatar.humanoid.autoUpdateHumanBones = true;
     this.mixer.removeEventListener("finished", this.finished);
     this.mixer.stopAllAction();
     this.mixer.uncacheRoot(this.own.root);

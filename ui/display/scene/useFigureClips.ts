@@ -61,7 +61,7 @@ export function useFigureClips(
   }, [fallbackKey, figure.id]);
 
   useEffect(() => {
-    const clipPlayer = new FigureClipPlayer({ root: object, clips }, motions.source, { idle, react }, reactionPlayed);
+    const clipPlayer = new FigureClipPlayer({ root: object, clips }, motions.source, { idle, react }, reactionPlayed, vrm);
     clipPlayer.startIdle();
     player.current = clipPlayer;
     const stopFollowing = followInteractions(clipPlayer);
@@ -70,7 +70,7 @@ export function useFigureClips(
       clipPlayer.dispose();
       player.current = null;
     };
-  }, [object, clips, motions.source, idle, react]);
+  }, [object, clips, motions.source, idle, react, vrm]);
 
   useFrame((_, delta) => {
     if (player.current === null) return;

@@ -44,9 +44,12 @@ describe("a VRM figure as the display shows it", () => {
     expect(prepareShownFigure(gltf, {}).bounds.getSize(new Vector3()).y).toBeCloseTo(first.y, 6);
   });
 
-  it("loads an avatar whose humanoid names a missing node as a plain glTF figure, with one warning", async () => {
+  it.each([
+    ["vrm1-bad-bones", "whose humanoid names a missing node"],
+    ["vrm1-bad-mtoon", "whose MToon data names a missing texture"],
+  ])("loads %s, an avatar %s, as a plain glTF figure, with one warning", async (kind) => {
     const warn = vi.spyOn(console, "warn").mockImplementation(() => {});
-    const gltf = await loaded("vrm1-bad-bones");
+    const gltf = await loaded(kind);
     expect(vrmOfFile(gltf)).toBeNull();
     expect(gltf.userData.vrmHumanoid).toBeUndefined();
     const shown = prepareShownFigure(gltf, {});

@@ -2,7 +2,7 @@
 // shows them, and turned into clips for one avatar. A motion never suspends the scene: its figure
 // stands meanwhile and plays it when it is ready.
 
-import { createVRMAnimationClip, VRMAnimationLoaderPlugin, VRMLookAtQuaternionProxy, type VRMAnimation } from "@pixiv/three-vrm-animation";
+import { createVRMAnimationClip, VRMAnimationLoaderPlugin, type VRMAnimation } from "@pixiv/three-vrm-animation";
 import type { VRM } from "@pixiv/three-vrm";
 import type { AnimationClip } from "three";
 import { GLTFLoader } from "three/addons/loaders/GLTFLoader.js";
@@ -41,15 +41,10 @@ export function useFigureMotionHeld(figureId: string, motionId: string | undefin
 
 /**
  * The motion as a clip of `vrm`, named `clipName`. Its tracks move the avatar's normalized humanoid
- * bones (and its expressions and gaze), all found under `vrm.scene`.
+ * bones (and its expressions and gaze, through the stand-in its load added), all found under
+ * `vrm.scene`. It changes nothing of the avatar.
  */
 export function retargetMotion(animation: VRMAnimation, vrm: VRM, clipName: string): AnimationClip {
-  if (vrm.lookAt !== undefined && !vrm.scene.children.some((child) => child instanceof VRMLookAtQuaternionProxy)) {
-    // The gaze track animates this stand-in, which the clip finds by name.
-    const proxy = new VRMLookAtQuaternionProxy(vrm.lookAt);
-    proxy.name = "VRMLookAtQuaternionProxy";
-    vrm.scene.add(proxy);
-  }
   const clip = createVRMAnimationClip(animation, vrm);
   clip.name = clipName;
   return clip;

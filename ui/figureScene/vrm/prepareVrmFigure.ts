@@ -1,6 +1,6 @@
 // Turns a loaded VRM avatar into what the stage shows. Unlike a plain figure it is not copied: it
 // keeps its own materials (MToon as authored; the display's style reaches it through the lights and
-// the tone only) and is the figure's own instance (see useVrmInstance). It is stood in its rest pose
+// the tone only) and is the figure's own instance (see vrmInstanceUrl). It is stood in its rest pose
 // first, so that it is sized and grounded with its arms lowered, by the same fit rules as any figure.
 
 import type { SkinnedMesh } from "three";

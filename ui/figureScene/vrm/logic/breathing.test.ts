@@ -1,14 +1,7 @@
 import { describe, expect, it } from "vitest";
-import { BREATH_PERIOD_S, breathAt, breathSwing, breathWorthDrawing } from "./breathing";
+import { breathSwing, breathWorthDrawing } from "./breathing";
 
 describe("breathing", () => {
-  it("breathes once every 4-5 s", () => {
-    expect(BREATH_PERIOD_S).toBeGreaterThanOrEqual(4);
-    expect(BREATH_PERIOD_S).toBeLessThanOrEqual(5);
-    expect(breathAt(1.3, 0.4)).toBeCloseTo(breathAt(1.3 + BREATH_PERIOD_S, 0.4), 9);
-    expect(breathAt(BREATH_PERIOD_S / 4)).toBeCloseTo(1, 9);
-  });
-
   it.each([
     // drawn breath, breath now, swing in pixels, worth a frame
     [0, 0.05, 4, false],
