@@ -3,12 +3,13 @@
 // its rest pose) and placed by it. The file is let go when the preview stops showing it, and a
 // copy's materials a second later.
 
-import { useEffect, useEffectEvent, useMemo } from "react";
+import { useEffect, useEffectEvent } from "react";
 import { previewFigurePlacement } from "./previewStage";
 import type { DisplayConfig } from "../../../catalogue";
-import { FIT_BOUNDS_KEY, preparationKey } from "../../../figureScene/logic";
+import { FIT_BOUNDS_KEY } from "../../../figureScene/logic";
 import { useFigureFileHeld, useGltf } from "../../../figureScene/gltfCache";
-import { holdShownMaterials, prepareShownFigure } from "../../../figureScene/prepareShownFigure";
+import { holdShownMaterials } from "../../../figureScene/prepareShownFigure";
+import { useShownFigure } from "../../../figureScene/useShownFigure";
 
 /** The preview never retries a load by itself: another file comes with another address. */
 const LOAD_NONCE = 0;
@@ -21,18 +22,18 @@ export interface PreviewFigureProps {
 
 export function PreviewFigure({ modelUrl, config, onReady }: PreviewFigureProps) {
   const gltf = useGltf(modelUrl, LOAD_NONCE);
-  // Only the size and the material fields change the prepared copy; the rest is placement.
-  const materialKey = preparationKey(config);
-  const prepared = useMemo(() => prepareShownFigure(gltf, config), [gltf, materialKey]);
+  const prepared = useShownFigure(gltf, config);
   useFigureFileHeld(modelUrl, gltf);
 
   const reportReady = useEffectEvent(onReady);
   useEffect(() => {
+    if (prepared === null) return;
     const release = holdShownMaterials(prepared);
     reportReady();
     return release;
   }, [prepared]);
 
+  if (prepared === null) return null;
   const { position, rotationY, scale } = previewFigurePlacement(config);
   return (
     <group position={position} rotation-y={rotationY} scale={scale} userData={{ [FIT_BOUNDS_KEY]: prepared.bounds }}>
