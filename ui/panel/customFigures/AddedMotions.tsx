@@ -2,7 +2,8 @@
 // desktop's dialog, or the page's own picker in the browser shell) and why the last change failed.
 
 import { useRef } from "react";
-import { DIALOG_FILTERS, pickerAccept } from "./dialogFilters";
+import { DIALOG_FILTERS } from "./dialogFilters";
+import { PagePicker } from "./PagePicker";
 import { sizeText } from "./fileCheckSummary";
 import { motionErrorText } from "./motionRefusalText";
 import type { EditFigureModel } from "./useEditFigure";
@@ -31,18 +32,7 @@ export function AddedMotions({ edit, canAdd }: { edit: EditFigureModel; canAdd: 
           </button>
         )}
         {canAdd && edit.picksFileInPage && (
-          <input
-            ref={picker}
-            type="file"
-            accept={pickerAccept(DIALOG_FILTERS.motion)}
-            hidden
-            onChange={(event) => {
-              const file = event.target.files?.[0];
-              // Emptied, so that picking the same file again is a change too.
-              event.target.value = "";
-              if (file !== undefined) void edit.addPicked(file);
-            }}
-          />
+          <PagePicker inputRef={picker} filter={DIALOG_FILTERS.motion} onPicked={(file) => void edit.addPicked(file)} />
         )}
       </div>
       {motions.length === 0 ? (

@@ -6,7 +6,8 @@
 
 import { useRef } from "react";
 import { CoreErrorText } from "./CoreErrorText";
-import { DIALOG_FILTERS, pickerAccept } from "./dialogFilters";
+import { DIALOG_FILTERS } from "./dialogFilters";
+import { PagePicker } from "./PagePicker";
 import { FileCheckBox } from "./FileCheckBox";
 import { PreviewStep } from "./PreviewStep";
 import { useImportWizard } from "./useImportWizard";
@@ -54,18 +55,7 @@ export function ImportWizard({ onClose }: { onClose(): void }) {
             {state.sourcePath === null ? t.chooseModelFile : t.chooseAnother}
           </button>
           {wizard.picksFileInPage && (
-            <input
-              ref={picker}
-              type="file"
-              accept={pickerAccept(DIALOG_FILTERS.model)}
-              hidden
-              onChange={(event) => {
-                const file = event.target.files?.[0];
-                // Emptied, so that picking the same file again is a change too.
-                event.target.value = "";
-                if (file !== undefined) void wizard.upload(file);
-              }}
-            />
+            <PagePicker inputRef={picker} filter={DIALOG_FILTERS.model} onPicked={(file) => void wizard.upload(file)} />
           )}
           {state.sourcePath !== null && <p className="import-choose__path">{state.sourcePath}</p>}
           {busy === "inspecting" && <p className="import-choose__busy" role="status">{t.inspecting}</p>}
