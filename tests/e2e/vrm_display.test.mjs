@@ -112,7 +112,8 @@ function hairCentre(shot) {
   return { x: x / count, y: y / count };
 }
 
-// How far the hair's middle moved between two pictures, in pixels, while swinging at least and at rest at most.
+// How far the hair's middle was from where it settles while swinging (at least), and moves between two
+// pictures at rest (at most), in pixels.
 const HAIR_SWING = 1.5;
 const HAIR_AT_REST = 0.4;
 const hairShift = (a, b) => Math.hypot(a.x - b.x, a.y - b.y);
@@ -145,20 +146,19 @@ test("the hair swings after a rotation drag and comes to rest", async (t) => {
   await pet.mouse.up();
   await pet.keyboard.up("Control");
   await pageCondition(pet, () => !window.__lumoraTest.settings.getState().isInteracting);
-  // The figure holds the turn it was given; only the hair goes on moving, then comes to rest.
-  const shifts = [];
-  let previous = hairCentre(await picture(pet));
-  const seen = await eventually(async () => {
-    const centre = hairCentre(await picture(pet));
-    shifts.push(hairShift(previous, centre));
-    previous = centre;
-    return shifts;
-  }, {
+  // The figure holds the turn it was given; only the hair goes on moving, then comes to rest. The swing is
+  // judged by how far the hair was from where it settles, not by the step between two pictures, which
+  // depends on when they happen to be taken.
+  const centres = [hairCentre(await picture(pet))];
+  const steps = () => centres.slice(1).map((centre, k) => hairShift(centres[k], centre));
+  await eventually(async () => centres.push(hairCentre(await picture(pet))), {
     timeout: 20000, interval: 200, what: "the hair at rest",
-    until: (moves) => moves.length >= 4 && moves.slice(-3).every((move) => move <= HAIR_AT_REST),
-    describe: (moves) => moves.map((move) => move.toFixed(2)).join(", "),
+    until: () => centres.length >= 5 && steps().slice(-3).every((move) => move <= HAIR_AT_REST),
+    describe: () => steps().map((move) => move.toFixed(2)).join(", "),
   });
-  assert.ok(Math.max(...seen) >= HAIR_SWING, `the hair hardly moved after the drag: ${seen.map((move) => move.toFixed(2)).join(", ")} px`);
+  const settled = centres.at(-1);
+  const swings = centres.map((centre) => hairShift(centre, settled));
+  assert.ok(Math.max(...swings) >= HAIR_SWING, `the hair hardly moved after the drag: ${swings.map((move) => move.toFixed(2)).join(", ")} px from where it settled`);
 });
 
 for (const [kind, broken] of [["vrm1-bad-bones", "humanoid"], ["vrm1-bad-mtoon", "MToon data"]]) test(`an avatar whose ${broken} is broken shows as a plain figure, with one warning`, async (t) => {
