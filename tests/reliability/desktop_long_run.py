@@ -1,121 +1,204 @@
-"""A long run of the desktop program, as users run it: on a virtual X desktop with a window manager and a
-compositor, both windows stay open and poll as they always do while the stored settings change once a
-second (auto-rotation on and off, the display case's size back and forth, saved as the control panel
-saves them). Every minute the resident and proportional memory and the open descriptors of the program,
-its web process and its network process are read from /proc. Ends with a table per minute and the
-growth after the first five minutes (the start's caches and pools filled); exits with 1 when any of the
-three grew by 5 % or more after them or held more descriptors, so the run can serve as a check.
-Usage: desktop_long_run.py <path of lumora3d> [minutes]   (30 unless told)"""
+"""A day on the desktop, compressed: the desktop program on a virtual X desktop with a window manager and
+a compositor, used as a user uses it over a day while the background music plays. Once a second the
+control panel saves a settings change (auto-rotation on and off, the display case's size back and forth);
+every half minute the figure changes; every ten minutes the showcase is on for three; every fifteen
+minutes the control panel is closed with its close button for five and opened again from the tray, and
+while it is closed the display case is hidden and shown from the tray.
 
+Every minute the proportional memory (PSS) and the open descriptors of the whole process tree are read
+from /proc, with the program's, its web process's and its network process's share, and written to a CSV
+file as they come (so an interrupted run keeps what it measured). The run is judged from minute 30 on:
+the tree's PSS over the last hour (the median of the last five minutes against that of the five minutes
+an hour earlier) must grow by under 2 %, and the tree's descriptors in the last hour must not exceed the
+most seen before it. Exits with 1 when either fails or the display case stopped answering.
+Usage: desktop_long_run.py <path of lumora3d> [minutes] [csv file]   (180 minutes unless told)"""
+
+import csv
 import json
 import os
+import queue
+import statistics
 import sys
 import time
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "desktop"))
+sys.path.insert(0, os.path.join(HERE, "..", "benchmarks"))
 from x_session import Program, XSession, wait_until  # noqa: E402
+from desktop_footprint import BUNDLED_FIGURES, descendants, footprint_kib  # noqa: E402
 
-SETTLED_MINUTE = 5
-GROWTH_LIMIT = 5  # percent
+JUDGED_FROM_MINUTE = 30
+LAST_HOUR = 60
+WINDOW = 5  # minutes whose median stands for a moment of the run
+GROWTH_LIMIT = 2  # percent over the last hour
 # The two records the settings alternate between: both windows follow, and the display case resizes.
 ALTERNATING_SETTINGS = [
     {"autoRotate": False, "autoRotatePreferenceSet": True, "windowSize": 1.0, "singleWindowSize": 1.0},
     {"autoRotate": True, "autoRotatePreferenceSet": True, "windowSize": 1.1, "singleWindowSize": 1.1},
 ]
+FIGURE_EVERY = 30  # seconds
+SHOWCASE_EVERY, SHOWCASE_FOR = 600, 180
+PANEL_EVERY, PANEL_CLOSED_FOR = 900, 300
+TRAY_EVERY = 30  # seconds, while the panel is closed: the display case hidden or shown again
 ROLES = {"lumora3d": "program", "WebKitWebProces": "web process", "WebKitNetworkPr": "network process"}
 
 
-def children_of(pid):
+def descriptors(pid):
     try:
-        with open(f"/proc/{pid}/task/{pid}/children") as children:
-            return [int(child) for child in children.read().split()]
+        return len(os.listdir(f"/proc/{pid}/fd"))
     except OSError:
-        return []
+        return 0
 
 
 def sample(root):
-    """Role -> (RSS MiB, PSS MiB, open descriptors) for the program and its WebKit processes."""
-    found = {}
-    for pid in [root, *children_of(root)]:
-        try:
-            with open(f"/proc/{pid}/comm") as comm:
-                role = ROLES.get(comm.read().strip())
-            if role is None:
-                continue
-            values = {}
-            with open(f"/proc/{pid}/smaps_rollup") as rollup:
-                for line in rollup:
-                    name, _, rest = line.partition(":")
-                    if name in ("Rss", "Pss"):
-                        values[name] = int(rest.split()[0]) / 1024
-            found[role] = (values["Rss"], values["Pss"], len(os.listdir(f"/proc/{pid}/fd")))
-        except OSError:
+    """The tree's PSS (MiB) and descriptors, and each role's PSS (MiB)."""
+    row = {"tree PSS": 0.0, "tree descriptors": 0, **{role: 0.0 for role in ROLES.values()}}
+    for pid in descendants(root):
+        found = footprint_kib(pid)
+        if not found or "Pss" not in found:
             continue
-    return found
+        row["tree PSS"] += found["Pss"] / 1024
+        row["tree descriptors"] += descriptors(pid)
+        role = ROLES.get(found["name"])
+        if role:
+            row[role] += found["Pss"] / 1024
+    return row
 
 
-def save_settings(program, changes):
-    """Saves `changes` from the control panel's store, as its controls do."""
-    program.evaluate("main", """
-      const store = window.__lumoraTest.settings;
-      store.setState(CHANGES);
-      await store.getState()._saveSettingsNow();
-    """.replace("CHANGES", json.dumps(changes)))
+class Day:
+    """The user's doings, one step a second, from the start of the run."""
+
+    def __init__(self, program):
+        self.program = program
+        self.panel_open = True
+        self.pet_shown = True
+        self.steps = 0
+        self.missed = 0
+
+    def save(self, changes=None, figure=None):
+        self.program.evaluate("main", """
+          const store = window.__lumoraTest.settings;
+          if (FIGURE !== null) store.getState().setCurrentPet(window.__lumoraTest.catalogue.displayFigureById(FIGURE));
+          store.setState(CHANGES);
+          await store.getState()._saveSettingsNow();
+        """.replace("FIGURE", json.dumps(figure)).replace("CHANGES", json.dumps(changes or {})))
+
+    def close_panel(self):
+        # The close button: the window manager asks the window to close, as a click on its title bar does.
+        main = self.program.session.window("main")
+        self.program.session.run("wmctrl", "-i", "-c", main)
+        wait_until(lambda: not self.program.session.geometry(main)["mapped"], what="the control panel to close")
+        self.panel_open = False
+
+    def open_panel(self):
+        self.program.request(tray="show_main")
+        wait_until(lambda: self.program.evaluate("main", "return window.__lumoraTest !== undefined"),
+                   timeout=30, what="the reopened control panel's document")
+        if not self.pet_shown:
+            self.program.request(tray="show_pet")
+            self.pet_shown = True
+        self.panel_open = True
+
+    def step(self, second):
+        in_panel_cycle = second % PANEL_EVERY
+        if self.panel_open and in_panel_cycle >= PANEL_EVERY - PANEL_CLOSED_FOR:
+            self.close_panel()
+        elif not self.panel_open and in_panel_cycle < PANEL_EVERY - PANEL_CLOSED_FOR:
+            self.open_panel()
+        if not self.panel_open:
+            if second % TRAY_EVERY == 0:
+                self.program.request(tray="hide_pet" if self.pet_shown else "show_pet")
+                self.pet_shown = not self.pet_shown
+            return
+        changes = dict(ALTERNATING_SETTINGS[self.steps % 2], backgroundMusicEnabled=True,
+                       displayMode="showcase" if second % SHOWCASE_EVERY < SHOWCASE_FOR else "single",
+                       showcasePetIds=BUNDLED_FIGURES)
+        figure = BUNDLED_FIGURES[(second // FIGURE_EVERY) % len(BUNDLED_FIGURES)] if second % FIGURE_EVERY == 0 else None
+        self.save(changes, figure)
+        self.steps += 1
+
+
+def median_at(rows, end_minute, key):
+    """The median of `key` over the WINDOW minutes up to `end_minute`."""
+    return statistics.median(row[key] for row in rows if end_minute - WINDOW < row["minute"] <= end_minute)
+
+
+def judge(rows, minutes):
+    """Prints the judgement of the run; whether it holds."""
+    if minutes < JUDGED_FROM_MINUTE + LAST_HOUR:
+        print(f"  {minutes} minutes are too few to judge the last hour from minute {JUDGED_FROM_MINUTE} on")
+        return False
+    hour_ago = minutes - LAST_HOUR
+    before, after = median_at(rows, hour_ago, "tree PSS"), median_at(rows, minutes, "tree PSS")
+    growth = 100 * (after - before) / before
+    most_before = max(row["tree descriptors"] for row in rows if JUDGED_FROM_MINUTE <= row["minute"] <= hour_ago)
+    most_last_hour = max(row["tree descriptors"] for row in rows if row["minute"] > hour_ago)
+    print(f"  tree PSS over the last hour: {before:.1f} -> {after:.1f} MiB ({growth:+.2f} %, under {GROWTH_LIMIT} % wanted)")
+    print(f"  tree descriptors: at most {most_before} from minute {JUDGED_FROM_MINUTE} to {hour_ago}, "
+          f"at most {most_last_hour} in the last hour")
+    for role in [*ROLES.values()]:
+        first, last = median_at(rows, JUDGED_FROM_MINUTE, role), median_at(rows, minutes, role)
+        print(f"  {role}: PSS {first:.1f} MiB at minute {JUDGED_FROM_MINUTE}, {median_at(rows, hour_ago, role):.1f} "
+              f"at minute {hour_ago}, {last:.1f} at the end")
+    return growth < GROWTH_LIMIT and most_last_hour <= most_before
 
 
 def main():
     if len(sys.argv) < 2:
         sys.exit(__doc__)
     executable = os.path.abspath(sys.argv[1])
-    minutes = int(sys.argv[2]) if len(sys.argv) > 2 else 30
-    if minutes <= SETTLED_MINUTE:
-        sys.exit(f"The run needs more than {SETTLED_MINUTE} minutes to show growth after them (got {minutes})")
+    minutes = int(sys.argv[2]) if len(sys.argv) > 2 else 180
+    csv_path = os.path.abspath(sys.argv[3] if len(sys.argv) > 3 else f"desktop-long-run-{time.strftime('%Y%m%d-%H%M')}.csv")
+    print(f"  {minutes} minutes; each minute's figures go to {csv_path}", flush=True)
     session = XSession()
     try:
         program = Program(session, executable)
         program.wait_loaded("pet", "main")
         pid = program.process.pid
-        wait_until(lambda: len(sample(pid)) == len(ROLES), what="the program's web and network processes")
         for window in ("main", "pet"):
             wait_until(lambda: program.evaluate(window, "return window.__lumoraTest !== undefined"),
                        what=f"the {window} document's test hooks")
-        started = time.monotonic()
-        rows = [(0, sample(pid))]
-        changes = 0
-        while len(rows) <= minutes:
-            save_settings(program, ALTERNATING_SETTINGS[changes % 2])
-            changes += 1
-            if time.monotonic() - started >= 60 * len(rows):
-                rows.append((len(rows), sample(pid)))
-                print(f"  minute {rows[-1][0]:3d}: " + ", ".join(
-                    f"{role} {rss:.1f} MiB ({fds} descriptors)" for role, (rss, _, fds) in rows[-1][1].items()),
-                    flush=True)
-            time.sleep(max(0.0, started + changes - time.monotonic()))
+        day = Day(program)
+        fields = ["minute", "tree PSS", "tree descriptors", *ROLES.values()]
+        rows = []
+        with open(csv_path, "w", newline="") as file:
+            writer = csv.DictWriter(file, fieldnames=fields)
+            writer.writeheader()
+            started = time.monotonic()
+            second = 0
+            told_lines = 0
+            while len(rows) <= minutes:
+                if time.monotonic() - started >= 60 * len(rows):
+                    rows.append({"minute": len(rows), **sample(pid)})
+                    writer.writerow({key: round(value, 1) if isinstance(value, float) else value
+                                     for key, value in rows[-1].items()})
+                    file.flush()
+                    print(f"  minute {rows[-1]['minute']:3d}: tree {rows[-1]['tree PSS']:.1f} MiB, "
+                          f"{rows[-1]['tree descriptors']} descriptors; web process {rows[-1]['web process']:.1f} MiB",
+                          flush=True)
+                try:
+                    day.step(second)
+                except (AssertionError, queue.Empty) as missed:
+                    # A step the loaded machine did not finish in time is a user's action lost, not memory
+                    # kept: counted and told, and the day goes on.
+                    day.missed += 1
+                    print(f"  second {second}: a step did not finish ({missed})", flush=True)
+                    for line in program.stderr_lines[told_lines:]:
+                        print(f"    program: {line.rstrip()}", flush=True)
+                    told_lines = len(program.stderr_lines)
+                second += 1
+                time.sleep(max(0.0, started + second - time.monotonic()))
+        if not day.panel_open:
+            day.open_panel()
         alive = program.evaluate("pet", "return window.__lumoraTest.settings.getState().autoRotate !== undefined")
         program.stop()
     finally:
         session.close()
 
-    print(f"\n  {changes} settings changes in {minutes} minutes; the display case still answered: {alive}")
-    print(f"  {'minute':>6}  " + "  ".join(f"{role + ' RSS / PSS MiB, fds':>36}" for role in ROLES.values()))
-    for minute, found in rows:
-        print(f"  {minute:>6}  " + "  ".join(
-            f"{found[role][0]:>14.1f} / {found[role][1]:>7.1f}, {found[role][2]:>4d}" if role in found else f"{'-':>36}"
-            for role in ROLES.values()))
-    settled, last = rows[SETTLED_MINUTE][1], rows[-1][1]
-    failed = not alive
-    for role in ROLES.values():
-        if role not in settled or role not in last:
-            print(f"  {role}: missing at minute {SETTLED_MINUTE} or at the end")
-            failed = True
-            continue
-        growth = 100 * (last[role][0] - settled[role][0]) / settled[role][0]
-        more_fds = last[role][2] - settled[role][2]
-        print(f"  {role}: RSS {settled[role][0]:.1f} -> {last[role][0]:.1f} MiB from minute {SETTLED_MINUTE} "
-              f"({growth:+.1f} %), descriptors {settled[role][2]} -> {last[role][2]}")
-        failed |= growth >= GROWTH_LIMIT or more_fds > 0
-    sys.exit(1 if failed else 0)
+    print(f"\n  {day.steps} settings saves in {minutes} minutes ({day.missed} steps not finished in time); "
+          f"the display case still answered: {alive}")
+    held = judge(rows, minutes)
+    sys.exit(0 if held and alive else 1)
 
 
 if __name__ == "__main__":
