@@ -17,6 +17,8 @@ build_packages=(
   g++ "${core_packages[@]}"
   # the desktop program: GTK windows, WebKitGTK web views, the tray
   libgtk-3-dev libwebkit2gtk-4.1-dev libayatana-appindicator3-dev
+  # the show/hide shortcut's key grab under X11
+  libx11-dev
   # Chinese text and emoji in both shells: a minimal system has neither font
   fonts-noto-cjk fonts-noto-color-emoji
   # the panel's background music: WebKitGTK plays MP3 through GStreamer (playbin and typefinding in -base;
