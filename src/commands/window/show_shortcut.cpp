@@ -54,15 +54,13 @@ Result<Json> ShowShortcut::apply(const runtime::ArgReader& args, runtime::Comman
   }
 
   auto applied = applied_;
+  // Told under the lock, so the documents hear the states in the order they were reached (the event
+  // sinks only queue what they send).
   auto settled = [applied, request, &context](desktop::GlobalKeyState state) {
-    Json status;
-    {
-      std::lock_guard lock(applied->mutex);
-      if (applied->request != request) return;
-      applied->state = state_name(state);
-      status = applied->status();
-    }
-    context.emit(kChangedEvent, status);
+    std::lock_guard lock(applied->mutex);
+    if (applied->request != request) return;
+    applied->state = state_name(state);
+    context.emit(kChangedEvent, applied->status());
   };
   if (keys) {
     context.windows->hold_global_key(
@@ -75,7 +73,9 @@ Result<Json> ShowShortcut::apply(const runtime::ArgReader& args, runtime::Comman
 
   std::lock_guard lock(applied_->mutex);
   Json status = applied_->status();
-  if (!keys) context.emit(kChangedEvent, status);
+  // What the window system settled at once it has told already; a later apply has told its own.
+  if (applied_->request == request && (applied_->state == "invalid" || applied_->state == "pending"))
+    context.emit(kChangedEvent, status);
   return status;
 }
 

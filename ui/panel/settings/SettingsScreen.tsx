@@ -8,6 +8,7 @@ import { EffectsBlock } from "./EffectsBlock";
 import { FrameBudgetRow } from "./FrameBudgetRow";
 import { MaterialStyleRow } from "./MaterialStyleRow";
 import { SettingRow } from "./SettingRow";
+import { ShowShortcutRow } from "./ShowShortcutRow";
 import { SwitchRow } from "./SwitchRow";
 import { ToneBlock } from "./ToneBlock";
 import { DisplayWindowRows } from "./DisplayWindowRows";
@@ -48,6 +49,7 @@ export function SettingsScreen() {
         />
         <AutoStartRow />
         <SwitchRow title={s.soundTitle} description={s.soundDescription} on={soundEnabled} onToggle={toggleSound} />
+        <ShowShortcutRow />
       </section>
 
       <MusicSection />
