@@ -40,6 +40,8 @@ test_packages=(
   xvfb openbox xcompmgr dbus-daemon libglib2.0-bin
   x11-utils hsetroot xdotool wmctrl imagemagick desktop-file-utils
   mutter xwayland python3-gi
+  # the desktop portal's frontend, which the show/hide shortcut's test gives a GlobalShortcuts backend of its own
+  xdg-desktop-portal
   # a null audio sink, started by the music test itself, and the tools that record from its monitor
   pulseaudio pulseaudio-utils
 )
