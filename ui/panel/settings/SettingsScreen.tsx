@@ -1,6 +1,6 @@
-// The local settings screen, top to bottom: the view reset and the four switches, the music, the
-// display effects, material, tuning and frame rate, the two display windows' sizes and click-through,
-// and the way to the about page.
+// The local settings screen, top to bottom: the view reset, the four switches and the show/hide
+// shortcut, the music, the display effects, material, tuning and frame rate, the two display windows'
+// sizes and click-through, and the way to the about page.
 // Everything but launch at startup is a settings store operation, which the display window follows.
 
 import { AutoStartRow } from "./AutoStartRow";
