@@ -17,6 +17,8 @@ build_packages=(
   g++ "${core_packages[@]}"
   # the desktop program: GTK windows, WebKitGTK web views, the tray
   libgtk-3-dev libwebkit2gtk-4.1-dev libayatana-appindicator3-dev
+  # the show/hide shortcut's key grab under X11
+  libx11-dev
   # Chinese text and emoji in both shells: a minimal system has neither font
   fonts-noto-cjk fonts-noto-color-emoji
   # the panel's background music: WebKitGTK plays MP3 through GStreamer (playbin and typefinding in -base;
@@ -38,6 +40,8 @@ test_packages=(
   xvfb openbox xcompmgr dbus-daemon libglib2.0-bin
   x11-utils hsetroot xdotool wmctrl imagemagick desktop-file-utils
   mutter xwayland python3-gi
+  # the desktop portal's frontend, which the show/hide shortcut's test gives a GlobalShortcuts backend of its own
+  xdg-desktop-portal
   # a null audio sink, started by the music test itself, and the tools that record from its monitor
   pulseaudio pulseaudio-utils
 )

@@ -1,5 +1,9 @@
 #include "app/command_table.hpp"
 
+#include <memory>
+
+#include "app/tray_menu.hpp"
+
 #include "commands/custom_figures/figure_commands.hpp"
 #include "commands/custom_figures/figure_motions.hpp"
 #include "commands/custom_figures/figure_package.hpp"
@@ -8,6 +12,7 @@
 #include "commands/models/model_locations.hpp"
 #include "commands/window/audio_tracks.hpp"
 #include "commands/window/settings_store.hpp"
+#include "commands/window/show_shortcut.hpp"
 #include "commands/window/theme_packs.hpp"
 #include "commands/window/window_commands.hpp"
 
@@ -19,6 +24,15 @@ void register_commands(runtime::CommandRegistry& registry) {
   registry.add("show_pet_window", Mode::Sync, window::show_pet_window);
   registry.add("show_main_window", Mode::Sync, window::show_main_window);
   registry.add("follow_pointer", Mode::Sync, window::follow_pointer);
+  auto show_shortcut = std::make_shared<window::ShowShortcut>(toggle_display_case);
+  registry.add("set_show_shortcut", Mode::Sync,
+               [show_shortcut](const auto& args, auto& context) -> Result<runtime::JsonReply> {
+                 return show_shortcut->apply(args, context);
+               });
+  registry.add("get_show_shortcut", Mode::Sync,
+               [show_shortcut](const auto& args, auto& context) -> Result<runtime::JsonReply> {
+                 return show_shortcut->status(args, context);
+               });
   registry.add("load_app_settings", Mode::Sync, window::load_app_settings);
   registry.add("save_app_settings", Mode::Sync, window::save_app_settings);
   registry.add("load_window_position", Mode::Sync, window::load_window_position);

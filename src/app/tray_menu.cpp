@@ -27,6 +27,13 @@ void on_tray_item_chosen(std::string_view id, runtime::CommandContext& context) 
   }
 }
 
+void toggle_display_case(runtime::CommandContext& context) {
+  auto pet = context.windows ? context.windows->window("pet") : nullptr;
+  if (!pet) return;
+  const bool shown = pet->is_visible().value_or(false) && !pet->is_minimized().value_or(false);
+  on_tray_item_chosen(shown ? "hide_pet" : "show_pet", context);
+}
+
 void on_tray_icon_left_click(desktop::WindowSystem& windows) {
   if (auto pet = windows.window("pet")) {
     (void)pet->show();

@@ -23,6 +23,10 @@ struct TrayItem {
 // A chosen menu item; errors are dropped, only `quit` ends the program.
 void on_tray_item_chosen(std::string_view id, runtime::CommandContext& context);
 
+// The show/hide shortcut's press: a hidden (or minimized) display case comes back as show_pet brings it,
+// a shown one goes as hide_pet takes it.
+void toggle_display_case(runtime::CommandContext& context);
+
 // A left click on the icon (on release), besides the menu the toolkit opens: the display case to the front.
 void on_tray_icon_left_click(desktop::WindowSystem& windows);
 

@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "desktop/global_key.hpp"
 #include "desktop/logical_rect.hpp"
 #include "support/result.hpp"
 
@@ -106,6 +107,15 @@ class WindowSystem {
   // False where the desktop keeps the windows' positions to itself (Wayland): a position read there is
   // not where the window stands, and moving a window asks for nothing.
   [[nodiscard]] virtual bool tells_window_positions() { return true; }
+  // Holds `key` in place of the one held before (none: gives that back), so that each of its presses calls
+  // `pressed` on the shell's event loop wherever the focus is. Tells `settled` what came of it, before
+  // returning or, where the desktop asks the user, later; each call's answers are about that call's key.
+  // Where the shell cannot hold keys (the browser) every key is unavailable.
+  virtual void hold_global_key(std::optional<KeyCombination> key, std::function<void()> pressed,
+                               std::function<void(GlobalKeyState)> settled) {
+    (void)pressed;
+    settled(key ? GlobalKeyState::unavailable : GlobalKeyState::off);
+  }
   // The new window is hidden until it is shown.
   virtual Result<std::shared_ptr<Window>> create_window(const WindowDefinition& definition) = 0;
   // `prevent` is asked when the user asks to close the window; true keeps it open.

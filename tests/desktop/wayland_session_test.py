@@ -27,6 +27,13 @@ def wait_logged(program, text):
     wait_until(lambda: any(text in line for line in program.stderr_lines), what=f'"{text}" in the log')
 
 
+def wait_shortcut_unavailable(program):
+    """The show/hide shortcut: this desktop's portal offers no global shortcuts (GNOME 43's has none)."""
+    expected = {"shortcut": "Ctrl+Alt+F", "state": "unavailable"}
+    wait_until(lambda: program.invoke("main", "get_show_shortcut")["result"] == expected,
+               what="the shortcut to be unavailable")
+
+
 def wait_shown_and_drawn(program):
     """Both documents in sight, as their windows are mapped and not covered, and a figure drawn."""
     for label in ("pet", "main"):
@@ -70,6 +77,8 @@ class WithXwaylandTest(unittest.TestCase):
         wait_until(lambda: {k: session.geometry(pet)[k] for k in ("x", "y")} == moved, what="the window to follow")
         # The page saves the place once it sees the pointer again, which the drag's last move shows it.
         wait_until(lambda: program.saved_position() == moved, what="the new place to be saved")
+        # Xwayland sees no keys meant for Wayland windows: keys are asked of the desktop, as without X.
+        wait_shortcut_unavailable(program)
 
     def test_a_backend_the_user_chose_still_decides(self):
         program = start(self.session, GDK_BACKEND="wayland")
@@ -105,6 +114,7 @@ class WaylandOnlyTest(unittest.TestCase):
 
         # Nor the pointer's place outside the window: the document is told to follow its own pointer events.
         self.assertEqual(program.invoke("pet", "follow_pointer", {"on": True})["result"], {"global": False})
+        wait_shortcut_unavailable(program)
 
 
 if __name__ == "__main__":

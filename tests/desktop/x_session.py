@@ -175,6 +175,77 @@ class ScreenReader:
         self.xlib.XCloseDisplay(self.display)
 
 
+class _XKeyEvent(ctypes.Structure):
+    """The head of Xlib's XKeyEvent; an XEvent is read into a buffer of XEvent's full size."""
+    _fields_ = [("type", ctypes.c_int), ("serial", ctypes.c_ulong), ("send_event", ctypes.c_int),
+                ("display", ctypes.c_void_p), ("window", ctypes.c_ulong), ("root", ctypes.c_ulong),
+                ("subwindow", ctypes.c_ulong), ("time", ctypes.c_ulong), ("x", ctypes.c_int), ("y", ctypes.c_int),
+                ("x_root", ctypes.c_int), ("y_root", ctypes.c_int), ("state", ctypes.c_uint),
+                ("keycode", ctypes.c_uint)]
+
+
+class _XErrorEvent(ctypes.Structure):
+    _fields_ = [("type", ctypes.c_int), ("display", ctypes.c_void_p), ("resourceid", ctypes.c_ulong),
+                ("serial", ctypes.c_ulong), ("error_code", ctypes.c_ubyte), ("request_code", ctypes.c_ubyte),
+                ("minor_code", ctypes.c_ubyte)]
+
+
+_X_ERROR_HANDLER = ctypes.CFUNCTYPE(ctypes.c_int, ctypes.c_void_p, ctypes.POINTER(_XErrorEvent))
+
+
+class KeyGrab:
+    """Another X client that grabs a key with modifiers on the root window, as a program with a shortcut of
+    its own does, on its own connection to the display. `granted` says whether the X server let it (a key
+    another client holds is refused with BadAccess); `presses()` counts the key's presses it has received.
+    Modifier bits as X names them: Shift 1, Control 4, Mod1 (Alt) 8, Mod4 (Super) 64."""
+
+    KEY_PRESS, BAD_ACCESS, GRAB_MODE_ASYNC = 2, 10, 1
+
+    def __init__(self, display_name, keysym, modifiers):
+        self.xlib = xlib = ctypes.CDLL("libX11.so.6")
+        xlib.XOpenDisplay.restype = ctypes.c_void_p
+        xlib.XOpenDisplay.argtypes = [ctypes.c_char_p]
+        xlib.XDefaultRootWindow.restype = ctypes.c_ulong
+        xlib.XDefaultRootWindow.argtypes = [ctypes.c_void_p]
+        xlib.XStringToKeysym.restype = ctypes.c_ulong
+        xlib.XStringToKeysym.argtypes = [ctypes.c_char_p]
+        xlib.XKeysymToKeycode.restype = ctypes.c_ubyte
+        xlib.XKeysymToKeycode.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
+        xlib.XGrabKey.argtypes = [ctypes.c_void_p, ctypes.c_int, ctypes.c_uint, ctypes.c_ulong, ctypes.c_int,
+                                  ctypes.c_int, ctypes.c_int]
+        xlib.XSync.argtypes = [ctypes.c_void_p, ctypes.c_int]
+        xlib.XPending.argtypes = [ctypes.c_void_p]
+        xlib.XNextEvent.argtypes = [ctypes.c_void_p, ctypes.c_void_p]
+        xlib.XCloseDisplay.argtypes = [ctypes.c_void_p]
+        xlib.XSetErrorHandler.restype = ctypes.c_void_p
+        xlib.XSetErrorHandler.argtypes = [_X_ERROR_HANDLER]
+        self.display = xlib.XOpenDisplay(display_name.encode())
+        if not self.display:
+            raise RuntimeError(f"cannot open the X display {display_name}")
+        self.keycode = xlib.XKeysymToKeycode(self.display, xlib.XStringToKeysym(keysym.encode()))
+        self.errors = []
+        # Xlib's default handler would end the process on the refusal this is here to see.
+        self._handler = _X_ERROR_HANDLER(lambda _display, error: self.errors.append(error.contents.error_code) or 0)
+        xlib.XSetErrorHandler(self._handler)
+        xlib.XGrabKey(self.display, self.keycode, modifiers, xlib.XDefaultRootWindow(self.display), 0,
+                      self.GRAB_MODE_ASYNC, self.GRAB_MODE_ASYNC)
+        xlib.XSync(self.display, 0)
+        self.granted = not self.errors
+        self.pressed = 0
+
+    def presses(self):
+        event = ctypes.create_string_buffer(192)  # sizeof(XEvent)
+        while self.xlib.XPending(self.display):
+            self.xlib.XNextEvent(self.display, event)
+            key = _XKeyEvent.from_buffer(event)
+            if key.type == self.KEY_PRESS and key.keycode == self.keycode:
+                self.pressed += 1
+        return self.pressed
+
+    def close(self):
+        self.xlib.XCloseDisplay(self.display)
+
+
 class XSession(XDesktop):
     """An X display with a session bus; with `desktop`, also a window manager and a compositing
     manager. Without `composite` the server has no visual with an alpha channel."""

@@ -139,6 +139,16 @@ class FakeWindowSystem final : public desktop::WindowSystem {
     close_handlers[std::string(label)] = std::move(prevent);
   }
   void exit(int code) override { exit_code = code; }
+  // Records the keys asked for and answers with `key_answer`, or keeps the answer for the test to give.
+  void hold_global_key(std::optional<desktop::KeyCombination> key, std::function<void()> pressed,
+                       std::function<void(desktop::GlobalKeyState)> settled) override {
+    held_key = std::move(key);
+    press_held_key = std::move(pressed);
+    ++key_requests;
+    if (!held_key) return settled(desktop::GlobalKeyState::off);
+    if (key_answer) return settled(*key_answer);
+    unanswered_keys.push_back(std::move(settled));
+  }
 
   // A window as the shell made it at start.
   std::shared_ptr<FakeWindow> add(const std::string& label) {
@@ -173,6 +183,12 @@ class FakeWindowSystem final : public desktop::WindowSystem {
   std::map<std::string, std::function<bool()>> close_handlers;
   std::vector<desktop::WindowDefinition> created;
   std::optional<int> exit_code;
+  std::optional<desktop::KeyCombination> held_key;
+  std::function<void()> press_held_key;
+  int key_requests = 0;
+  // What hold_global_key answers at once; none keeps the answers in `unanswered_keys`, oldest first.
+  std::optional<desktop::GlobalKeyState> key_answer = desktop::GlobalKeyState::active;
+  std::vector<std::function<void(desktop::GlobalKeyState)>> unanswered_keys;
 
  private:
   std::map<std::string, std::shared_ptr<FakeWindow>> windows_;

@@ -59,7 +59,7 @@ export function App({ detect = detectThisWindow }: AppProps) {
   if (detection.kind === "display") {
     return (
       <Suspense fallback={null}>
-        <DisplayRoot />
+        <DisplayRoot storedStateRead={storedStateRead} />
       </Suspense>
     );
   }

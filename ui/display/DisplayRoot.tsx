@@ -6,6 +6,7 @@ import { useEffect } from "react";
 import { useShallow } from "zustand/react/shallow";
 import { useSettingsStore } from "../state";
 import { DisplayContextMenu } from "./interaction/DisplayContextMenu";
+import { useShowShortcut } from "./lifecycle/useShowShortcut";
 import { useStageOffsetMigration } from "./lifecycle/useStageOffsetMigration";
 import { useUnloadCleanup } from "./lifecycle/useUnloadCleanup";
 import { DisplayScene } from "./scene/DisplayScene";
@@ -31,7 +32,12 @@ function usePlainTransparentPage(): void {
   }, []);
 }
 
-export default function DisplayRoot() {
+export interface DisplayRootProps {
+  /** Whether the stored settings have been read (or could not be). */
+  storedStateRead: boolean;
+}
+
+export default function DisplayRoot({ storedStateRead }: DisplayRootProps) {
   usePlainTransparentPage();
   const { mode, language, resetKey, retryModelLoad } = useSettingsStore(
     useShallow((state) => ({
@@ -47,6 +53,7 @@ export default function DisplayRoot() {
   useWindowInputRegion(displayWindow);
   useStageOffsetMigration(mode);
   useUnloadCleanup();
+  useShowShortcut(storedStateRead);
   useFigurePreload();
 
   return (

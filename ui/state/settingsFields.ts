@@ -280,6 +280,8 @@ export const SETTINGS_FIELDS = {
   viewResetNonce: stored(0, isNumber, true),
   /** Whether VRM avatars turn their eyes (and a little their head) toward the pointer. */
   eyesFollowPointer: stored(true, isBoolean, true),
+  /** The keys that show and hide the display case from any window ("Ctrl+Alt+F"); empty when off. */
+  showHideShortcut: stored("Ctrl+Alt+F", isString, true),
 };
 
 function shownTone(member: keyof DisplayTone): FieldRow<number> {

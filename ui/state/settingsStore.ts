@@ -104,6 +104,8 @@ export interface SettingsOperations {
   setDisplayFrameBudget(budget: DisplayFrameBudget): void;
   toggleDisplayClickThrough(): void;
   toggleEyesFollowPointer(): void;
+  /** The show/hide shortcut as the record holds it; empty turns it off. */
+  setShowHideShortcut(shortcut: string): void;
   toggleAutoRotate(): void;
   setMaterialStyle(style: MaterialStyle): void;
   setDisplayBrightness(value: number): void;
@@ -273,6 +275,7 @@ export const useSettingsStore = create<SettingsState>()((set, get) => {
     setDisplayFrameBudget: (budget) => change({ displayFrameBudget: budget }),
     toggleDisplayClickThrough: () => change({ displayClickThrough: !get().displayClickThrough }),
     toggleEyesFollowPointer: () => change({ eyesFollowPointer: !get().eyesFollowPointer }),
+    setShowHideShortcut: (shortcut) => change({ showHideShortcut: shortcut }),
     toggleAutoRotate: () => change({ autoRotate: !get().autoRotate, autoRotatePreferenceSet: true }),
 
     setMaterialStyle: (style) => change({ materialStyle: style, ...toneFields(get().displayToneByMaterial[style] ?? DEFAULT_TONE) }),

@@ -12,6 +12,7 @@ import { libraryEn, libraryZh } from "./library";
 import { musicEn, musicZh } from "./music";
 import { seriesEn, seriesZh } from "./series";
 import { settingsEn, settingsZh } from "./settings";
+import { showShortcutEn, showShortcutZh } from "./showShortcut";
 import { startupEn, startupZh } from "./startup";
 import type { Language, TextsOf } from "./textTable";
 import { tutorialsEn, tutorialsZh } from "./tutorials";
@@ -28,6 +29,7 @@ const zh = {
   ...musicZh,
   ...composerZh,
   ...settingsZh,
+  ...showShortcutZh,
   ...aboutZh,
   ...startupZh,
   ...displayZh,
@@ -47,6 +49,7 @@ const en: TextTable = {
   ...musicEn,
   ...composerEn,
   ...settingsEn,
+  ...showShortcutEn,
   ...aboutEn,
   ...startupEn,
   ...displayEn,

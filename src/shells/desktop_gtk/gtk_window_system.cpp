@@ -375,6 +375,17 @@ bool GtkWindowSystem::tells_window_positions() {
   return window_positions_known();
 }
 
+void GtkWindowSystem::hold_global_key(std::optional<desktop::KeyCombination> key,
+                                      std::function<void()> pressed,
+                                      std::function<void(desktop::GlobalKeyState)> settled) {
+  auto held = call_on_main<void>([&]() -> Result<void> {
+    if (!global_shortcut_) global_shortcut_ = std::make_unique<GlobalShortcut>();
+    global_shortcut_->hold(std::move(key), std::move(pressed), settled);
+    return {};
+  });
+  if (!held) settled(desktop::GlobalKeyState::unavailable);
+}
+
 Result<std::shared_ptr<desktop::Window>> GtkWindowSystem::create_window(
     const desktop::WindowDefinition& definition) {
   return call_on_main<std::shared_ptr<desktop::Window>>(

@@ -10,6 +10,7 @@
 #include <mutex>
 
 #include "desktop/window_system.hpp"
+#include "shells/desktop_gtk/global_shortcut.hpp"
 #include "shells/desktop_gtk/window_reports.hpp"
 
 namespace lumora::shells::desktop_gtk {
@@ -29,6 +30,8 @@ class GtkWindowSystem final : public desktop::WindowSystem {
   std::vector<desktop::Monitor> monitors() override;
   desktop::PhysicalPosition cursor_position() override;
   bool tells_window_positions() override;
+  void hold_global_key(std::optional<desktop::KeyCombination> key, std::function<void()> pressed,
+                       std::function<void(desktop::GlobalKeyState)> settled) override;
   Result<std::shared_ptr<desktop::Window>> create_window(
       const desktop::WindowDefinition& definition) override;
   void on_close_requested(std::string_view label, std::function<bool()> prevent) override;
@@ -53,6 +56,7 @@ class GtkWindowSystem final : public desktop::WindowSystem {
   std::map<std::string, std::shared_ptr<ShellWindow>, std::less<>> windows_;
   std::map<std::string, std::function<bool()>, std::less<>> close_guards_;
   int exit_code_ = 0;
+  std::unique_ptr<GlobalShortcut> global_shortcut_;  // made on GTK's thread when first asked for
 };
 
 }  // namespace lumora::shells::desktop_gtk

@@ -3,7 +3,7 @@ import { cleanup, fireEvent, render, screen, waitFor, within } from "@testing-li
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 
 const { invoke } = vi.hoisted(() => ({ invoke: vi.fn((_command: string, _args?: unknown): Promise<unknown> => Promise.resolve(null)) }));
-vi.mock("../../platform", () => ({ invoke }));
+vi.mock("../../platform", () => ({ invoke, listen: vi.fn(() => Promise.resolve(() => {})) }));
 
 import { SettingsScreen } from "./SettingsScreen";
 import { usePanelStore } from "../panelStore";
@@ -37,6 +37,7 @@ describe("the settings screen", () => {
       "Eyes follow the pointer",
       "Launch at startup",
       "Sound effects",
+      "Show or hide the display case",
       "Background Music",
       "Display Effects",
       "Material Mode",

@@ -1,6 +1,6 @@
-// The local settings screen, top to bottom: the view reset and the four switches, the music, the
-// display effects, material, tuning and frame rate, the two display windows' sizes and click-through,
-// and the way to the about page.
+// The local settings screen, top to bottom: the view reset, the four switches and the show/hide
+// shortcut, the music, the display effects, material, tuning and frame rate, the two display windows'
+// sizes and click-through, and the way to the about page.
 // Everything but launch at startup is a settings store operation, which the display window follows.
 
 import { AutoStartRow } from "./AutoStartRow";
@@ -8,6 +8,7 @@ import { EffectsBlock } from "./EffectsBlock";
 import { FrameBudgetRow } from "./FrameBudgetRow";
 import { MaterialStyleRow } from "./MaterialStyleRow";
 import { SettingRow } from "./SettingRow";
+import { ShowShortcutRow } from "./ShowShortcutRow";
 import { SwitchRow } from "./SwitchRow";
 import { ToneBlock } from "./ToneBlock";
 import { DisplayWindowRows } from "./DisplayWindowRows";
@@ -48,6 +49,7 @@ export function SettingsScreen() {
         />
         <AutoStartRow />
         <SwitchRow title={s.soundTitle} description={s.soundDescription} on={soundEnabled} onToggle={toggleSound} />
+        <ShowShortcutRow />
       </section>
 
       <MusicSection />
