@@ -18,8 +18,9 @@ Result<StartClaim> claim_start(const std::filesystem::path& data_dir, const char
   if (auto* hold = std::get_if<std::unique_ptr<platform::InstanceHold>>(&*claim))
     return StartClaim{.hold = std::move(*hold), .notice = {}};
   return StartClaim{.hold = nullptr,
-                    .notice = show_panel ? "Lumora3D is already running; its control panel is shown."
-                                         : "Lumora3D is already running; nothing new is shown in this start mode."};
+                    .notice = show_panel
+                                  ? "Lumora3D is already running; its control panel is shown."
+                                  : "Lumora3D is already running; nothing new is shown in this start mode."};
 }
 
 void answer_later_starts(platform::InstanceHold& hold, runtime::CommandContext& context,

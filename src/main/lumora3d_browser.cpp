@@ -11,8 +11,8 @@
 
 #include "app/app_identity.hpp"
 #include "app/command_table.hpp"
-#include "app/single_copy.hpp"
 #include "app/model_uploads.hpp"
+#include "app/single_copy.hpp"
 #include "app/startup_hook.hpp"
 #include "commands/window/window_definitions.hpp"
 #include "main/build_config.hpp"

@@ -216,7 +216,8 @@ std::unique_ptr<InstanceHold> new_hold(FileDescriptor folder, FileDescriptor loc
   if (listener) {
     state->listener = std::move(*listener);
   } else {
-    std::fprintf(stderr, "Lumora3D: later starts cannot reach this copy (%s in %s); they will not start either\n",
+    std::fprintf(stderr,
+                 "Lumora3D: later starts cannot reach this copy (%s in %s); they will not start either\n",
                  listener.error().c_str(), data_dir.c_str());
   }
   state->folder = std::move(folder);
@@ -241,7 +242,8 @@ Result<InstanceClaim> claim_data_folder(const fs::path& data_dir, std::optional<
 
   const auto deadline = Clock::now() + patience;
   while (true) {
-    if (::flock(lock.get(), LOCK_EX | LOCK_NB) == 0) return new_hold(std::move(folder), std::move(lock), data_dir);
+    if (::flock(lock.get(), LOCK_EX | LOCK_NB) == 0)
+      return new_hold(std::move(folder), std::move(lock), data_dir);
     if (errno == EINTR) continue;
     if (errno != EWOULDBLOCK) return in_folder(system_text());
     if (!request) return HeldElsewhere{};
