@@ -123,11 +123,12 @@ struct InstanceHold::State {
   }
 
   void serve(const std::function<void(InstanceRequest)>& handle);
-  // Reads what `peer` sent; true once it is done with (answered, refused or gone).
-  bool read_from(Peer& peer, const std::function<void(InstanceRequest)>& handle);
 };
 
-bool InstanceHold::State::read_from(Peer& peer, const std::function<void(InstanceRequest)>& handle) {
+namespace {
+
+// Reads what `peer` sent; true once it is done with (answered, refused or gone).
+bool read_from(Peer& peer, const std::function<void(InstanceRequest)>& handle) {
   char buffer[kLongestRequest];
   const ssize_t count = ::recv(peer.socket.get(), buffer, kLongestRequest - peer.received.size(), 0);
   if (count < 0) return errno != EINTR && errno != EAGAIN;
@@ -141,6 +142,8 @@ bool InstanceHold::State::read_from(Peer& peer, const std::function<void(Instanc
   (void)::send(peer.socket.get(), kTaken.data(), kTaken.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
   return true;
 }
+
+}  // namespace
 
 void InstanceHold::State::serve(const std::function<void(InstanceRequest)>& handle) {
   std::deque<Peer> peers;
