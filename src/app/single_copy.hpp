@@ -14,8 +14,8 @@
 namespace lumora::app {
 
 // Whether a later start with TESSO_START_MODE `start_mode` asks the running copy to show its control
-// panel: not for the modes that start with the display case alone ("pet", and "pet-only" as the login
-// autostart may name it), which have nothing new to show.
+// panel: not when it asks for the display case alone ("pet" as is_pet_mode reads it, or "pet-only" in any
+// case): such a start has nothing new to show.
 [[nodiscard]] bool later_start_shows_panel(const char* start_mode);
 
 // This start's place. `hold` is the data folder held for this run; null when another copy runs on it,
