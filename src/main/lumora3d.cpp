@@ -1,7 +1,8 @@
 // lumora3d: the desktop program. Two GTK windows with web views showing the interface document (the
 // display case first, then the control panel), a tray icon, and the core's commands behind them.
 // Reads no arguments; TESSO_START_MODE=pet starts with only the display case, and LUMORA_APP_DATA_DIR and
-// LUMORA_RESOURCE_DIR choose its directories as they do for lumora3d-cmd.
+// LUMORA_RESOURCE_DIR choose its directories as they do for lumora3d-cmd. One copy runs per data folder
+// (with lumora3d-browser too): a later start shows the running copy's control panel and ends.
 #include <gtk/gtk.h>
 
 #include <chrono>
@@ -11,6 +12,7 @@
 
 #include "app/app_identity.hpp"
 #include "app/command_table.hpp"
+#include "app/single_copy.hpp"
 #include "app/startup_hook.hpp"
 #include "app/tray_menu.hpp"
 #include "commands/window/window_definitions.hpp"
@@ -19,6 +21,7 @@
 #include "platform/asset_scope.hpp"
 #include "platform/xdg_autostart.hpp"
 #include "shells/desktop_gtk/desktop_shell.hpp"
+#include "shells/desktop_gtk/main_thread.hpp"
 #include "shells/desktop_gtk/test_control.hpp"
 #include "shells/desktop_gtk/tray_indicator.hpp"
 #include "shells/desktop_gtk/window_backend.hpp"
@@ -45,16 +48,27 @@ std::filesystem::path icon_file(const std::filesystem::path& resource_dir) {
 
 int main() {
   const auto started = std::chrono::steady_clock::now();
+  const char* start_mode = std::getenv("TESSO_START_MODE");
+  auto [data_dir, resource_dir] = platform::program_directories(app::kIdentifier);
+  if (!resource_dir) fail_to_build(resource_dir.error());
+  if (!data_dir) fail_to_build(data_dir.error());
+  // Before the display is opened or anything is written, so a later start touches neither.
+  auto claim = app::claim_start(*data_dir, start_mode);
+  if (!claim) {
+    std::cerr << "Lumora3D: " << claim.error() << std::endl;
+    return 1;
+  }
+  if (!claim->hold) {
+    std::cout << claim->notice << std::endl;
+    return 0;
+  }
+
   g_set_prgname("lumora3d");
   g_set_application_name(app::kProductName.data());
   shells::desktop_gtk::prefer_x11_backend();
   if (!gtk_init_check(nullptr, nullptr))
     fail_to_build("no display to open (is DISPLAY or WAYLAND_DISPLAY set?)");
   shells::desktop_gtk::report_window_backend();
-
-  auto [data_dir, resource_dir] = platform::program_directories(app::kIdentifier);
-  if (!resource_dir) fail_to_build(resource_dir.error());
-  if (!data_dir) fail_to_build(data_dir.error());
 
   GError* icon_error = nullptr;
   if (!gtk_window_set_default_icon_from_file(icon_file(*resource_dir).c_str(), &icon_error)) {
@@ -101,11 +115,14 @@ int main() {
   }
 
   std::unique_ptr<shells::desktop_gtk::TrayIndicator> tray;
-  app::run_startup_hook(shell.windows(), context, app::is_pet_mode(std::getenv("TESSO_START_MODE")), [&] {
+  app::run_startup_hook(shell.windows(), context, app::is_pet_mode(start_mode), [&] {
     tray = std::make_unique<shells::desktop_gtk::TrayIndicator>(
         icon_file(*resource_dir), std::string(app::kTrayTooltip), tray_entries(),
         [&context](const std::string& id) { app::on_tray_item_chosen(id, context); });
   });
+  app::answer_later_starts(*claim->hold, context, shells::desktop_gtk::post_to_main);
 
-  return shell.run();
+  const int code = shell.run();
+  claim->hold->stop_serving();
+  return code;
 }

@@ -1,7 +1,8 @@
 // lumora3d-browser: the program with its windows as pages in any browser, served on loopback. Prints the
 // two page addresses, then serves until the program is ended. The port comes from LUMORA_BROWSER_PORT
 // (unset or 0: any free port); LUMORA_BROWSER_TEST_CONTROL=1 adds the control endpoint for tests;
-// LUMORA_APP_DATA_DIR and LUMORA_RESOURCE_DIR choose its directories as they do for lumora3d-cmd.
+// LUMORA_APP_DATA_DIR and LUMORA_RESOURCE_DIR choose its directories as they do for lumora3d-cmd. One copy
+// runs per data folder (with lumora3d too): a later start shows the running copy's control panel and ends.
 #include <malloc.h>
 
 #include <cstdlib>
@@ -11,6 +12,7 @@
 #include "app/app_identity.hpp"
 #include "app/command_table.hpp"
 #include "app/model_uploads.hpp"
+#include "app/single_copy.hpp"
 #include "app/startup_hook.hpp"
 #include "commands/window/window_definitions.hpp"
 #include "main/build_config.hpp"
@@ -43,6 +45,23 @@ int main() {
     std::cerr << "lumora3d-browser: LUMORA_BROWSER_PORT must be a port number from 0 to 65535\n";
     return 2;
   }
+  auto directories = platform::program_directories(app::kIdentifier);
+  if (!directories.data) {
+    std::cerr << "lumora3d-browser: " << directories.data.error() << '\n';
+    return 1;
+  }
+  // Before the port is taken or anything is written, so a later start touches neither.
+  const char* start_mode = std::getenv("TESSO_START_MODE");
+  auto claim = app::claim_start(*directories.data, start_mode);
+  if (!claim) {
+    std::cerr << "lumora3d-browser: " << claim.error() << '\n';
+    return 1;
+  }
+  if (!claim->hold) {
+    std::cout << claim->notice << std::endl;
+    return 0;
+  }
+
   const char* control = std::getenv("LUMORA_BROWSER_TEST_CONTROL");
   shells::browser::BrowserShell shell({.port = *port, .test_control = control && std::string(control) == "1"},
                                       std::string(app::kVersion));
@@ -52,7 +71,6 @@ int main() {
     return 1;
   }
 
-  auto directories = platform::program_directories(app::kIdentifier);
   runtime::CommandContext context{
       .app_data_root = std::move(directories.data),
       .resource_dir = std::move(directories.resources),
@@ -70,7 +88,7 @@ int main() {
   // The windows exist before the start-up hook runs, display case first.
   (void)shell.windows().create_window(window::pet_window_definition());
   (void)shell.windows().create_window(window::main_window_definition());
-  app::run_startup_hook(shell.windows(), context, app::is_pet_mode(std::getenv("TESSO_START_MODE")), nullptr);
+  app::run_startup_hook(shell.windows(), context, app::is_pet_mode(start_mode), nullptr);
 
   const auto scope =
       platform::AssetScope::for_program(context.resource_dir.value_or(std::filesystem::path()),
@@ -78,5 +96,9 @@ int main() {
   std::cout << "Lumora3D is running. Open these pages in a browser:\n"
             << "  control panel: " << shell.page_address("main") << "\n"
             << "  display case:  " << shell.page_address("pet") << std::endl;
-  return shell.run(dispatcher, scope, app::upload_targets(context));
+  // The virtual windows take calls from any thread, as the commands' workers make them.
+  app::answer_later_starts(*claim->hold, context, [](const std::function<void()>& task) { task(); });
+  const int code = shell.run(dispatcher, scope, app::upload_targets(context));
+  claim->hold->stop_serving();
+  return code;
 }

@@ -7,6 +7,7 @@
 //   pending=<destination>  a pending file beside <destination>
 //   staging                a kept staging folder of a custom figure import
 //   import=<source.glb>    an import of <source.glb>, kept for its save
+//   instance               the data directory, as the one running copy of the program, taking requests
 // Writes one byte to standard output once it owns everything; ends with 1 and the failure on standard
 // error when it cannot.
 #include <unistd.h>
@@ -16,6 +17,7 @@
 #include <vector>
 
 #include "commands/custom_figures/import_staging.hpp"
+#include "platform/single_instance.hpp"
 #include "support/pending_file.hpp"
 
 namespace lumora::testing {
@@ -30,6 +32,7 @@ class SilentSink final : public runtime::EventSink {
 struct Owned {
   std::vector<PendingFile> pending_files;
   std::vector<custom_figures::StagingArea> staging_areas;
+  std::unique_ptr<platform::InstanceHold> instance;
 };
 
 Result<void> own(std::string_view claim, runtime::CommandContext& context, Owned& owned) {
@@ -47,6 +50,13 @@ Result<void> own(std::string_view claim, runtime::CommandContext& context, Owned
     auto imported =
         custom_figures::import_custom_model(runtime::ArgReader("import_custom_model", args), context);
     if (!imported) return fail(imported.error());
+  } else if (claim == "instance") {
+    auto claimed = platform::claim_data_folder(*context.app_data_root, std::nullopt);
+    if (!claimed) return fail(claimed.error());
+    auto* hold = std::get_if<std::unique_ptr<platform::InstanceHold>>(&*claimed);
+    if (!hold) return fail("another process holds the data directory");
+    owned.instance = std::move(*hold);
+    owned.instance->serve([](platform::InstanceRequest) {});
   } else {
     return fail("unknown claim " + std::string(claim));
   }
