@@ -144,12 +144,12 @@ test("the hair swings after a rotation drag and comes to rest", async (t) => {
   await pet.mouse.down();
   for (let step = 1; step <= 6; step += 1) await pet.mouse.move(at.x + 15 * step, at.y);
   await pet.mouse.up();
+  // The figure holds the turn it was given; only the hair goes on moving, then comes to rest. The swing is
+  // judged by how far the hair was from where it settles, from the moment of the release on (a loaded
+  // machine draws few frames of the swing), not by the step between two pictures taken at chance moments.
+  const centres = [hairCentre(await picture(pet))];
   await pet.keyboard.up("Control");
   await pageCondition(pet, () => !window.__lumoraTest.settings.getState().isInteracting);
-  // The figure holds the turn it was given; only the hair goes on moving, then comes to rest. The swing is
-  // judged by how far the hair was from where it settles, not by the step between two pictures, which
-  // depends on when they happen to be taken.
-  const centres = [hairCentre(await picture(pet))];
   const steps = () => centres.slice(1).map((centre, k) => hairShift(centres[k], centre));
   await eventually(async () => centres.push(hairCentre(await picture(pet))), {
     timeout: 20000, interval: 200, what: "the hair at rest",
