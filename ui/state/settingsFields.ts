@@ -280,6 +280,8 @@ export const SETTINGS_FIELDS = {
   viewResetNonce: stored(0, isNumber, true),
   /** Whether VRM avatars turn their eyes (and a little their head) toward the pointer. */
   eyesFollowPointer: stored(true, isBoolean, true),
+  /** The name of the monitor the display case is shown on, or null for wherever the user leaves it. */
+  showOn: stored<string | null>(null, (value): value is string | null => value === null || (isString(value) && value !== ""), true),
 };
 
 function shownTone(member: keyof DisplayTone): FieldRow<number> {

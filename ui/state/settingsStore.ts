@@ -104,6 +104,8 @@ export interface SettingsOperations {
   setDisplayFrameBudget(budget: DisplayFrameBudget): void;
   toggleDisplayClickThrough(): void;
   toggleEyesFollowPointer(): void;
+  /** The monitor to show the display case on, by its name, or null for wherever it is left. */
+  setShowOn(monitor: string | null): void;
   toggleAutoRotate(): void;
   setMaterialStyle(style: MaterialStyle): void;
   setDisplayBrightness(value: number): void;
@@ -273,6 +275,7 @@ export const useSettingsStore = create<SettingsState>()((set, get) => {
     setDisplayFrameBudget: (budget) => change({ displayFrameBudget: budget }),
     toggleDisplayClickThrough: () => change({ displayClickThrough: !get().displayClickThrough }),
     toggleEyesFollowPointer: () => change({ eyesFollowPointer: !get().eyesFollowPointer }),
+    setShowOn: (monitor) => change({ showOn: monitor }),
     toggleAutoRotate: () => change({ autoRotate: !get().autoRotate, autoRotatePreferenceSet: true }),
 
     setMaterialStyle: (style) => change({ materialStyle: style, ...toneFields(get().displayToneByMaterial[style] ?? DEFAULT_TONE) }),

@@ -12,6 +12,7 @@ import { libraryEn, libraryZh } from "./library";
 import { musicEn, musicZh } from "./music";
 import { seriesEn, seriesZh } from "./series";
 import { settingsEn, settingsZh } from "./settings";
+import { showOnEn, showOnZh } from "./showOn";
 import { startupEn, startupZh } from "./startup";
 import type { Language, TextsOf } from "./textTable";
 import { tutorialsEn, tutorialsZh } from "./tutorials";
@@ -31,6 +32,7 @@ const zh = {
   ...aboutZh,
   ...startupZh,
   ...displayZh,
+  ...showOnZh,
 } as const;
 
 export type TextTable = TextsOf<typeof zh>;
@@ -50,6 +52,7 @@ const en: TextTable = {
   ...aboutEn,
   ...startupEn,
   ...displayEn,
+  ...showOnEn,
 };
 
 const tables: Readonly<Record<Language, TextTable>> = { zh, en };

@@ -16,6 +16,7 @@ export function monitor(
   height: number,
   scaleFactor = 1,
   workArea: [number, number, number, number] = [x, y, width, height],
+  name = "",
 ): MonitorInfo {
   const [areaX, areaY, areaWidth, areaHeight] = workArea;
   return {
@@ -23,6 +24,7 @@ export function monitor(
     size: { width, height },
     workArea: { position: { x: areaX, y: areaY }, size: { width: areaWidth, height: areaHeight } },
     scaleFactor,
+    name,
   };
 }
 
@@ -72,6 +74,10 @@ export function fakeDisplayWindow(start: { position: Position; size: Size; scale
     monitorFromPoint: vi.fn(async (point: Position) => {
       refuse("monitorFromPoint");
       return screen.monitors.find((m) => contains(m, point)) ?? null;
+    }),
+    availableMonitors: vi.fn(async () => {
+      refuse("availableMonitors");
+      return screen.monitors;
     }),
     primaryMonitor: vi.fn(async () => {
       refuse("primaryMonitor");

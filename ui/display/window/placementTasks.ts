@@ -10,8 +10,19 @@
 
 import type { MonitorInfo, Position, Size, WindowState } from "../../platform";
 import type { DisplayMode } from "../../state";
-import { defaultPosition, displayWindowSize, INSIDE_MARGIN, keptInside, recentred, workAreaOf, type Area } from "../logic";
+import {
+  defaultPosition,
+  displayWindowSize,
+  INSIDE_MARGIN,
+  keptInside,
+  placeAmongMonitors,
+  recentred,
+  workAreaOf,
+  type Area,
+} from "../logic";
+import { keyedMonitors } from "../../shared/monitorKeys";
 import type { DisplayWindow } from "./displayWindow";
+import type { MonitorPlaceStore } from "./monitorPlaceStore";
 import type { PositionStore } from "./savedPosition";
 import { logger } from "../../shared/logger";
 
@@ -123,6 +134,72 @@ export async function bringBackOnScreen(context: PlacementContext): Promise<void
     await keepInsideWorkArea(context, position, size, INSIDE_MARGIN.position, true);
   } catch (error) {
     logger.error("Failed to bring display window back on screen", error);
+  }
+}
+
+/**
+ * Saves, beside the position, the place on the monitor under the window's centre, which becomes the one
+ * it was left on: what the user puts the window at (a drag, a resize) is kept this way.
+ */
+export function leftPlaceStore(window: DisplayWindow, positions: PositionStore, places: MonitorPlaceStore): PositionStore & { saveOnMonitor(position: Position): Promise<string | null> } {
+  async function saveOnMonitor(position: Position): Promise<string | null> {
+    await positions.save(position);
+    try {
+      const [{ size }, monitors] = await Promise.all([window.windowState(), window.availableMonitors()]);
+      const centre = { x: position.x + size.width / 2, y: position.y + size.height / 2 };
+      const under = keyedMonitors(monitors).find(({ monitor: { position: at, size: extent } }) =>
+        centre.x >= at.x && centre.y >= at.y && centre.x < at.x + extent.width && centre.y < at.y + extent.height,
+      );
+      if (under === undefined) return null;
+      await places.save(under.key, { x: position.x - under.monitor.position.x, y: position.y - under.monitor.position.y });
+      return under.key;
+    } catch (error) {
+      logger.debug("Failed to find the display window's monitor", error);
+      return null;
+    }
+  }
+  return { load: () => positions.load(), save: async (position) => void (await saveOnMonitor(position)), saveOnMonitor };
+}
+
+/**
+ * Puts the window on the monitor it belongs on, at its place there (see placeAmongMonitors), after the
+ * monitors changed, a monitor was chosen, or at start. A place that is the user's own is saved as where
+ * it was left; one it was pushed to is not, so that it goes back when its monitor does.
+ */
+export async function followMonitors(
+  { window, positions }: PlacementContext,
+  places: MonitorPlaceStore,
+  mode: DisplayMode,
+  factor: number,
+  chosen: string | null,
+): Promise<void> {
+  try {
+    const [state, monitors, stored] = await Promise.all([window.windowState(), window.availableMonitors(), places.load()]);
+    const logical = displayWindowSize(mode, factor);
+    const placement = placeAmongMonitors({
+      monitors: keyedMonitors(monitors),
+      chosen,
+      places: stored,
+      position: state.position,
+      outerOn: (monitor) => physical(logical, monitor.scaleFactor),
+      defaultIn: (outer, area) => defaultPosition(mode, outer, area),
+      margin: INSIDE_MARGIN.position,
+    });
+    if (placement === null) return;
+    const moved = !samePosition(placement.position, state.position);
+    if (moved) {
+      await window.setWindowPosition(placement.position, "physical");
+      // Its size is taken again at the scale of the monitor it now stands on.
+      await window.setWindowSize(logical, "logical");
+    }
+    const known = stored.places[placement.key];
+    const changed = moved || stored.home !== placement.key || known === undefined || !samePosition(known, placement.offset);
+    if (placement.own && changed) {
+      await positions.save(placement.position);
+      await places.save(placement.key, placement.offset);
+    }
+  } catch (error) {
+    logger.error("Failed to place display window on its monitor", error);
   }
 }
 

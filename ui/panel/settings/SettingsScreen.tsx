@@ -8,6 +8,7 @@ import { EffectsBlock } from "./EffectsBlock";
 import { FrameBudgetRow } from "./FrameBudgetRow";
 import { MaterialStyleRow } from "./MaterialStyleRow";
 import { SettingRow } from "./SettingRow";
+import { ShowOnRow } from "./ShowOnRow";
 import { SwitchRow } from "./SwitchRow";
 import { ToneBlock } from "./ToneBlock";
 import { DisplayWindowRows } from "./DisplayWindowRows";
@@ -61,6 +62,7 @@ export function SettingsScreen() {
 
       <section className="settings-card">
         <DisplayWindowRows />
+        <ShowOnRow />
       </section>
 
       <section className="settings-card">

@@ -1,0 +1,74 @@
+// Which monitor the display case belongs on and where on it, whenever the monitors change, a monitor is
+// chosen to show it, or it starts: the chosen monitor, else the one it was last left on (its home),
+// else the one it stands on, else the first; there, at its place on that monitor, else where it stands,
+// else the default place, held inside the work area. Only a place that is the user's own is kept as
+// theirs: one the case was pushed to because its monitor is missing or shrank is not, so that it goes
+// back when the monitor returns. Positions, offsets and outer sizes are physical pixels.
+
+import type { MonitorInfo, Position, Size } from "../../platform";
+import type { KeyedMonitor } from "../../shared/monitorKeys";
+import { keptInside, workAreaOf, type Area } from "./windowPlacement";
+
+/** Where the case was left on each monitor: its corner from the monitor's corner, and the last one. */
+export interface MonitorPlaces {
+  home: string | null;
+  places: Record<string, Position>;
+}
+
+export interface MonitorPlacementInput {
+  monitors: readonly KeyedMonitor[];
+  /** The monitor chosen to show the case on, or null for wherever it is left. */
+  chosen: string | null;
+  places: MonitorPlaces;
+  /** Where the window stands now. */
+  position: Position;
+  /** Its outer size on a monitor (it follows the monitor's scale factor). */
+  outerOn(monitor: MonitorInfo): Size;
+  /** Its default place in a work area, for an outer size. */
+  defaultIn(outer: Size, area: Area): Position;
+  margin: number;
+}
+
+export interface MonitorPlacement {
+  key: string;
+  position: Position;
+  /** Its corner from the monitor's corner. */
+  offset: Position;
+  /** Whether this is the user's own place, to be kept as where the case was left. */
+  own: boolean;
+}
+
+function centreOn({ position, size }: MonitorInfo, at: Position, outer: Size): boolean {
+  const centre = { x: at.x + outer.width / 2, y: at.y + outer.height / 2 };
+  return centre.x >= position.x && centre.y >= position.y && centre.x < position.x + size.width && centre.y < position.y + size.height;
+}
+
+/** The monitor of `key`, else the one under the window's centre, else the first. */
+function targetOf(input: MonitorPlacementInput, key: string | null): KeyedMonitor | undefined {
+  return (
+    input.monitors.find((entry) => entry.key === key) ??
+    input.monitors.find(({ monitor }) => centreOn(monitor, input.position, input.outerOn(monitor))) ??
+    input.monitors[0]
+  );
+}
+
+/** Where the case goes among `monitors`, or null when there is none. */
+export function placeAmongMonitors(input: MonitorPlacementInput): MonitorPlacement | null {
+  const wanted = input.chosen ?? input.places.home;
+  const target = targetOf(input, wanted);
+  if (target === undefined) return null;
+  const { key, monitor } = target;
+  const outer = input.outerOn(monitor);
+  const area = workAreaOf(monitor);
+  const offset = input.places.places[key];
+  const base =
+    offset !== undefined
+      ? { x: monitor.position.x + offset.x, y: monitor.position.y + offset.y }
+      : centreOn(monitor, input.position, outer)
+        ? input.position
+        : input.defaultIn(outer, area);
+  const position = keptInside(base, outer, area, input.margin);
+  const pushed = position.x !== base.x || position.y !== base.y;
+  const own = wanted === null || (key === wanted && (offset === undefined || !pushed));
+  return { key, position, offset: { x: position.x - monitor.position.x, y: position.y - monitor.position.y }, own };
+}
