@@ -36,7 +36,7 @@ test_packages=(
   zip unzip ffmpeg
   chromium
   xvfb openbox xcompmgr dbus-daemon libglib2.0-bin
-  x11-utils hsetroot xdotool wmctrl imagemagick desktop-file-utils
+  x11-utils x11-xserver-utils hsetroot xdotool wmctrl imagemagick desktop-file-utils
   mutter xwayland python3-gi
   # a null audio sink, started by the music test itself, and the tools that record from its monitor
   pulseaudio pulseaudio-utils

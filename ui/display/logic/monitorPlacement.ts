@@ -16,7 +16,7 @@ export interface MonitorPlaces {
 }
 
 export interface MonitorPlacementInput {
-  monitors: readonly KeyedMonitor[];
+  monitors: readonly KeyedMonitor<MonitorInfo>[];
   /** The monitor chosen to show the case on, or null for wherever it is left. */
   chosen: string | null;
   places: MonitorPlaces;
@@ -44,7 +44,7 @@ function centreOn({ position, size }: MonitorInfo, at: Position, outer: Size): b
 }
 
 /** The monitor of `key`, else the one under the window's centre, else the first. */
-function targetOf(input: MonitorPlacementInput, key: string | null): KeyedMonitor | undefined {
+function targetOf(input: MonitorPlacementInput, key: string | null): KeyedMonitor<MonitorInfo> | undefined {
   return (
     input.monitors.find((entry) => entry.key === key) ??
     input.monitors.find(({ monitor }) => centreOn(monitor, input.position, input.outerOn(monitor))) ??

@@ -4,7 +4,9 @@
 
 import { vi } from "vitest";
 import type { MonitorInfo, Position, Size } from "../../platform";
+import type { MonitorPlaces } from "../logic";
 import type { DisplayWindow } from "./displayWindow";
+import type { MonitorPlaceStore } from "./monitorPlaceStore";
 import type { PositionStore } from "./savedPosition";
 
 type Operation = keyof DisplayWindow;
@@ -97,4 +99,19 @@ export function fakePositionStore(saved: Position | null) {
     },
   };
   return { store, saves };
+}
+
+/** Places by monitor kept in memory the way the core keeps them: a save sets the place and the home. */
+export function fakeMonitorPlaces(start: MonitorPlaces = { home: null, places: {} }) {
+  const kept: MonitorPlaces = { home: start.home, places: { ...start.places } };
+  const saves: { key: string; offset: Position }[] = [];
+  const store: MonitorPlaceStore = {
+    load: async () => ({ home: kept.home, places: { ...kept.places } }),
+    save: async (key, offset) => {
+      saves.push({ key, offset });
+      kept.home = key;
+      kept.places[key] = offset;
+    },
+  };
+  return { store, saves, kept };
 }

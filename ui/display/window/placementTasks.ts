@@ -193,11 +193,10 @@ export async function followMonitors(
       await window.setWindowSize(logical, "logical");
     }
     const known = stored.places[placement.key];
-    const changed = moved || stored.home !== placement.key || known === undefined || !samePosition(known, placement.offset);
-    if (placement.own && changed) {
-      await positions.save(placement.position);
-      await places.save(placement.key, placement.offset);
-    }
+    const changed = stored.home !== placement.key || known === undefined || !samePosition(known, placement.offset);
+    if (!placement.own) return;
+    if (moved) await positions.save(placement.position);
+    if (changed) await places.save(placement.key, placement.offset);
   } catch (error) {
     logger.error("Failed to place display window on its monitor", error);
   }
