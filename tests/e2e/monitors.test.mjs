@@ -87,3 +87,27 @@ test("left where the user put it, the case returns to its own monitor when that 
   await petAt(shell, cornerOf(LEFT), "the case back on its own monitor");
   assert.equal((await callCore(main, "load_monitor_places")).home, "LEFT");
 });
+
+test("dragged onto another monitor than the one chosen, the case stays there and the choice follows it", async (t) => {
+  const { shell, main } = await openPanel(session, t, { stored: { language: "en", ...CALM_DISPLAY, showOn: "LEFT" } });
+  await shellControl(shell, "monitors", [LEFT, RIGHT]);
+  const pet = await session.browser.newPage({ viewport: SINGLE });
+  t.after(() => pet.close());
+  await pet.goto(shell.pet);
+  await pageCondition(pet, () => window.__lumoraTest !== undefined);
+  await petAt(shell, cornerOf(LEFT), "the case on the monitor chosen");
+
+  // Let go wholly on the monitor to its right, 36 pixels past the edge.
+  await pet.mouse.move(130, 160);
+  await pet.mouse.down();
+  await pet.mouse.move(466, 160, { steps: 10 });
+  await pet.mouse.up();
+  const dropped = { x: cornerOf(LEFT).x + 336, y: cornerOf(LEFT).y };
+  await petAt(shell, dropped, "the case where it was let go");
+  await eventually(() => callCore(main, "load_app_settings"), { until: (stored) => stored?.showOn === "RIGHT", what: "the choice following the drag" });
+  assert.deepEqual(await callCore(main, "load_monitor_places"), {
+    home: "RIGHT",
+    places: { LEFT: cornerOf({ x: 0 }), RIGHT: { x: dropped.x - 1920, y: dropped.y } },
+  });
+  assert.deepEqual(await petPosition(shell), dropped);
+});
