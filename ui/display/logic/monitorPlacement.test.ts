@@ -11,11 +11,12 @@ const LEFT = monitor("LEFT", 0);
 const RIGHT = monitor("RIGHT", 1280);
 const places = (home: string | null, entries: Record<string, Position>): MonitorPlaces => ({ home, places: entries });
 
-function place(monitors: MonitorInfo[], chosen: string | null, stored: MonitorPlaces, position: Position) {
+function place(monitors: MonitorInfo[], chosen: string | null, stored: MonitorPlaces, position: Position, left: Position | null = null) {
   return placeAmongMonitors({
     monitors: keyedMonitors(monitors),
     chosen,
     places: stored,
+    left,
     position,
     outerOn: (on) => ({ width: 240 * on.scaleFactor, height: 300 * on.scaleFactor }),
     defaultIn: (outer, area) => ({ x: area.x + area.width - outer.width - 36, y: area.y + area.height - outer.height - 48 }),
@@ -107,6 +108,16 @@ describe("placeAmongMonitors", () => {
     },
   ])("$why", ({ monitors, chosen, stored, at, expected }) => {
     expect(place(monitors, chosen, stored, at)).toMatchObject(expected);
+  });
+
+  it("takes the position saved as where the case was left as its place on the monitor it is on", () => {
+    const stored = places("RIGHT", { RIGHT: { x: 900, y: 400 }, LEFT: { x: 100, y: 100 } });
+    // Left on its home monitor elsewhere than the places say (an older record): the saved position wins.
+    expect(place([LEFT, RIGHT], null, stored, { x: 1500, y: 200 }, { x: 1500, y: 200 })).toMatchObject({
+      key: "RIGHT", position: { x: 1500, y: 200 }, offset: { x: 220, y: 200 }, own: true,
+    });
+    // Saved on another monitor than its home: the home's place still decides.
+    expect(place([LEFT, RIGHT], null, stored, { x: 300, y: 300 }, { x: 300, y: 300 })).toMatchObject({ key: "RIGHT", position: { x: 2180, y: 400 } });
   });
 
   it("gives the offset from the monitor it goes to, and nothing without monitors", () => {

@@ -20,6 +20,8 @@ export interface MonitorPlacementInput {
   /** The monitor chosen to show the case on, or null for wherever it is left. */
   chosen: string | null;
   places: MonitorPlaces;
+  /** The position saved as where the case was left, if known: its place on the monitor it is on. */
+  left?: Position | null;
   /** Where the window stands now. */
   position: Position;
   /** Its outer size on a monitor (it follows the monitor's scale factor). */
@@ -52,6 +54,15 @@ function targetOf(input: MonitorPlacementInput, key: string | null): KeyedMonito
   );
 }
 
+/** The places, with the saved position as the place on the monitor it is on. */
+function placesWithLeft(input: MonitorPlacementInput): Record<string, Position> {
+  const { left } = input;
+  if (left === undefined || left === null) return input.places.places;
+  const on = input.monitors.find(({ monitor }) => centreOn(monitor, left, input.outerOn(monitor)));
+  if (on === undefined) return input.places.places;
+  return { ...input.places.places, [on.key]: { x: left.x - on.monitor.position.x, y: left.y - on.monitor.position.y } };
+}
+
 /** Where the case goes among `monitors`, or null when there is none. */
 export function placeAmongMonitors(input: MonitorPlacementInput): MonitorPlacement | null {
   const wanted = input.chosen ?? input.places.home;
@@ -60,7 +71,7 @@ export function placeAmongMonitors(input: MonitorPlacementInput): MonitorPlaceme
   const { key, monitor } = target;
   const outer = input.outerOn(monitor);
   const area = workAreaOf(monitor);
-  const offset = input.places.places[key];
+  const offset = placesWithLeft(input)[key];
   const base =
     offset !== undefined
       ? { x: monitor.position.x + offset.x, y: monitor.position.y + offset.y }

@@ -109,15 +109,17 @@ async function placeFor(window: DisplayWindow, mode: DisplayMode, logical: Size,
  * resized, so that its size is taken at the scale of the monitor it then stands on. A place other than
  * the saved one is saved.
  */
-export async function placeWindow({ window, positions }: PlacementContext, mode: DisplayMode, factor: number, saved: Position | null): Promise<void> {
+export async function placeWindow({ window, positions }: PlacementContext, mode: DisplayMode, factor: number, saved: Position | null): Promise<Position | null> {
   try {
     const logical = displayWindowSize(mode, factor);
     const place = await placeFor(window, mode, logical, saved, await window.windowState());
     if (place !== null) await window.setWindowPosition(place, "physical");
     await window.setWindowSize(logical, "logical");
     if (place !== null && (saved === null || !samePosition(place, saved))) await positions.save(place);
+    return place;
   } catch (error) {
     logger.error("Failed to place display window", error);
+    return null;
   }
 }
 
@@ -164,7 +166,9 @@ export function leftPlaceStore(window: DisplayWindow, positions: PositionStore, 
 /**
  * Puts the window on the monitor it belongs on, at its place there (see placeAmongMonitors), after the
  * monitors changed, a monitor was chosen, or at start. A place that is the user's own is saved as where
- * it was left; one it was pushed to is not, so that it goes back when its monitor does.
+ * it was left; one it was pushed to is not, so that it goes back when its monitor does. `at` is where a
+ * step has just put the window, which the shell may not tell yet; `left`, at start, the position saved
+ * as where it was left, which is its place on the monitor it is on.
  */
 export async function followMonitors(
   { window, positions }: PlacementContext,
@@ -172,21 +176,24 @@ export async function followMonitors(
   mode: DisplayMode,
   factor: number,
   chosen: string | null,
+  { at = null, left = null }: { at?: Position | null; left?: Position | null } = {},
 ): Promise<void> {
   try {
     const [state, monitors, stored] = await Promise.all([window.windowState(), window.availableMonitors(), places.load()]);
+    const position = at ?? state.position;
     const logical = displayWindowSize(mode, factor);
     const placement = placeAmongMonitors({
       monitors: keyedMonitors(monitors),
       chosen,
       places: stored,
-      position: state.position,
+      left,
+      position,
       outerOn: (monitor) => physical(logical, monitor.scaleFactor),
       defaultIn: (outer, area) => defaultPosition(mode, outer, area),
       margin: INSIDE_MARGIN.position,
     });
     if (placement === null) return;
-    const moved = !samePosition(placement.position, state.position);
+    const moved = !samePosition(placement.position, position);
     if (moved) {
       await window.setWindowPosition(placement.position, "physical");
       // Its size is taken again at the scale of the monitor it now stands on.

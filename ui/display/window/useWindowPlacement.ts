@@ -43,9 +43,10 @@ export function useWindowPlacement(
       started = true;
       // A resize the user asked for leaves the window where they will find it on its monitor.
       if (saved === null) return applyWindowSize({ window: displayWindow, positions: leftPlaceStore(displayWindow, positions, places) }, mode, factor);
-      await placeWindow(context, mode, factor, await saved);
+      const left = await saved;
+      const place = await placeWindow(context, mode, factor, left);
       if (!first) return;
-      await followMonitors(context, places, mode, factor, useSettingsStore.getState().showOn);
+      await followMonitors(context, places, mode, factor, useSettingsStore.getState().showOn, { at: place, left });
       await showPlacedWindow(context);
     });
     return () => {
