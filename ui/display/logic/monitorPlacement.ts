@@ -45,20 +45,25 @@ function centreOn({ position, size }: MonitorInfo, at: Position, outer: Size): b
   return centre.x >= position.x && centre.y >= position.y && centre.x < position.x + size.width && centre.y < position.y + size.height;
 }
 
+/** The monitor under the centre of a window at `at`, whose outer size follows the monitor's scale. */
+export function monitorUnder(
+  monitors: readonly KeyedMonitor<MonitorInfo>[],
+  at: Position,
+  outerOn: (monitor: MonitorInfo) => Size,
+): KeyedMonitor<MonitorInfo> | undefined {
+  return monitors.find(({ monitor }) => centreOn(monitor, at, outerOn(monitor)));
+}
+
 /** The monitor of `key`, else the one under the window's centre, else the first. */
 function targetOf(input: MonitorPlacementInput, key: string | null): KeyedMonitor<MonitorInfo> | undefined {
-  return (
-    input.monitors.find((entry) => entry.key === key) ??
-    input.monitors.find(({ monitor }) => centreOn(monitor, input.position, input.outerOn(monitor))) ??
-    input.monitors[0]
-  );
+  return input.monitors.find((entry) => entry.key === key) ?? monitorUnder(input.monitors, input.position, input.outerOn) ?? input.monitors[0];
 }
 
 /** The places, with the saved position as the place on the monitor it is on. */
 function placesWithLeft(input: MonitorPlacementInput): Record<string, Position> {
   const { left } = input;
   if (left === undefined || left === null) return input.places.places;
-  const on = input.monitors.find(({ monitor }) => centreOn(monitor, left, input.outerOn(monitor)));
+  const on = monitorUnder(input.monitors, left, input.outerOn);
   if (on === undefined) return input.places.places;
   return { ...input.places.places, [on.key]: { x: left.x - on.monitor.position.x, y: left.y - on.monitor.position.y } };
 }

@@ -15,6 +15,7 @@ import {
   displayWindowSize,
   INSIDE_MARGIN,
   keptInside,
+  monitorUnder,
   placeAmongMonitors,
   recentred,
   workAreaOf,
@@ -143,15 +144,16 @@ export async function bringBackOnScreen(context: PlacementContext): Promise<void
  * Saves, beside the position, the place on the monitor under the window's centre, which becomes the one
  * it was left on: what the user puts the window at (a drag, a resize) is kept this way.
  */
-export function leftPlaceStore(window: DisplayWindow, positions: PositionStore, places: MonitorPlaceStore): PositionStore & { saveOnMonitor(position: Position): Promise<string | null> } {
+export function leftPlaceStore(
+  window: DisplayWindow,
+  positions: PositionStore,
+  places: MonitorPlaceStore,
+): PositionStore & { saveOnMonitor(position: Position): Promise<string | null> } {
   async function saveOnMonitor(position: Position): Promise<string | null> {
     await positions.save(position);
     try {
       const [{ size }, monitors] = await Promise.all([window.windowState(), window.availableMonitors()]);
-      const centre = { x: position.x + size.width / 2, y: position.y + size.height / 2 };
-      const under = keyedMonitors(monitors).find(({ monitor: { position: at, size: extent } }) =>
-        centre.x >= at.x && centre.y >= at.y && centre.x < at.x + extent.width && centre.y < at.y + extent.height,
-      );
+      const under = monitorUnder(keyedMonitors(monitors), position, () => size);
       if (under === undefined) return null;
       await places.save(under.key, { x: position.x - under.monitor.position.x, y: position.y - under.monitor.position.y });
       return under.key;

@@ -42,7 +42,8 @@ export function useWindowPlacement(
       if (!live) return;
       started = true;
       // A resize the user asked for leaves the window where they will find it on its monitor.
-      if (saved === null) return applyWindowSize({ window: displayWindow, positions: leftPlaceStore(displayWindow, positions, places) }, mode, factor);
+      const resized = { window: displayWindow, positions: leftPlaceStore(displayWindow, positions, places) };
+      if (saved === null) return applyWindowSize(resized, mode, factor);
       const left = await saved;
       const place = await placeWindow(context, mode, factor, left);
       if (!first) return;
@@ -64,8 +65,9 @@ export function useWindowPlacement(
   useEffect(() => {
     if (displayWindow === null) return;
     const context = { window: displayWindow, positions };
-    const follow = () => queue(() => followMonitors(context, places, shape.current.mode, shape.current.factor, useSettingsStore.getState().showOn));
-    const stop = followMonitorChanges(follow);
+    const stop = followMonitorChanges(() =>
+      queue(() => followMonitors(context, places, shape.current.mode, shape.current.factor, useSettingsStore.getState().showOn)),
+    );
     return () => {
       stop();
     };
