@@ -38,7 +38,7 @@ test_packages=(
   zip unzip ffmpeg
   chromium
   xvfb openbox xcompmgr dbus-daemon libglib2.0-bin
-  x11-utils hsetroot xdotool wmctrl imagemagick desktop-file-utils
+  x11-utils x11-xserver-utils hsetroot xdotool wmctrl imagemagick desktop-file-utils
   mutter xwayland python3-gi
   # the desktop portal's frontend, which the show/hide shortcut's test gives a GlobalShortcuts backend of its own
   xdg-desktop-portal

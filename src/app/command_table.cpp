@@ -11,6 +11,7 @@
 #include "commands/models/model_download.hpp"
 #include "commands/models/model_locations.hpp"
 #include "commands/window/audio_tracks.hpp"
+#include "commands/window/monitor_places.hpp"
 #include "commands/window/settings_store.hpp"
 #include "commands/window/show_shortcut.hpp"
 #include "commands/window/theme_packs.hpp"
@@ -37,6 +38,8 @@ void register_commands(runtime::CommandRegistry& registry) {
   registry.add("save_app_settings", Mode::Sync, window::save_app_settings);
   registry.add("load_window_position", Mode::Sync, window::load_window_position);
   registry.add("save_window_position", Mode::Sync, window::save_window_position);
+  registry.add("load_monitor_places", Mode::Sync, window::load_monitor_places);
+  registry.add("save_monitor_place", Mode::Sync, window::save_monitor_place);
   registry.add("get_bundled_audio_path", Mode::Sync, window::get_bundled_audio_path);
   registry.add("get_theme_packs_dir", Mode::Sync, window::get_theme_packs_dir);
   registry.add("list_installed_theme_packs", Mode::Sync, window::list_installed_theme_packs);

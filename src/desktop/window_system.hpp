@@ -35,6 +35,8 @@ struct Monitor {
   PhysicalPosition work_area_position;
   PhysicalSize work_area_size;
   double scale_factor = 1.0;
+  // What the desktop calls it (the output's or the monitor's given name); empty when it gives none.
+  std::string name;
 };
 
 // How a window is made: the fixed set of the program's windows is built from these.

@@ -158,7 +158,7 @@ class DesktopShellTest(unittest.TestCase):
                          {"position": {"x": 0, "y": 0}, "size": {"width": SCREEN_WIDTH, "height": SCREEN_HEIGHT},
                           "workArea": {"position": {"x": 0, "y": 0},
                                        "size": {"width": SCREEN_WIDTH, "height": SCREEN_HEIGHT}},
-                          "scaleFactor": 1})
+                          "scaleFactor": 1, "name": "screen"})
         refused = program.framework("main", "window.setTitle", {"title": "x"})
         self.assertEqual((refused["ok"], refused["error"]), (False, "Operation not permitted: window.setTitle"))
 

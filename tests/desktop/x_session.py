@@ -250,12 +250,13 @@ class XSession(XDesktop):
     """An X display with a session bus; with `desktop`, also a window manager and a compositing
     manager. Without `composite` the server has no visual with an alpha channel."""
 
-    def __init__(self, desktop=True, composite=True):
+    def __init__(self, desktop=True, composite=True, width=SCREEN_WIDTH, height=SCREEN_HEIGHT):
         self.processes = []
+        self.width, self.height = width, height
         read_fd, write_fd = os.pipe()
         extension = "+extension" if composite else "-extension"
         self.xvfb = subprocess.Popen(
-            ["Xvfb", "-displayfd", str(write_fd), "-screen", "0", f"{SCREEN_WIDTH}x{SCREEN_HEIGHT}x24",
+            ["Xvfb", "-displayfd", str(write_fd), "-screen", "0", f"{width}x{height}x24",
              extension, "Composite", "-nolisten", "tcp"],
             pass_fds=(write_fd,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         os.close(write_fd)
@@ -296,6 +297,18 @@ class XSession(XDesktop):
         if getattr(self, "reader", None) is None:
             self.reader = ScreenReader(self.env["DISPLAY"])
         return self.reader.region(x, y, width, height)
+
+    def resize_monitor(self, width, height):
+        """Gives the server's one output (Xvfb's "screen") a mode of `width` x `height` and the screen that
+        size, as a desktop does when a monitor beside it is unplugged or plugged back: the server tells
+        its clients with a RandR screen change, from which GDK reads its monitors again."""
+        mode = f"{width}x{height}"
+        if not re.search(rf"^\s+{mode}\s", self.run("xrandr"), re.M):
+            # A mode needs only its sizes here: Xvfb drives no screen.
+            self.run("xrandr", "--newmode", mode, "10", str(width), str(width + 1), str(width + 2), str(width + 3),
+                     str(height), str(height + 1), str(height + 2), str(height + 3))
+            self.run("xrandr", "--addmode", "screen", mode)
+        self.run("xrandr", "--output", "screen", "--mode", mode, "--fb", mode)
 
     def spawn(self, *command):
         process = subprocess.Popen(command, env=self.env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)

@@ -176,7 +176,8 @@ class FakeWindowSystem final : public desktop::WindowSystem {
                                                              .size = {1920, 1080},
                                                              .work_area_position = {},
                                                              .work_area_size = {1920, 1040},
-                                                             .scale_factor = 1.0};
+                                                             .scale_factor = 1.0,
+                                                             .name = "DP-1"};
   std::vector<desktop::Monitor> extra_monitors;
   desktop::PhysicalPosition cursor{};
   bool positions_told = true;

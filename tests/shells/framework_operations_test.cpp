@@ -43,7 +43,8 @@ class FrameworkOperationsTest : public ::testing::Test {
                                        .size = {2560, 1440},
                                        .work_area_position = {1920, 0},
                                        .work_area_size = {2560, 1400},
-                                       .scale_factor = 1.5});
+                                       .scale_factor = 1.5,
+                                       .name = "HDMI-1"});
   }
   Result<Json> run(const std::string& op, Json args = Json::object(), const std::string& window = "pet") {
     std::promise<Result<Json>> reply;
@@ -98,6 +99,7 @@ TEST_F(FrameworkOperationsTest, Monitors) {
   EXPECT_EQ(run("monitor.primary").value()["size"], Json({{"width", 1920}, {"height", 1080}}));
   EXPECT_EQ(run("monitor.available").value().size(), 2u);
   EXPECT_EQ(run("monitor.fromPoint", {{"x", 2000}, {"y", 10}}).value()["scaleFactor"], 1.5);
+  EXPECT_EQ(run("monitor.fromPoint", {{"x", 2000}, {"y", 10}}).value()["name"], "HDMI-1");
   EXPECT_EQ(run("monitor.fromPoint", {{"x", -1}, {"y", 10}}).value(), nullptr);
   pet_->position = {2500, 100};
   EXPECT_EQ(run("monitor.current").value()["position"], Json({{"x", 1920}, {"y", 0}}));

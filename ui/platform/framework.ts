@@ -46,6 +46,8 @@ export interface MonitorInfo {
   size: Size;
   workArea: { position: Position; size: Size };
   scaleFactor: number;
+  /** What the desktop calls it; empty when it gives no name. */
+  name: string;
 }
 
 /** Whether coordinates are physical pixels or logical ones (physical divided by the scale factor). */

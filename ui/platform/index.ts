@@ -39,6 +39,7 @@ export function convertFileSrc(path: string): string {
   return bridge().convertFileSrc(path);
 }
 export { followWindowSight, windowInSight } from "./windowSight";
+export { followMonitorChanges } from "./monitorChanges";
 
 /**
  * How files the user picks in the page reach the core: in the browser shell, which cannot read a path

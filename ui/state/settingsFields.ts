@@ -282,6 +282,8 @@ export const SETTINGS_FIELDS = {
   eyesFollowPointer: stored(true, isBoolean, true),
   /** The keys that show and hide the display case from any window ("Ctrl+Alt+F"); empty when off. */
   showHideShortcut: stored("Ctrl+Alt+F", isString, true),
+  /** The name of the monitor the display case is shown on, or null for wherever the user leaves it. */
+  showOn: stored<string | null>(null, (value): value is string | null => value === null || (isString(value) && value !== ""), true),
 };
 
 function shownTone(member: keyof DisplayTone): FieldRow<number> {

@@ -106,6 +106,8 @@ export interface SettingsOperations {
   toggleEyesFollowPointer(): void;
   /** The show/hide shortcut as the record holds it; empty turns it off. */
   setShowHideShortcut(shortcut: string): void;
+  /** The monitor to show the display case on, by its name, or null for wherever it is left. */
+  setShowOn(monitor: string | null): void;
   toggleAutoRotate(): void;
   setMaterialStyle(style: MaterialStyle): void;
   setDisplayBrightness(value: number): void;
@@ -276,6 +278,7 @@ export const useSettingsStore = create<SettingsState>()((set, get) => {
     toggleDisplayClickThrough: () => change({ displayClickThrough: !get().displayClickThrough }),
     toggleEyesFollowPointer: () => change({ eyesFollowPointer: !get().eyesFollowPointer }),
     setShowHideShortcut: (shortcut) => change({ showHideShortcut: shortcut }),
+    setShowOn: (monitor) => change({ showOn: monitor }),
     toggleAutoRotate: () => change({ autoRotate: !get().autoRotate, autoRotatePreferenceSet: true }),
 
     setMaterialStyle: (style) => change({ materialStyle: style, ...toneFields(get().displayToneByMaterial[style] ?? DEFAULT_TONE) }),

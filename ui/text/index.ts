@@ -13,6 +13,7 @@ import { musicEn, musicZh } from "./music";
 import { seriesEn, seriesZh } from "./series";
 import { settingsEn, settingsZh } from "./settings";
 import { showShortcutEn, showShortcutZh } from "./showShortcut";
+import { showOnEn, showOnZh } from "./showOn";
 import { startupEn, startupZh } from "./startup";
 import type { Language, TextsOf } from "./textTable";
 import { tutorialsEn, tutorialsZh } from "./tutorials";
@@ -33,6 +34,7 @@ const zh = {
   ...aboutZh,
   ...startupZh,
   ...displayZh,
+  ...showOnZh,
 } as const;
 
 export type TextTable = TextsOf<typeof zh>;
@@ -53,6 +55,7 @@ const en: TextTable = {
   ...aboutEn,
   ...startupEn,
   ...displayEn,
+  ...showOnEn,
 };
 
 const tables: Readonly<Record<Language, TextTable>> = { zh, en };

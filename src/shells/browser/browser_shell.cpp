@@ -51,6 +51,7 @@ struct BrowserShell::State {
       documents.send_to(label, MessageKind::Event,
                         event_body("display-window-moved", point_payload(position)));
     });
+    windows.on_monitors_changed([this] { (void)documents.emit("monitors-changed", Json::object()); });
   }
 };
 

@@ -51,6 +51,8 @@ Result<desktop::Monitor> monitor_from(const std::string& name, const Json& value
   const auto members = request_members(name, value);
   auto scale = members.optional<double>("scaleFactor");
   if (!scale) return fail(scale.error());
+  auto monitor_name = members.optional<std::string>("name");
+  if (!monitor_name) return fail(monitor_name.error());
   auto area_value = members.optional<Json>("workArea");
   if (!area_value) return fail(area_value.error());
   auto area = *area_value ? rectangle(name + ".workArea", **area_value, whole->first, whole->second) : whole;
@@ -59,7 +61,8 @@ Result<desktop::Monitor> monitor_from(const std::string& name, const Json& value
                           .size = whole->second,
                           .work_area_position = area->first,
                           .work_area_size = area->second,
-                          .scale_factor = scale->value_or(1.0)};
+                          .scale_factor = scale->value_or(1.0),
+                          .name = monitor_name->value_or("")};
 }
 
 // The body as a JSON array, or what is wrong with it.

@@ -1,9 +1,9 @@
 // For tests only (LUMORA_BROWSER_TEST_CONTROL=1): the endpoint at /control/ through which a test plays
 // the desktop around the pages. Each request carries the token; POST bodies are JSON.
 //   GET  /control/windows                          only the answer below
-//   POST /control/monitors       [{x, y, width, height, scaleFactor, workArea: {x, y, width, height}}]
-//                                                  the monitors, in physical pixels; without a work area
-//                                                  the whole monitor is one
+//   POST /control/monitors       [{x, y, width, height, scaleFactor, workArea: {x, y, width, height},
+//                                  name}]          the monitors, in physical pixels; without a work area
+//                                                  the whole monitor is one; the pages are told
 //   POST /control/close?label=L                    as if the user closed window L
 //   POST /control/minimize?label=L                 as if the user minimized it
 //   POST /control/dialog-answers [answer, ...]     what the next dialogs answer, in turn

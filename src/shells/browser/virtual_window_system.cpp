@@ -122,7 +122,9 @@ VirtualWindowSystem::VirtualWindowSystem()
                                  .size = {1920, 1080},
                                  .work_area_position = {},
                                  .work_area_size = {1920, 1040},
-                                 .scale_factor = 1.0}} {}
+                                 .scale_factor = 1.0,
+                                 // Unnamed: the interface names it in the user's language.
+                                 .name = {}}} {}
 
 VirtualWindowState* VirtualWindowSystem::open_locked(const std::string& label) {
   auto found = states_.find(label);
@@ -257,8 +259,18 @@ void VirtualWindowSystem::on_exit(std::function<void(int)> handler) {
 }
 
 void VirtualWindowSystem::set_monitors(std::vector<desktop::Monitor> monitors) {
+  std::function<void()> handler;
+  {
+    std::lock_guard lock(mutex_);
+    monitors_ = std::move(monitors);
+    handler = monitors_handler_;
+  }
+  if (handler) handler();
+}
+
+void VirtualWindowSystem::on_monitors_changed(std::function<void()> handler) {
   std::lock_guard lock(mutex_);
-  monitors_ = std::move(monitors);
+  monitors_handler_ = std::move(handler);
 }
 
 Json VirtualWindowSystem::state() {

@@ -95,6 +95,8 @@ class VirtualWindowSystem final : public desktop::WindowSystem {
   // Called, outside the lock, with the new position in logical pixels whenever a window whose definition
   // asks for it moves.
   void on_moved(std::function<void(const std::string& label, CssPoint position)> handler);
+  // Called, outside the lock, after `set_monitors` changed the monitors.
+  void on_monitors_changed(std::function<void()> handler);
 
  private:
   friend class VirtualWindow;
@@ -114,6 +116,7 @@ class VirtualWindowSystem final : public desktop::WindowSystem {
   std::function<void(int)> exit_handler_;
   std::function<void(const std::string&, bool)> sight_handler_;
   std::function<void(const std::string&, CssPoint)> move_handler_;
+  std::function<void()> monitors_handler_;
 };
 
 }  // namespace lumora::shells::browser

@@ -28,7 +28,8 @@ Json monitor_json(const std::optional<desktop::Monitor>& monitor) {
           {"workArea",
            {{"position", position_json(monitor->work_area_position)},
             {"size", size_json(monitor->work_area_size)}}},
-          {"scaleFactor", monitor->scale_factor}};
+          {"scaleFactor", monitor->scale_factor},
+          {"name", monitor->name}};
 }
 
 bool contains(const desktop::Monitor& monitor, double x, double y) {

@@ -9,6 +9,7 @@
 #include "shells/desktop_gtk/gtk_desktop_services.hpp"
 #include "shells/desktop_gtk/gtk_window_system.hpp"
 #include "shells/desktop_gtk/main_thread.hpp"
+#include "shells/desktop_gtk/monitor_watch.hpp"
 
 namespace lumora::shells::desktop_gtk {
 
@@ -23,6 +24,8 @@ struct DesktopShell::State {
   runtime::Dispatcher* dispatcher = nullptr;
   std::function<void(std::string_view, const std::string&)> observer;
   std::set<std::string> heard_from;
+  // Every document learns of a change of the monitors and reads the new list itself.
+  MonitorWatch monitor_watch{[this] { (void)documents.emit("monitors-changed", Json::object()); }};
   // Declared last, so its threads end before the members they use. Its pool is small: a native dialog
   // may keep one thread waiting on the user.
   FrameworkDispatcher framework{framework_operations(), framework_context, 2};

@@ -13,6 +13,13 @@ int32_t to_physical(double logical, double scale) {
   return static_cast<int32_t>(std::lround(logical * scale));
 }
 
+// Under X11 GDK gives a monitor the name of its RandR monitor or output as its model ("HDMI-1", or the
+// name given with `xrandr --setmonitor`); a Wayland compositor gives the product's model.
+std::string name_of(GdkMonitor* monitor) {
+  const char* model = gdk_monitor_get_model(monitor);
+  return model ? model : "";
+}
+
 desktop::Monitor monitor_of(GdkMonitor* monitor) {
   GdkRectangle geometry;
   GdkRectangle work_area;
@@ -27,7 +34,8 @@ desktop::Monitor monitor_of(GdkMonitor* monitor) {
           .size = size(geometry.width, geometry.height),
           .work_area_position = {to_physical(work_area.x, scale), to_physical(work_area.y, scale)},
           .work_area_size = size(work_area.width, work_area.height),
-          .scale_factor = scale};
+          .scale_factor = scale,
+          .name = name_of(monitor)};
 }
 
 std::vector<desktop::Monitor> all_monitors() {

@@ -9,6 +9,7 @@ export * from "./coverageMask";
 export * from "./figureClips";
 export * from "./fitKey";
 export * from "./idleBob";
+export * from "./monitorPlacement";
 export * from "./pointFieldLayout";
 export * from "./showcaseArrangement";
 export * from "./showcaseBases";

@@ -3,6 +3,7 @@
 // without it nothing moves, resizes, shows or hides the window, and clicks on the page still work.
 
 import {
+  availableMonitors,
   hideWindow,
   invoke,
   monitorFromPoint,
@@ -27,6 +28,7 @@ export type DisplayWindow = Pick<
   | "hideWindow"
   | "monitorFromPoint"
   | "primaryMonitor"
+  | "availableMonitors"
 >;
 
 const thisWindow: DisplayWindow = {
@@ -40,6 +42,7 @@ const thisWindow: DisplayWindow = {
   hideWindow,
   monitorFromPoint,
   primaryMonitor,
+  availableMonitors,
 };
 
 /** The window when the shell answers for it (asking for its state proves that), else null. */

@@ -4,7 +4,9 @@
 
 import { vi } from "vitest";
 import type { MonitorInfo, Position, Size } from "../../platform";
+import type { MonitorPlaces } from "../logic";
 import type { DisplayWindow } from "./displayWindow";
+import type { MonitorPlaceStore } from "./monitorPlaceStore";
 import type { PositionStore } from "./savedPosition";
 
 type Operation = keyof DisplayWindow;
@@ -16,6 +18,7 @@ export function monitor(
   height: number,
   scaleFactor = 1,
   workArea: [number, number, number, number] = [x, y, width, height],
+  name = "",
 ): MonitorInfo {
   const [areaX, areaY, areaWidth, areaHeight] = workArea;
   return {
@@ -23,6 +26,7 @@ export function monitor(
     size: { width, height },
     workArea: { position: { x: areaX, y: areaY }, size: { width: areaWidth, height: areaHeight } },
     scaleFactor,
+    name,
   };
 }
 
@@ -73,6 +77,10 @@ export function fakeDisplayWindow(start: { position: Position; size: Size; scale
       refuse("monitorFromPoint");
       return screen.monitors.find((m) => contains(m, point)) ?? null;
     }),
+    availableMonitors: vi.fn(async () => {
+      refuse("availableMonitors");
+      return screen.monitors;
+    }),
     primaryMonitor: vi.fn(async () => {
       refuse("primaryMonitor");
       return screen.monitors.find((m) => contains(m, { x: 0, y: 0 })) ?? null;
@@ -91,4 +99,19 @@ export function fakePositionStore(saved: Position | null) {
     },
   };
   return { store, saves };
+}
+
+/** Places by monitor kept in memory the way the core keeps them: a save sets the place and the home. */
+export function fakeMonitorPlaces(start: MonitorPlaces = { home: null, places: {} }) {
+  const kept: MonitorPlaces = { home: start.home, places: { ...start.places } };
+  const saves: { key: string; offset: Position }[] = [];
+  const store: MonitorPlaceStore = {
+    load: async () => ({ home: kept.home, places: { ...kept.places } }),
+    save: async (key, offset) => {
+      saves.push({ key, offset });
+      kept.home = key;
+      kept.places[key] = offset;
+    },
+  };
+  return { store, saves, kept };
 }

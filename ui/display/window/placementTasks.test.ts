@@ -1,6 +1,6 @@
 import { afterEach, beforeEach, describe, expect, it, vi, type MockInstance } from "vitest";
-import { fakeDisplayWindow, fakePositionStore, monitor } from "./fakeDisplayWindow";
-import { applyWindowSize, placeWindow } from "./placementTasks";
+import { fakeDisplayWindow, fakeMonitorPlaces, fakePositionStore, monitor } from "./fakeDisplayWindow";
+import { applyWindowSize, followMonitors, leftPlaceStore, placeWindow } from "./placementTasks";
 
 const PRIMARY = monitor(0, 0, 1920, 1080, 1, [0, 0, 1920, 1040]);
 const RIGHT = monitor(1920, 0, 2560, 1440, 1, [1920, 28, 2560, 1412]);
@@ -126,3 +126,46 @@ describe("placeWindow", () => {
   });
 });
 
+
+describe("followMonitors", () => {
+  const LEFT = monitor(0, 0, 1280, 900, 1, [0, 0, 1280, 860], "LEFT");
+  const EAST = monitor(1280, 0, 1280, 900, 1, [1280, 0, 1280, 860], "RIGHT");
+  const SIZE = { width: 264, height: 330 };
+
+  it("moves the case off an unplugged monitor fully inside a remaining one, and back when it returns", async () => {
+    const desktop = fakeDisplayWindow({ position: { x: 2100, y: 400 }, size: SIZE, monitors: [LEFT, EAST] });
+    const positions = fakePositionStore(null);
+    const places = fakeMonitorPlaces({ home: "RIGHT", places: { RIGHT: { x: 820, y: 400 } } });
+    const context = { window: desktop.window, positions: positions.store };
+
+    desktop.screen.monitors = [LEFT];
+    await followMonitors(context, places.store, "single", 1.1, null);
+    const { x, y } = desktop.screen.position;
+    expect(x).toBeGreaterThanOrEqual(0);
+    expect(x + SIZE.width).toBeLessThanOrEqual(1280);
+    expect(y + SIZE.height).toBeLessThanOrEqual(860);
+
+    desktop.screen.monitors = [LEFT, EAST];
+    await followMonitors(context, places.store, "single", 1.1, null);
+    expect(desktop.screen.position).toEqual({ x: 2100, y: 400 });
+    // Pushed aside it kept nothing as where the user left it; back home, its place there is the position.
+    expect(positions.saves).toEqual([{ x: 2100, y: 400 }]);
+    expect(places.saves).toEqual([]);
+  });
+
+  it("a monitor chosen takes the case and becomes its home; a drag saves the place on the monitor it ends on", async () => {
+    const desktop = fakeDisplayWindow({ position: { x: 2100, y: 400 }, size: SIZE, monitors: [LEFT, EAST] });
+    const positions = fakePositionStore(null);
+    const places = fakeMonitorPlaces({ home: "RIGHT", places: { RIGHT: { x: 820, y: 400 } } });
+    const context = { window: desktop.window, positions: positions.store };
+
+    await followMonitors(context, places.store, "single", 1.1, "LEFT");
+    expect(desktop.screen.position).toEqual({ x: 1280 - 264 - 36, y: 860 - 330 - 48 });
+    expect(places.kept.home).toBe("LEFT");
+
+    const left = leftPlaceStore(desktop.window, positions.store, places.store);
+    desktop.screen.position = { x: 1500, y: 100 };
+    expect(await left.saveOnMonitor({ x: 1500, y: 100 })).toBe("RIGHT");
+    expect(places.kept).toEqual({ home: "RIGHT", places: { LEFT: { x: 980, y: 482 }, RIGHT: { x: 220, y: 100 } } });
+  });
+});

@@ -10,8 +10,20 @@
 
 import type { MonitorInfo, Position, Size, WindowState } from "../../platform";
 import type { DisplayMode } from "../../state";
-import { defaultPosition, displayWindowSize, INSIDE_MARGIN, keptInside, recentred, workAreaOf, type Area } from "../logic";
+import {
+  defaultPosition,
+  displayWindowSize,
+  INSIDE_MARGIN,
+  keptInside,
+  monitorUnder,
+  placeAmongMonitors,
+  recentred,
+  workAreaOf,
+  type Area,
+} from "../logic";
+import { keyedMonitors } from "../../shared/monitorKeys";
 import type { DisplayWindow } from "./displayWindow";
+import type { MonitorPlaceStore } from "./monitorPlaceStore";
 import type { PositionStore } from "./savedPosition";
 import { logger } from "../../shared/logger";
 
@@ -98,15 +110,17 @@ async function placeFor(window: DisplayWindow, mode: DisplayMode, logical: Size,
  * resized, so that its size is taken at the scale of the monitor it then stands on. A place other than
  * the saved one is saved.
  */
-export async function placeWindow({ window, positions }: PlacementContext, mode: DisplayMode, factor: number, saved: Position | null): Promise<void> {
+export async function placeWindow({ window, positions }: PlacementContext, mode: DisplayMode, factor: number, saved: Position | null): Promise<Position | null> {
   try {
     const logical = displayWindowSize(mode, factor);
     const place = await placeFor(window, mode, logical, saved, await window.windowState());
     if (place !== null) await window.setWindowPosition(place, "physical");
     await window.setWindowSize(logical, "logical");
     if (place !== null && (saved === null || !samePosition(place, saved))) await positions.save(place);
+    return place;
   } catch (error) {
     logger.error("Failed to place display window", error);
+    return null;
   }
 }
 
@@ -123,6 +137,77 @@ export async function bringBackOnScreen(context: PlacementContext): Promise<void
     await keepInsideWorkArea(context, position, size, INSIDE_MARGIN.position, true);
   } catch (error) {
     logger.error("Failed to bring display window back on screen", error);
+  }
+}
+
+/**
+ * Saves, beside the position, the place on the monitor under the window's centre, which becomes the one
+ * it was left on: what the user puts the window at (a drag, a resize) is kept this way.
+ */
+export function leftPlaceStore(
+  window: DisplayWindow,
+  positions: PositionStore,
+  places: MonitorPlaceStore,
+): PositionStore & { saveOnMonitor(position: Position): Promise<string | null> } {
+  async function saveOnMonitor(position: Position): Promise<string | null> {
+    await positions.save(position);
+    try {
+      const [{ size }, monitors] = await Promise.all([window.windowState(), window.availableMonitors()]);
+      const under = monitorUnder(keyedMonitors(monitors), position, () => size);
+      if (under === undefined) return null;
+      await places.save(under.key, { x: position.x - under.monitor.position.x, y: position.y - under.monitor.position.y });
+      return under.key;
+    } catch (error) {
+      logger.debug("Failed to find the display window's monitor", error);
+      return null;
+    }
+  }
+  return { load: () => positions.load(), save: async (position) => void (await saveOnMonitor(position)), saveOnMonitor };
+}
+
+/**
+ * Puts the window on the monitor it belongs on, at its place there (see placeAmongMonitors), after the
+ * monitors changed, a monitor was chosen, or at start. A place that is the user's own is saved as where
+ * it was left; one it was pushed to is not, so that it goes back when its monitor does. `at` is where a
+ * step has just put the window, which the shell may not tell yet; `left`, at start, the position saved
+ * as where it was left, which is its place on the monitor it is on.
+ */
+export async function followMonitors(
+  { window, positions }: PlacementContext,
+  places: MonitorPlaceStore,
+  mode: DisplayMode,
+  factor: number,
+  chosen: string | null,
+  { at = null, left = null }: { at?: Position | null; left?: Position | null } = {},
+): Promise<void> {
+  try {
+    const [state, monitors, stored] = await Promise.all([window.windowState(), window.availableMonitors(), places.load()]);
+    const position = at ?? state.position;
+    const logical = displayWindowSize(mode, factor);
+    const placement = placeAmongMonitors({
+      monitors: keyedMonitors(monitors),
+      chosen,
+      places: stored,
+      left,
+      position,
+      outerOn: (monitor) => physical(logical, monitor.scaleFactor),
+      defaultIn: (outer, area) => defaultPosition(mode, outer, area),
+      margin: INSIDE_MARGIN.position,
+    });
+    if (placement === null) return;
+    const moved = !samePosition(placement.position, position);
+    if (moved) {
+      await window.setWindowPosition(placement.position, "physical");
+      // Its size is taken again at the scale of the monitor it now stands on.
+      await window.setWindowSize(logical, "logical");
+    }
+    const known = stored.places[placement.key];
+    const changed = stored.home !== placement.key || known === undefined || !samePosition(known, placement.offset);
+    if (!placement.own) return;
+    if (moved) await positions.save(placement.position);
+    if (changed) await places.save(placement.key, placement.offset);
+  } catch (error) {
+    logger.error("Failed to place display window on its monitor", error);
   }
 }
 

@@ -2,19 +2,28 @@
 // hidden, and the first step here gives it the mode's size and its saved or default position and only
 // then shows it, so it appears once, where it belongs. Every change of the effective mode places it
 // again the same way; a change of the mode's size factor only resizes it, around its centre; each time
-// it comes back into sight off every monitor it is brought back onto the primary one. The steps run in
-// order, one at a time, so the last word on the place is the latest step's.
+// it comes back into sight off every monitor it is brought back onto the primary one. At start, after
+// each change of the monitors and of the monitor chosen to show it on, it goes to the monitor it
+// belongs on (followMonitors). The steps run in order, one at a time, so the last word on the place is
+// the latest step's.
 
 import { useEffect, useRef, useState } from "react";
-import { followWindowSight } from "../../platform";
+import { followMonitorChanges, followWindowSight } from "../../platform";
 import { useSettingsStore, type DisplayMode } from "../../state";
 import type { DisplayWindow } from "./displayWindow";
-import { applyWindowSize, bringBackOnScreen, placeWindow, showPlacedWindow } from "./placementTasks";
+import { monitorPlaceStore, type MonitorPlaceStore } from "./monitorPlaceStore";
+import { applyWindowSize, bringBackOnScreen, followMonitors, leftPlaceStore, placeWindow, showPlacedWindow } from "./placementTasks";
 import { savedPosition, type PositionStore } from "./savedPosition";
 import { serialTasks } from "./serialTasks";
 
-export function useWindowPlacement(displayWindow: DisplayWindow | null, mode: DisplayMode, positions: PositionStore = savedPosition): void {
+export function useWindowPlacement(
+  displayWindow: DisplayWindow | null,
+  mode: DisplayMode,
+  positions: PositionStore = savedPosition,
+  places: MonitorPlaceStore = monitorPlaceStore,
+): void {
   const factor = useSettingsStore((state) => (mode === "showcase" ? state.showcaseWindowSize : state.singleWindowSize));
+  const chosen = useSettingsStore((state) => state.showOn);
   const [queue] = useState(serialTasks);
   // The handle and mode a placing step has been queued for. A step undone before it started is asked
   // again by the next run; a factor change meanwhile only resizes, after that step.
@@ -32,15 +41,47 @@ export function useWindowPlacement(displayWindow: DisplayWindow | null, mode: Di
     queue(async () => {
       if (!live) return;
       started = true;
-      if (saved === null) return applyWindowSize(context, mode, factor);
-      await placeWindow(context, mode, factor, await saved);
-      if (first) await showPlacedWindow(context);
+      // A resize the user asked for leaves the window where they will find it on its monitor.
+      const resized = { window: displayWindow, positions: leftPlaceStore(displayWindow, positions, places) };
+      if (saved === null) return applyWindowSize(resized, mode, factor);
+      const left = await saved;
+      const place = await placeWindow(context, mode, factor, left);
+      if (!first) return;
+      await followMonitors(context, places, mode, factor, useSettingsStore.getState().showOn, { at: place, left });
+      await showPlacedWindow(context);
     });
     return () => {
       live = false;
       if (place && !started) placeQueued.current = null;
     };
-  }, [queue, displayWindow, mode, factor, positions]);
+  }, [queue, displayWindow, mode, factor, positions, places]);
+
+  // The latest mode and factor, for a change of the monitors; a step queued at start has placed the
+  // window before these run.
+  const shape = useRef({ mode, factor });
+  shape.current = { mode, factor };
+  const chosenSeen = useRef<string | null | undefined>(undefined);
+
+  useEffect(() => {
+    if (displayWindow === null) return;
+    const context = { window: displayWindow, positions };
+    const stop = followMonitorChanges(() =>
+      queue(() => followMonitors(context, places, shape.current.mode, shape.current.factor, useSettingsStore.getState().showOn)),
+    );
+    return () => {
+      stop();
+    };
+  }, [queue, displayWindow, positions, places]);
+
+  useEffect(() => {
+    if (displayWindow === null) return;
+    // The first value was applied at start; each change after it moves the window.
+    const before = chosenSeen.current;
+    chosenSeen.current = chosen;
+    if (before === undefined || before === chosen) return;
+    const context = { window: displayWindow, positions };
+    queue(() => followMonitors(context, places, shape.current.mode, shape.current.factor, chosen));
+  }, [queue, displayWindow, positions, places, chosen]);
 
   useEffect(() => {
     if (displayWindow === null) return;

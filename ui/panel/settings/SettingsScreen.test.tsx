@@ -3,7 +3,12 @@ import { cleanup, fireEvent, render, screen, waitFor, within } from "@testing-li
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 
 const { invoke } = vi.hoisted(() => ({ invoke: vi.fn((_command: string, _args?: unknown): Promise<unknown> => Promise.resolve(null)) }));
-vi.mock("../../platform", () => ({ invoke, listen: vi.fn(() => Promise.resolve(() => {})) }));
+vi.mock("../../platform", () => ({
+  invoke,
+  listen: vi.fn(() => Promise.resolve(() => {})),
+  availableMonitors: () => Promise.resolve([]),
+  followMonitorChanges: () => () => undefined,
+}));
 
 import { SettingsScreen } from "./SettingsScreen";
 import { usePanelStore } from "../panelStore";
@@ -46,6 +51,7 @@ describe("the settings screen", () => {
       "Single figure window: 1.1x",
       "Showcase window: 1.2x",
       "Click through empty space",
+      "Show on",
       "About",
     ]);
     fireEvent.click(screen.getByRole("button", { name: "Open About" }));

@@ -1,6 +1,6 @@
 // The local settings screen, top to bottom: the view reset, the four switches and the show/hide
 // shortcut, the music, the display effects, material, tuning and frame rate, the two display windows'
-// sizes and click-through, and the way to the about page.
+// sizes, click-through and the monitor it is shown on, and the way to the about page.
 // Everything but launch at startup is a settings store operation, which the display window follows.
 
 import { AutoStartRow } from "./AutoStartRow";
@@ -9,6 +9,7 @@ import { FrameBudgetRow } from "./FrameBudgetRow";
 import { MaterialStyleRow } from "./MaterialStyleRow";
 import { SettingRow } from "./SettingRow";
 import { ShowShortcutRow } from "./ShowShortcutRow";
+import { ShowOnRow } from "./ShowOnRow";
 import { SwitchRow } from "./SwitchRow";
 import { ToneBlock } from "./ToneBlock";
 import { DisplayWindowRows } from "./DisplayWindowRows";
@@ -63,6 +64,7 @@ export function SettingsScreen() {
 
       <section className="settings-card">
         <DisplayWindowRows />
+        <ShowOnRow />
       </section>
 
       <section className="settings-card">
