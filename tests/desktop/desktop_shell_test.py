@@ -5,6 +5,7 @@ session bus, closing and quitting. Usage: desktop_shell_test.py <path of lumora3
 import os
 import queue
 import re
+import signal
 import subprocess
 import sys
 import unittest
@@ -37,6 +38,28 @@ def choose_file(program, request_id, path):
         except queue.Empty:
             return None
     return session.choose_file(path, reply)
+
+
+def web_process_of(program):
+    """The pid of the program's web process, or None while it has none."""
+    pid = program.process.pid
+    for task in os.listdir(f"/proc/{pid}/task"):
+        try:
+            with open(f"/proc/{pid}/task/{task}/children") as children:
+                for child in children.read().split():
+                    with open(f"/proc/{child}/comm") as comm:
+                        if comm.read().strip() == "WebKitWebProces":
+                            return int(child)
+        except OSError:
+            continue
+    return None
+
+
+def answers(program, window):
+    try:
+        return program.evaluate(window, "return window.__lumoraTest !== undefined")
+    except AssertionError:
+        return False
 
 
 class DesktopShellTest(unittest.TestCase):
@@ -236,6 +259,19 @@ class DesktopShellTest(unittest.TestCase):
         after = session.geometry(main)
         self.assertEqual((after["x"], after["y"], after["width"], after["height"]),
                          (before["x"], before["y"], before["width"], before["height"]))
+
+    def test_a_crashed_web_process_gives_way_to_a_new_one_with_both_documents(self):
+        program = self.start()
+        web = web_process_of(program)
+        os.kill(web, signal.SIGKILL)
+        wait_until(lambda: web_process_of(program) not in (None, web), timeout=30, what="a new web process")
+        for window in ("pet", "main"):
+            wait_until(lambda: answers(program, window), timeout=60, what=f"the {window} document to answer again")
+        self.assertIsNone(program.process.poll(), program.stderr_lines)
+        self.assertTrue(session.geometry(session.window("pet"))["mapped"])
+        told = "".join(program.stderr_lines)
+        for window in ("pet", "main"):
+            self.assertIn(f"The web process of the {window} window crashed; its document is loaded again", told)
 
     def test_tray_items_act_on_the_windows_and_quit_ends_the_program(self):
         program = self.start()

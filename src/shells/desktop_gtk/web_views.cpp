@@ -9,6 +9,8 @@ namespace lumora::shells::desktop_gtk {
 namespace {
 
 constexpr std::string_view kDocumentPrefix = "lumora://localhost/";
+// How long after a reload that followed a crash another crash counts as the same failure.
+constexpr auto kCrashReloadSpacing = std::chrono::seconds(30);
 
 bool is_document_address(const char* uri) {
   return uri && std::string_view(uri).starts_with(kDocumentPrefix);
@@ -43,6 +45,7 @@ struct WebViews::View {
   WebViews& owner;
   std::string label;
   WebKitWebView* widget = nullptr;
+  std::optional<std::chrono::steady_clock::time_point> reloaded_after_crash;
 };
 
 WebViews::WebViews(const platform::AssetScope& scope, const std::filesystem::path& data_dir,
@@ -68,7 +71,7 @@ WebViews::~WebViews() {
 }
 
 GtkWidget* WebViews::create(const desktop::WindowDefinition& definition) {
-  auto view = std::make_unique<View>(View{*this, definition.label});
+  auto view = std::make_unique<View>(View{*this, definition.label, nullptr, std::nullopt});
 
   WebKitUserContentManager* manager = webkit_user_content_manager_new();
   // The document reads its window's label before any of its own scripts run.
@@ -115,6 +118,7 @@ GtkWidget* WebViews::create(const desktop::WindowDefinition& definition) {
 
   g_signal_connect(widget, "decide-policy", G_CALLBACK(on_decide_policy), view.get());
   g_signal_connect(widget, "load-changed", G_CALLBACK(on_load_changed), view.get());
+  g_signal_connect(widget, "web-process-terminated", G_CALLBACK(on_web_process_terminated), view.get());
   // The documents draw their own menus; the web view's own (reload, back) has no place here.
   g_signal_connect(widget, "context-menu",
                    G_CALLBACK(+[](WebKitWebView*, WebKitContextMenu*, GdkEvent*, WebKitHitTestResult*,
@@ -210,6 +214,27 @@ void WebViews::on_load_changed(WebKitWebView*, WebKitLoadEvent event, gpointer d
   const auto& handlers = view.owner.handlers_;
   if (event == WEBKIT_LOAD_COMMITTED && handlers.on_committed) handlers.on_committed(view.label);
   if (event == WEBKIT_LOAD_FINISHED && handlers.on_loaded) handlers.on_loaded(view.label);
+}
+
+// A web process that crashed (software GL has been seen to, in its compositor thread, after hours of
+// resizes) leaves its windows blank for the rest of the day; the document is loaded again instead, and it
+// reads its state from the core as at the start. One that crashes again right after its reload is left
+// blank, so a document that cannot load is not reloaded without end.
+void WebViews::on_web_process_terminated(WebKitWebView* widget, WebKitWebProcessTerminationReason reason,
+                                         gpointer data) {
+  auto& view = *static_cast<View*>(data);
+  if (reason == WEBKIT_WEB_PROCESS_TERMINATED_BY_API) return;
+  const char* cause =
+      reason == WEBKIT_WEB_PROCESS_EXCEEDED_MEMORY_LIMIT ? "went over its memory limit" : "crashed";
+  const auto now = std::chrono::steady_clock::now();
+  if (view.reloaded_after_crash && now - *view.reloaded_after_crash < kCrashReloadSpacing) {
+    g_warning("The web process of the %s window %s again right after its reload; the window stays blank",
+              view.label.c_str(), cause);
+    return;
+  }
+  g_warning("The web process of the %s window %s; its document is loaded again", view.label.c_str(), cause);
+  view.reloaded_after_crash = now;
+  webkit_web_view_reload(widget);
 }
 
 void WebViews::on_view_destroyed(GtkWidget*, gpointer data) {

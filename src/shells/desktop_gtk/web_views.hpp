@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 
 #include "desktop/window_system.hpp"
@@ -62,6 +63,8 @@ class WebViews {
   static gboolean on_decide_policy(WebKitWebView*, WebKitPolicyDecision* decision,
                                    WebKitPolicyDecisionType type, gpointer view);
   static void on_load_changed(WebKitWebView*, WebKitLoadEvent event, gpointer view);
+  static void on_web_process_terminated(WebKitWebView* widget, WebKitWebProcessTerminationReason reason,
+                                        gpointer view);
   static void on_view_destroyed(GtkWidget*, gpointer view);
 
   const platform::AssetScope& scope_;
