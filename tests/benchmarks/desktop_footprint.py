@@ -42,7 +42,7 @@ def footprint_kib(pid):
         with open(f"/proc/{pid}/smaps_rollup") as rollup:
             for line in rollup:
                 name, _, rest = line.partition(":")
-                if name in ("Rss", "Pss"):
+                if name in ("Rss", "Pss", "Private_Clean", "Private_Dirty"):
                     values[name] = int(rest.split()[0])
         with open(f"/proc/{pid}/comm") as comm:
             values["name"] = comm.read().strip()

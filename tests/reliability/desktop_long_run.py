@@ -51,13 +51,16 @@ def descriptors(pid):
 
 
 def sample(root):
-    """The tree's PSS (MiB) and descriptors, and each role's PSS (MiB)."""
-    row = {"tree PSS": 0.0, "tree descriptors": 0, **{role: 0.0 for role in ROLES.values()}}
+    """The tree's PSS and private memory (MiB) and descriptors, and each role's PSS (MiB). The private
+    memory is what other programs mapping the same libraries (WebKit's, on a machine running tests
+    beside the run) leave alone, while they lower the tree's share of those libraries in its PSS."""
+    row = {"tree PSS": 0.0, "tree private": 0.0, "tree descriptors": 0, **{role: 0.0 for role in ROLES.values()}}
     for pid in descendants(root):
         found = footprint_kib(pid)
         if not found or "Pss" not in found:
             continue
         row["tree PSS"] += found["Pss"] / 1024
+        row["tree private"] += (found["Private_Clean"] + found["Private_Dirty"]) / 1024
         row["tree descriptors"] += descriptors(pid)
         role = ROLES.get(found["name"])
         if role:
@@ -134,6 +137,9 @@ def judge(rows, minutes):
     most_before = max(row["tree descriptors"] for row in rows if JUDGED_FROM_MINUTE <= row["minute"] <= hour_ago)
     most_last_hour = max(row["tree descriptors"] for row in rows if row["minute"] > hour_ago)
     print(f"  tree PSS over the last hour: {before:.1f} -> {after:.1f} MiB ({growth:+.2f} %, under {GROWTH_LIMIT} % wanted)")
+    private_before, private_after = median_at(rows, hour_ago, "tree private"), median_at(rows, minutes, "tree private")
+    print(f"  tree private memory over the last hour: {private_before:.1f} -> {private_after:.1f} MiB "
+          f"({100 * (private_after - private_before) / private_before:+.2f} %)")
     print(f"  tree descriptors: at most {most_before} from minute {JUDGED_FROM_MINUTE} to {hour_ago}, "
           f"at most {most_last_hour} in the last hour")
     for role in [*ROLES.values()]:
@@ -159,7 +165,7 @@ def main():
             wait_until(lambda: program.evaluate(window, "return window.__lumoraTest !== undefined"),
                        what=f"the {window} document's test hooks")
         day = Day(program)
-        fields = ["minute", "tree PSS", "tree descriptors", *ROLES.values()]
+        fields = ["minute", "tree PSS", "tree private", "tree descriptors", *ROLES.values()]
         rows = []
         with open(csv_path, "w", newline="") as file:
             writer = csv.DictWriter(file, fieldnames=fields)
