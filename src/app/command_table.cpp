@@ -7,6 +7,7 @@
 #include "commands/models/model_download.hpp"
 #include "commands/models/model_locations.hpp"
 #include "commands/window/audio_tracks.hpp"
+#include "commands/window/fullscreen_commands.hpp"
 #include "commands/window/settings_store.hpp"
 #include "commands/window/theme_packs.hpp"
 #include "commands/window/window_commands.hpp"
@@ -19,6 +20,8 @@ void register_commands(runtime::CommandRegistry& registry) {
   registry.add("show_pet_window", Mode::Sync, window::show_pet_window);
   registry.add("show_main_window", Mode::Sync, window::show_main_window);
   registry.add("follow_pointer", Mode::Sync, window::follow_pointer);
+  registry.add("hide_for_fullscreen", Mode::Sync, window::hide_for_fullscreen);
+  registry.add("get_fullscreen_hiding", Mode::Sync, window::get_fullscreen_hiding);
   registry.add("load_app_settings", Mode::Sync, window::load_app_settings);
   registry.add("save_app_settings", Mode::Sync, window::save_app_settings);
   registry.add("load_window_position", Mode::Sync, window::load_window_position);

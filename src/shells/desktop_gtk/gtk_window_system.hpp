@@ -29,6 +29,7 @@ class GtkWindowSystem final : public desktop::WindowSystem {
   std::vector<desktop::Monitor> monitors() override;
   desktop::PhysicalPosition cursor_position() override;
   bool tells_window_positions() override;
+  bool tells_fullscreen_windows() override;
   Result<std::shared_ptr<desktop::Window>> create_window(
       const desktop::WindowDefinition& definition) override;
   void on_close_requested(std::string_view label, std::function<bool()> prevent) override;
