@@ -11,6 +11,7 @@ import { useUnloadCleanup } from "./lifecycle/useUnloadCleanup";
 import { DisplayScene } from "./scene/DisplayScene";
 import { SceneErrorBoundary } from "./scene/SceneErrorBoundary";
 import { useFigurePreload } from "./scene/useFigurePreload";
+import { useFullscreenHiding } from "./window/useFullscreenHiding";
 import { useWindowDragAndClick } from "./window/useWindowDragAndClick";
 import { useWindowHandle } from "./window/useWindowHandle";
 import { useWindowInputRegion } from "./window/useWindowInputRegion";
@@ -45,6 +46,7 @@ export default function DisplayRoot() {
   useWindowPlacement(displayWindow, mode);
   useWindowDragAndClick(displayWindow, mode);
   useWindowInputRegion(displayWindow);
+  useFullscreenHiding();
   useStageOffsetMigration(mode);
   useUnloadCleanup();
   useFigurePreload();

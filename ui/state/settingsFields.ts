@@ -280,6 +280,8 @@ export const SETTINGS_FIELDS = {
   viewResetNonce: stored(0, isNumber, true),
   /** Whether VRM avatars turn their eyes (and a little their head) toward the pointer. */
   eyesFollowPointer: stored(true, isBoolean, true),
+  /** Whether the display case stands aside while another program's fullscreen window is in front of it. */
+  hideForFullscreen: stored(true, isBoolean, true),
 };
 
 function shownTone(member: keyof DisplayTone): FieldRow<number> {

@@ -104,6 +104,7 @@ export interface SettingsOperations {
   setDisplayFrameBudget(budget: DisplayFrameBudget): void;
   toggleDisplayClickThrough(): void;
   toggleEyesFollowPointer(): void;
+  toggleHideForFullscreen(): void;
   toggleAutoRotate(): void;
   setMaterialStyle(style: MaterialStyle): void;
   setDisplayBrightness(value: number): void;
@@ -273,6 +274,7 @@ export const useSettingsStore = create<SettingsState>()((set, get) => {
     setDisplayFrameBudget: (budget) => change({ displayFrameBudget: budget }),
     toggleDisplayClickThrough: () => change({ displayClickThrough: !get().displayClickThrough }),
     toggleEyesFollowPointer: () => change({ eyesFollowPointer: !get().eyesFollowPointer }),
+    toggleHideForFullscreen: () => change({ hideForFullscreen: !get().hideForFullscreen }),
     toggleAutoRotate: () => change({ autoRotate: !get().autoRotate, autoRotatePreferenceSet: true }),
 
     setMaterialStyle: (style) => change({ materialStyle: style, ...toneFields(get().displayToneByMaterial[style] ?? DEFAULT_TONE) }),

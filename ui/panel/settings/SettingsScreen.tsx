@@ -1,11 +1,12 @@
 // The local settings screen, top to bottom: the view reset and the four switches, the music, the
 // display effects, material, tuning and frame rate, the two display windows' sizes and click-through,
-// and the way to the about page.
+// standing aside for fullscreen windows, and the way to the about page.
 // Everything but launch at startup is a settings store operation, which the display window follows.
 
 import { AutoStartRow } from "./AutoStartRow";
 import { EffectsBlock } from "./EffectsBlock";
 import { FrameBudgetRow } from "./FrameBudgetRow";
+import { FullscreenHidingRow } from "./FullscreenHidingRow";
 import { MaterialStyleRow } from "./MaterialStyleRow";
 import { SettingRow } from "./SettingRow";
 import { SwitchRow } from "./SwitchRow";
@@ -61,6 +62,7 @@ export function SettingsScreen() {
 
       <section className="settings-card">
         <DisplayWindowRows />
+        <FullscreenHidingRow />
       </section>
 
       <section className="settings-card">
