@@ -93,9 +93,10 @@ unsigned long FullscreenWatch::own_window() const {
 void FullscreenWatch::follow_active() {
   const auto active = read_items(display_, root_, active_atom_, XA_WINDOW);
   const unsigned long window = active.empty() ? 0 : active.front();
-  // The display case itself active (the user showed it, or clicked it) leaves the window behind it in
-  // front as it was: it is still the one watched.
-  if (window != 0 && window == own_window()) return;
+  // No window named leaves the last one followed: window managers (openbox) name none for a moment each
+  // time the focus moves, and one that closed or was withdrawn is no longer viewable. The display case
+  // itself active (the user showed it, or clicked it) leaves the window behind it in front as it was.
+  if (window == 0 || window == own_window()) return;
   follow(window);
 }
 
@@ -119,6 +120,11 @@ void FullscreenWatch::follow(unsigned long window) {
 }
 
 bool FullscreenWatch::fullscreen(unsigned long window) const {
+  XWindowAttributes attributes{};
+  gdk_x11_display_error_trap_push(display_);
+  const bool known = XGetWindowAttributes(GDK_DISPLAY_XDISPLAY(display_), window, &attributes) != 0;
+  gdk_x11_display_error_trap_pop_ignored(display_);
+  if (!known || attributes.map_state != IsViewable) return false;
   const auto states = read_items(display_, window, state_atom_, XA_ATOM);
   const auto has = [&states](Atom state) { return std::ranges::find(states, state) != states.end(); };
   return has(fullscreen_atom_) && !has(minimised_atom_);

@@ -36,6 +36,7 @@ class FullscreenWatch {
   void follow_active();
   void follow(unsigned long window);
   [[nodiscard]] unsigned long own_window() const;
+  // Shown, fullscreen and not minimised.
   [[nodiscard]] bool fullscreen(unsigned long window) const;
   [[nodiscard]] bool on_own_monitor(unsigned long window) const;
   [[nodiscard]] Front reading() const;
@@ -52,7 +53,7 @@ class FullscreenWatch {
   unsigned long state_atom_;
   unsigned long fullscreen_atom_;
   unsigned long minimised_atom_;
-  unsigned long followed_ = 0;  // the active window, or none (0)
+  unsigned long followed_ = 0;  // the window last named active, or none (0)
   long followed_mask_ = 0;      // what this program heard of it before it was followed
   Front front_;
 };
