@@ -14,37 +14,37 @@ import unittest
 from x_session import Program, XSession, new_home, wait_until
 
 EXECUTABLE = None
-session = None
 
 # How long the case is watched to show that it stays as it is: many times what hiding it takes once the
 # window manager has changed the terminal's state (a few milliseconds).
 QUIET_SECONDS = 0.75
 
 
-def setUpModule():
-    global session
-    session = XSession()
-
-
-def tearDownModule():
-    session.close()
-
-
 class FullscreenTest(unittest.TestCase):
+    """The program on the class's `session`, its display case placed, and an xterm active beside it."""
+
+    @classmethod
+    def setUpClass(cls):
+        cls.session = XSession()
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.session.close()
+
     def setUp(self):
         self.home = new_home()
         self.addCleanup(shutil.rmtree, self.home, ignore_errors=True)
-        self.program = Program(session, EXECUTABLE, home=self.home)
+        self.program = Program(self.session, EXECUTABLE, home=self.home)
         self.addCleanup(self.program.stop)
         self.program.wait_loaded("pet", "main")
         self.program.wait_display_case_placed()
-        self.pet = session.window("pet")
-        self.terminal, process = session.open_terminal("a-fullscreen-game")
+        self.pet = self.session.window("pet")
+        self.terminal, process = self.session.open_terminal("a-fullscreen-game")
         self.addCleanup(process.terminate)
-        session.activate(self.terminal)
+        self.session.activate(self.terminal)
 
     def mapped(self):
-        return session.geometry(self.pet)["mapped"]
+        return self.session.geometry(self.pet)["mapped"]
 
     def wait_shown(self, shown, what):
         wait_until(lambda: self.mapped() == shown, what=what)
@@ -56,14 +56,17 @@ class FullscreenTest(unittest.TestCase):
         self.assertEqual(self.mapped(), shown)
 
     def fullscreen(self, on):
-        session.set_fullscreen(self.terminal, on)
-        wait_until(lambda: session.fullscreen(self.terminal) == on, what=f"the terminal's fullscreen to be {on}")
+        self.session.set_fullscreen(self.terminal, on)
+        wait_until(lambda: self.session.fullscreen(self.terminal) == on, what=f"the terminal's fullscreen to be {on}")
 
     def frames(self):
         return self.program.evaluate("pet", "return window.__lumoraTest.sceneFramesDrawn()")
 
     def visibility(self):
         return self.program.evaluate("pet", "return document.visibilityState")
+
+    def toggle_setting(self):
+        self.program.evaluate("pet", "window.__lumoraTest.settings.getState().toggleHideForFullscreen(); return true;")
 
     def test_the_case_is_hidden_while_a_fullscreen_window_is_active_and_comes_back_after(self):
         # The figure turns (the default), so the page draws frames while it is seen.
@@ -85,23 +88,23 @@ class FullscreenTest(unittest.TestCase):
         # Another window made active ends the spell; the fullscreen one active again begins another.
         self.fullscreen(True)
         self.wait_shown(False, "the case to stand aside again")
-        session.activate(session.window("main"))
+        self.session.activate(self.session.window("main"))
         self.wait_shown(True, "the case to come back while the panel is active")
-        session.activate(self.terminal)
+        self.session.activate(self.terminal)
         self.wait_shown(False, "the case to stand aside when the fullscreen terminal is active again")
 
         # A fullscreen window that closes ends it too.
-        session.run("xdotool", "windowclose", self.terminal)
+        self.session.run("xdotool", "windowclose", self.terminal)
         self.wait_shown(True, "the case to come back when the fullscreen terminal closed")
 
     def test_with_the_setting_off_nothing_hides(self):
-        self.program.evaluate("pet", "window.__lumoraTest.settings.getState().toggleHideForFullscreen(); return true;")
+        self.toggle_setting()
         wait_until(lambda: self.program.evaluate("pet", "return window.__lumoraTest.settings.getState().hideForFullscreen")
                    is False, what="the setting off")
         self.fullscreen(True)
         self.assert_stays(True)
         # Switched on during the spell, it hides: the setting alone kept it.
-        self.program.evaluate("pet", "window.__lumoraTest.settings.getState().toggleHideForFullscreen(); return true;")
+        self.toggle_setting()
         self.wait_shown(False, "the case to stand aside once the setting is on")
 
     def test_the_users_hide_during_the_spell_is_not_undone(self):
@@ -120,7 +123,7 @@ class FullscreenTest(unittest.TestCase):
         self.program.request(tray="show_pet")
         self.wait_shown(True, "the case shown from the tray")
         # Back in the fullscreen window (the case itself was active meanwhile), the user's choice holds.
-        session.activate(self.terminal)
+        self.session.activate(self.terminal)
         self.assert_stays(True)
         # A new spell hides it again.
         self.fullscreen(False)
