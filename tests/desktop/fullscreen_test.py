@@ -1,6 +1,6 @@
 """The display case stands aside for a fullscreen window on a real X desktop (Xvfb, openbox, xcompmgr): an
 xterm made fullscreen by the window manager and active hides the case (its X window unmapped, its page
-hidden, no frames drawn) until it leaves fullscreen, another window becomes active or it closes; with
+hidden, no frames drawn, while the panel's music plays on) until it leaves fullscreen, another window becomes active or it closes; with
 "Hide while a fullscreen window is in front" off nothing hides; the user's own hide during the spell is not
 undone, and the user's own show during it holds until the spell ends.
 Usage: fullscreen_test.py <path of lumora3d>"""
@@ -62,6 +62,9 @@ class FullscreenTest(unittest.TestCase):
     def frames(self):
         return self.program.evaluate("pet", "return window.__lumoraTest.sceneFramesDrawn()")
 
+    def music_time(self):
+        return self.program.evaluate("main", "return document.querySelector('audio')?.currentTime ?? -1")
+
     def visibility(self):
         return self.program.evaluate("pet", "return document.visibilityState")
 
@@ -77,7 +80,10 @@ class FullscreenTest(unittest.TestCase):
         self.wait_shown(False, "the case to stand aside")
         wait_until(lambda: self.visibility() == "hidden", what="the page to be hidden", describe=lambda _: self.visibility())
         drawn = self.frames()
-        time.sleep(QUIET_SECONDS)
+        # The music, which the panel's document plays, goes on meanwhile.
+        played = self.music_time()
+        wait_until(lambda: self.music_time() > played + 1, what="the music to play on",
+                   describe=lambda _: self.music_time())
         self.assertEqual(self.frames(), drawn)
 
         self.fullscreen(False)
