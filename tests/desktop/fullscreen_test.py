@@ -1,8 +1,8 @@
 """The display case stands aside for a fullscreen window on a real X desktop (Xvfb, openbox, xcompmgr): an
 xterm made fullscreen by the window manager and active hides the case (its X window unmapped, its page
-hidden, no frames drawn, while the panel's music plays on) until it leaves fullscreen, another window becomes active or it closes; with
-"Hide while a fullscreen window is in front" off nothing hides; the user's own hide during the spell is not
-undone, and the user's own show during it holds until the spell ends.
+hidden, no frames drawn, while the panel's music plays on) until it leaves fullscreen, another window
+becomes active or it closes; with "Hide while a fullscreen window is in front" off nothing hides; the user's
+own hide during the spell is not undone, and the user's own show during it holds until the spell ends.
 Usage: fullscreen_test.py <path of lumora3d>"""
 
 import os
@@ -78,7 +78,8 @@ class FullscreenTest(unittest.TestCase):
 
         self.fullscreen(True)
         self.wait_shown(False, "the case to stand aside")
-        wait_until(lambda: self.visibility() == "hidden", what="the page to be hidden", describe=lambda _: self.visibility())
+        wait_until(lambda: self.visibility() == "hidden", what="the page to be hidden",
+                   describe=lambda _: self.visibility())
         drawn = self.frames()
         # The music, which the panel's document plays, goes on meanwhile.
         played = self.music_time()
@@ -105,8 +106,8 @@ class FullscreenTest(unittest.TestCase):
 
     def test_with_the_setting_off_nothing_hides(self):
         self.toggle_setting()
-        wait_until(lambda: self.program.evaluate("pet", "return window.__lumoraTest.settings.getState().hideForFullscreen")
-                   is False, what="the setting off")
+        setting = "return window.__lumoraTest.settings.getState().hideForFullscreen"
+        wait_until(lambda: self.program.evaluate("pet", setting) is False, what="the setting off")
         self.fullscreen(True)
         self.assert_stays(True)
         # Switched on during the spell, it hides: the setting alone kept it.
