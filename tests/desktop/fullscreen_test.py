@@ -5,6 +5,7 @@ becomes active or it closes; with "Hide while a fullscreen window is in front" o
 own hide during the spell is not undone, and the user's own show during it holds until the spell ends.
 Usage: fullscreen_test.py <path of lumora3d>"""
 
+import json
 import os
 import shutil
 import sys
@@ -68,6 +69,13 @@ class FullscreenTest(unittest.TestCase):
     def visibility(self):
         return self.program.evaluate("pet", "return document.visibilityState")
 
+    def stored_setting(self):
+        try:
+            with open(os.path.join(self.program.data_dir, "app_settings.json")) as file:
+                return json.load(file).get("hideForFullscreen")
+        except (FileNotFoundError, json.JSONDecodeError):
+            return None
+
     def toggle_setting(self):
         self.program.evaluate("pet", "window.__lumoraTest.settings.getState().toggleHideForFullscreen(); return true;")
 
@@ -106,8 +114,8 @@ class FullscreenTest(unittest.TestCase):
 
     def test_with_the_setting_off_nothing_hides(self):
         self.toggle_setting()
-        setting = "return window.__lumoraTest.settings.getState().hideForFullscreen"
-        wait_until(lambda: self.program.evaluate("pet", setting) is False, what="the setting off")
+        # Stored by the display case's document after it told the shell, whose calls run in order.
+        wait_until(lambda: self.stored_setting() is False, what="the setting off and stored")
         self.fullscreen(True)
         self.assert_stays(True)
         # Switched on during the spell, it hides: the setting alone kept it.
