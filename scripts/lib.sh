@@ -17,7 +17,8 @@ build_packages=(
   g++ "${core_packages[@]}"
   # the desktop program: GTK windows, WebKitGTK web views, the tray
   libgtk-3-dev libwebkit2gtk-4.1-dev libayatana-appindicator3-dev
-  # the show/hide shortcut's key grab under X11
+  # Xlib: the show/hide shortcut's key grab, other programs' windows (a fullscreen one in front of the
+  # display case)
   libx11-dev
   # Chinese text and emoji in both shells: a minimal system has neither font
   fonts-noto-cjk fonts-noto-color-emoji
@@ -31,14 +32,15 @@ build_packages=(
 
 # What testing adds: the test frameworks, the reference tools the tests read packages and pictures back
 # with, the browser the end-to-end tests drive, a virtual X desktop for the desktop program (a window
-# manager, a compositing manager, a session bus, and the tools that look at its windows and its tray), and
-# a headless GNOME Wayland session (mutter with Xwayland; its pointer driven from Python's GObject bindings).
+# manager, a compositing manager, a session bus, the tools that look at its windows and its tray, and an
+# ordinary program's window to put in front of it, xterm), and a headless GNOME Wayland session (mutter
+# with Xwayland; its pointer driven from Python's GObject bindings).
 test_packages=(
   libgtest-dev libgmock-dev
   zip unzip ffmpeg
   chromium
   xvfb openbox xcompmgr dbus-daemon libglib2.0-bin
-  x11-utils x11-xserver-utils hsetroot xdotool wmctrl imagemagick desktop-file-utils
+  x11-utils x11-xserver-utils hsetroot xdotool wmctrl xterm imagemagick desktop-file-utils
   mutter xwayland python3-gi
   # the desktop portal's frontend, which the show/hide shortcut's test gives a GlobalShortcuts backend of its own
   xdg-desktop-portal

@@ -12,6 +12,7 @@
 #include "commands/models/model_locations.hpp"
 #include "commands/window/audio_tracks.hpp"
 #include "commands/window/monitor_places.hpp"
+#include "commands/window/fullscreen_commands.hpp"
 #include "commands/window/settings_store.hpp"
 #include "commands/window/show_shortcut.hpp"
 #include "commands/window/theme_packs.hpp"
@@ -34,6 +35,8 @@ void register_commands(runtime::CommandRegistry& registry) {
                [show_shortcut](const auto& args, auto& context) -> Result<runtime::JsonReply> {
                  return show_shortcut->status(args, context);
                });
+  registry.add("hide_for_fullscreen", Mode::Sync, window::hide_for_fullscreen);
+  registry.add("get_fullscreen_hiding", Mode::Sync, window::get_fullscreen_hiding);
   registry.add("load_app_settings", Mode::Sync, window::load_app_settings);
   registry.add("save_app_settings", Mode::Sync, window::save_app_settings);
   registry.add("load_window_position", Mode::Sync, window::load_window_position);

@@ -93,6 +93,11 @@ class Window {
   // while the window is shown, anywhere on the screen. False where the desktop keeps the pointer's place
   // outside the window to itself (Wayland) or there is no screen (the browser): nothing is told there.
   virtual Result<bool> follow_pointer(bool on) = 0;
+  // While `on`, the window stands aside while another program's fullscreen window is active on its monitor
+  // (a game, a video), and comes back when that ends if it was shown then; the user's own show and hide
+  // win over this. False where the desktop tells nothing of other programs' windows (Wayland) or there is
+  // no screen (the browser): nothing hides there.
+  virtual Result<bool> hide_for_fullscreen(bool on) = 0;
 };
 
 class WindowSystem {
@@ -118,6 +123,8 @@ class WindowSystem {
     (void)pressed;
     settled(key ? GlobalKeyState::unavailable : GlobalKeyState::off);
   }
+  // Whether a window can tell when another program's fullscreen window is in front (hide_for_fullscreen).
+  [[nodiscard]] virtual bool tells_fullscreen_windows() = 0;
   // The new window is hidden until it is shown.
   virtual Result<std::shared_ptr<Window>> create_window(const WindowDefinition& definition) = 0;
   // `prevent` is asked when the user asks to close the window; true keeps it open.

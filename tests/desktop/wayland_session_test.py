@@ -115,6 +115,10 @@ class WaylandOnlyTest(unittest.TestCase):
         # Nor the pointer's place outside the window: the document is told to follow its own pointer events.
         self.assertEqual(program.invoke("pet", "follow_pointer", {"on": True})["result"], {"global": False})
         wait_shortcut_unavailable(program)
+        # Nor other programs' windows: nothing stands aside for a fullscreen one, and the settings screen is
+        # told so.
+        self.assertEqual(program.invoke("main", "get_fullscreen_hiding")["result"], {"available": False})
+        self.assertEqual(program.invoke("pet", "hide_for_fullscreen", {"on": True})["result"], {"available": False})
 
 
 if __name__ == "__main__":

@@ -114,6 +114,18 @@ class XDesktop:
         match = re.search(r"window id # (0x[0-9a-f]+)", self.run("xprop", "-root", "_NET_ACTIVE_WINDOW"))
         return int(match.group(1), 16) if match else None
 
+    def activate(self, window_id):
+        """Makes the window the active one, as a click on it would."""
+        self.run("xdotool", "windowactivate", "--sync", window_id)
+
+    def set_fullscreen(self, window_id, on):
+        """Asks the window manager to make the window fullscreen or to end that, as the window's own key
+        (F11 in most programs) would."""
+        self.run("wmctrl", "-i", "-r", window_id, "-b", ("add" if on else "remove") + ",fullscreen")
+
+    def fullscreen(self, window_id):
+        return "_NET_WM_STATE_FULLSCREEN" in self.prop(window_id, "_NET_WM_STATE")
+
     def screenshot(self):
         """The whole screen as (width, height, rgb bytes)."""
         ppm = subprocess.run(["import", "-window", "root", "-depth", "8", "ppm:-"], env=self.env, capture_output=True,
@@ -309,6 +321,12 @@ class XSession(XDesktop):
                      str(height), str(height + 1), str(height + 2), str(height + 3))
             self.run("xrandr", "--addmode", "screen", mode)
         self.run("xrandr", "--output", "screen", "--mode", mode, "--fb", mode)
+    def open_terminal(self, title):
+        """An ordinary program's window (xterm) titled `title`, once it is shown: (its window id, its process)."""
+        process = self.spawn("xterm", "-T", title)
+        window_id = wait_until(lambda: self.run("xdotool", "search", "--onlyvisible", "--name", f"^{title}$",
+                                                check=False).split(), what=f"the terminal {title}")[0]
+        return window_id, process
 
     def spawn(self, *command):
         process = subprocess.Popen(command, env=self.env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)

@@ -49,6 +49,7 @@ class FakeWindow final : public desktop::Window {
     following_pointer = on;
     return tells_global_pointer;
   }
+  Result<bool> hide_for_fullscreen(bool on) override;
   Result<void> show() override {
     return apply("show", [&] { visible = true; });
   }
@@ -92,6 +93,7 @@ class FakeWindow final : public desktop::Window {
   bool following_pointer = false;
   // What follow_pointer answers.
   bool tells_global_pointer = true;
+  bool hiding_for_fullscreen = false;
 
  private:
   std::optional<std::string> failure(const std::string& operation) const {
@@ -126,6 +128,7 @@ class FakeWindowSystem final : public desktop::WindowSystem {
   }
   desktop::PhysicalPosition cursor_position() override { return cursor; }
   bool tells_window_positions() override { return positions_told; }
+  bool tells_fullscreen_windows() override { return fullscreen_told; }
   Result<std::shared_ptr<desktop::Window>> create_window(
       const desktop::WindowDefinition& definition) override {
     created.push_back(definition);
@@ -181,6 +184,8 @@ class FakeWindowSystem final : public desktop::WindowSystem {
   std::vector<desktop::Monitor> extra_monitors;
   desktop::PhysicalPosition cursor{};
   bool positions_told = true;
+  // What the windows' hide_for_fullscreen and tells_fullscreen_windows answer.
+  bool fullscreen_told = true;
   std::map<std::string, std::function<bool()>> close_handlers;
   std::vector<desktop::WindowDefinition> created;
   std::optional<int> exit_code;
@@ -197,6 +202,11 @@ class FakeWindowSystem final : public desktop::WindowSystem {
 
 inline Result<void> FakeWindow::close() {
   return apply("close", [&] { system_.remove(label_); });
+}
+inline Result<bool> FakeWindow::hide_for_fullscreen(bool on) {
+  if (auto failed = failure("hide_for_fullscreen")) return fail(*failed);
+  hiding_for_fullscreen = on;
+  return system_.fullscreen_told;
 }
 inline Result<void> FakeWindow::set_focus() {
   return apply("set_focus", [&] { system_.focus_only(this); });

@@ -12,6 +12,7 @@ import { useUnloadCleanup } from "./lifecycle/useUnloadCleanup";
 import { DisplayScene } from "./scene/DisplayScene";
 import { SceneErrorBoundary } from "./scene/SceneErrorBoundary";
 import { useFigurePreload } from "./scene/useFigurePreload";
+import { useFullscreenHiding } from "./window/useFullscreenHiding";
 import { useWindowDragAndClick } from "./window/useWindowDragAndClick";
 import { useWindowHandle } from "./window/useWindowHandle";
 import { useWindowInputRegion } from "./window/useWindowInputRegion";
@@ -51,6 +52,7 @@ export default function DisplayRoot({ storedStateRead }: DisplayRootProps) {
   useWindowPlacement(displayWindow, mode);
   useWindowDragAndClick(displayWindow, mode);
   useWindowInputRegion(displayWindow);
+  useFullscreenHiding();
   useStageOffsetMigration(mode);
   useUnloadCleanup();
   useShowShortcut(storedStateRead);

@@ -284,6 +284,8 @@ export const SETTINGS_FIELDS = {
   showHideShortcut: stored("Ctrl+Alt+F", isString, true),
   /** The name of the monitor the display case is shown on, or null for wherever the user leaves it. */
   showOn: stored<string | null>(null, (value): value is string | null => value === null || (isString(value) && value !== ""), true),
+  /** Whether the display case stands aside while another program's fullscreen window is in front of it. */
+  hideForFullscreen: stored(true, isBoolean, true),
 };
 
 function shownTone(member: keyof DisplayTone): FieldRow<number> {

@@ -19,7 +19,7 @@ const invokeMock = vi.mocked(invoke);
 const store = () => useSettingsStore.getState();
 
 /** Fields added to the table after the fixtures were written, as a record without them reads. */
-const ADDED_FIELDS = { eyesFollowPointer: true, showHideShortcut: "Ctrl+Alt+F", showOn: null };
+const ADDED_FIELDS = { eyesFollowPointer: true, showHideShortcut: "Ctrl+Alt+F", showOn: null, hideForFullscreen: true };
 
 /** A fixture's record as written today: its own fields, the added ones, then the launch-at-startup choice. */
 function withAddedFields(text: string): string {

@@ -73,7 +73,7 @@ describe("saving", () => {
     expect(JSON.parse(localStorage.getItem(SETTINGS_STORAGE_KEY) ?? "null")).toEqual(record);
     expect(record).toMatchObject({ soundEnabled: true, currentPetId: "tiny-orbit-moon-napper" });
     expect(Object.keys(record).slice(0, 4)).toEqual(["language", "scale", "windowSize", "singleWindowSize"]);
-    expect(Object.keys(record).at(-1)).toBe("showOn");
+    expect(Object.keys(record).at(-1)).toBe("hideForFullscreen");
     expect(record).not.toHaveProperty("isInteracting");
     expect(record).not.toHaveProperty("modelLoadNonce");
     expect(record).not.toHaveProperty("windowSizeRange");

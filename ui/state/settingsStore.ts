@@ -108,6 +108,7 @@ export interface SettingsOperations {
   setShowHideShortcut(shortcut: string): void;
   /** The monitor to show the display case on, by its name, or null for wherever it is left. */
   setShowOn(monitor: string | null): void;
+  toggleHideForFullscreen(): void;
   toggleAutoRotate(): void;
   setMaterialStyle(style: MaterialStyle): void;
   setDisplayBrightness(value: number): void;
@@ -279,6 +280,7 @@ export const useSettingsStore = create<SettingsState>()((set, get) => {
     toggleEyesFollowPointer: () => change({ eyesFollowPointer: !get().eyesFollowPointer }),
     setShowHideShortcut: (shortcut) => change({ showHideShortcut: shortcut }),
     setShowOn: (monitor) => change({ showOn: monitor }),
+    toggleHideForFullscreen: () => change({ hideForFullscreen: !get().hideForFullscreen }),
     toggleAutoRotate: () => change({ autoRotate: !get().autoRotate, autoRotatePreferenceSet: true }),
 
     setMaterialStyle: (style) => change({ materialStyle: style, ...toneFields(get().displayToneByMaterial[style] ?? DEFAULT_TONE) }),

@@ -98,6 +98,10 @@ Result<bool> VirtualWindow::follow_pointer(bool) {
   if (auto state = system_.read(label_); !state) return fail(state.error());
   return false;
 }
+Result<bool> VirtualWindow::hide_for_fullscreen(bool) {
+  if (auto state = system_.read(label_); !state) return fail(state.error());
+  return false;
+}
 Result<void> VirtualWindow::set_position(desktop::PhysicalPosition position) {
   return system_.update(label_, [position](VirtualWindowState& s) { s.position = position; });
 }

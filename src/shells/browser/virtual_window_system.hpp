@@ -46,6 +46,7 @@ class VirtualWindow final : public desktop::Window {
   Result<void> start_dragging() override;
   Result<void> set_input_region(std::optional<std::vector<desktop::LogicalRect>> region) override;
   Result<bool> follow_pointer(bool on) override;
+  Result<bool> hide_for_fullscreen(bool on) override;
   Result<void> show() override;
   Result<void> hide() override;
   Result<void> close() override;
@@ -75,6 +76,8 @@ class VirtualWindowSystem final : public desktop::WindowSystem {
   std::optional<desktop::Monitor> primary_monitor() override;
   std::vector<desktop::Monitor> monitors() override;
   desktop::PhysicalPosition cursor_position() override { return {}; }
+  // The pages' browser tells nothing of other programs' windows.
+  bool tells_fullscreen_windows() override { return false; }
   Result<std::shared_ptr<desktop::Window>> create_window(
       const desktop::WindowDefinition& definition) override;
   void on_close_requested(std::string_view label, std::function<bool()> prevent) override;

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <optional>
 
+#include "shells/desktop_gtk/fullscreen_watch.hpp"
 #include "shells/desktop_gtk/main_thread.hpp"
 #include "shells/desktop_gtk/window_backend.hpp"
 
@@ -105,10 +106,16 @@ class GtkWindowSystem::ShellWindow final : public desktop::Window {
   }
 
   Result<void> show() override {
-    return act([](ShellWindow& self) { gtk_widget_show(GTK_WIDGET(self.window_)); });
+    return act([](ShellWindow& self) {
+      self.hiding_.show();
+      self.apply_visibility();
+    });
   }
   Result<void> hide() override {
-    return act([](ShellWindow& self) { gtk_widget_hide(GTK_WIDGET(self.window_)); });
+    return act([](ShellWindow& self) {
+      self.hiding_.hide();
+      self.apply_visibility();
+    });
   }
   Result<void> close() override {
     return act([](ShellWindow& self) { gtk_window_close(self.window_); });
@@ -116,8 +123,11 @@ class GtkWindowSystem::ShellWindow final : public desktop::Window {
   Result<void> unminimize() override {
     return act([](ShellWindow& self) { gtk_window_deiconify(self.window_); });
   }
+  // Presenting a window also shows it: one standing aside for a fullscreen window is left so.
   Result<void> set_focus() override {
-    return act([](ShellWindow& self) { gtk_window_present(self.window_); });
+    return act([](ShellWindow& self) {
+      if (self.hiding_.shown()) gtk_window_present(self.window_);
+    });
   }
   Result<void> set_always_on_top(bool on_top) override {
     return act([on_top](ShellWindow& self) {
@@ -196,6 +206,25 @@ class GtkWindowSystem::ShellWindow final : public desktop::Window {
         [on](ShellWindow& self) -> Result<bool> { return self.reports_->follow_pointer(on); });
   }
 
+  Result<bool> hide_for_fullscreen(bool on) override {
+    return on_window<bool>([on](ShellWindow& self) -> Result<bool> {
+      if (!fullscreen_windows_known()) return false;
+      if (on && !self.fullscreen_watch_) {
+        self.fullscreen_watch_ =
+            std::make_unique<FullscreenWatch>(self.window_, [&self](FullscreenWatch::Front front) {
+              self.hiding_.set_front(front);
+              self.apply_visibility();
+            });
+      } else if (!on) {
+        self.fullscreen_watch_.reset();
+      }
+      self.hiding_.set_enabled(on);
+      self.hiding_.set_front(self.fullscreen_watch_ ? self.fullscreen_watch_->front() : std::nullopt);
+      self.apply_visibility();
+      return true;
+    });
+  }
+
   [[nodiscard]] GtkWindow* native() const { return window_; }
 
   // Destroys the GTK window, once the event loop has ended.
@@ -256,6 +285,16 @@ class GtkWindowSystem::ShellWindow final : public desktop::Window {
 
   [[nodiscard]] double scale() const { return gtk_widget_get_scale_factor(GTK_WIDGET(window_)); }
 
+  // Shown or hidden as the user's last show or hide and a fullscreen window in front say together.
+  void apply_visibility() {
+    GtkWidget* widget = GTK_WIDGET(window_);
+    if (hiding_.shown()) {
+      gtk_widget_show(widget);
+    } else {
+      gtk_widget_hide(widget);
+    }
+  }
+
   [[nodiscard]] GdkWindowState state() const {
     GdkWindow* gdk_window = gtk_widget_get_window(GTK_WIDGET(window_));
     return gdk_window ? gdk_window_get_state(gdk_window) : GdkWindowState{};
@@ -300,6 +339,7 @@ class GtkWindowSystem::ShellWindow final : public desktop::Window {
   static void on_destroy(GtkWidget*, gpointer self) {
     auto& window = *static_cast<ShellWindow*>(self);
     window.reports_.reset();
+    window.fullscreen_watch_.reset();
     window.window_ = nullptr;
     window.system_.forget(window.definition_.label);
   }
@@ -310,6 +350,8 @@ class GtkWindowSystem::ShellWindow final : public desktop::Window {
   GtkWidget* content_;
   bool always_on_top_ = false;
   std::unique_ptr<WindowReports> reports_;  // while the GTK window exists
+  FullscreenHiding hiding_;
+  std::unique_ptr<FullscreenWatch> fullscreen_watch_;  // while hide_for_fullscreen is on, under X11
   struct ScreenPoint {
     double x;
     double y;
@@ -392,6 +434,8 @@ void GtkWindowSystem::hold_global_key(std::optional<desktop::KeyCombination> key
     return {};
   });
   if (!held) settled(desktop::GlobalKeyState::unavailable);
+bool GtkWindowSystem::tells_fullscreen_windows() {
+  return call_on_main<bool>([]() -> Result<bool> { return fullscreen_windows_known(); }).value_or(false);
 }
 
 Result<std::shared_ptr<desktop::Window>> GtkWindowSystem::create_window(

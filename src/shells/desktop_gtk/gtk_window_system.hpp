@@ -32,6 +32,7 @@ class GtkWindowSystem final : public desktop::WindowSystem {
   bool tells_window_positions() override;
   void hold_global_key(std::optional<desktop::KeyCombination> key, std::function<void()> pressed,
                        std::function<void(desktop::GlobalKeyState)> settled) override;
+  bool tells_fullscreen_windows() override;
   Result<std::shared_ptr<desktop::Window>> create_window(
       const desktop::WindowDefinition& definition) override;
   void on_close_requested(std::string_view label, std::function<bool()> prevent) override;

@@ -52,6 +52,7 @@ describe("the settings screen", () => {
       "Showcase window: 1.2x",
       "Click through empty space",
       "Show on",
+      "Hide while a fullscreen window is in front",
       "About",
     ]);
     fireEvent.click(screen.getByRole("button", { name: "Open About" }));
@@ -171,5 +172,41 @@ describe("the launch-at-startup switch", () => {
     await waitFor(() => expect(saveSettings).toHaveBeenCalledTimes(1));
     expect(rememberedAutoStart()).toBe(true);
     expect(autoStart().getAttribute("aria-checked")).toBe("true");
+  });
+});
+
+describe("the fullscreen hiding switch", () => {
+  const hiding = () => screen.getByRole("switch", { name: /Hide while a fullscreen window is in front|全屏窗口在前时隐藏展柜/ });
+
+  it.each([
+    {
+      language: "en" as const,
+      available: true,
+      description: "While a game, video or presentation fills the display case's screen, the case steps aside, and comes back when it leaves fullscreen",
+    },
+    { language: "en" as const, available: false, description: "Not available on this desktop: it does not tell programs when another window is fullscreen" },
+    { language: "zh" as const, available: true, description: "游戏、视频或演示在展柜所在的屏幕上全屏时，展柜暂时让开，退出全屏后自动回来" },
+    { language: "zh" as const, available: false, description: "这个桌面不告诉程序其他窗口何时全屏，此项无法开启" },
+  ])("in $language, where the desktop allows it: $available", async ({ language, available, description }) => {
+    invoke.mockImplementation((command: string) => Promise.resolve(command === "get_fullscreen_hiding" ? { available } : null));
+    useSettingsStore.setState({ language, hideForFullscreen: true });
+    render(<SettingsScreen />);
+    await waitFor(() => expect(within(hiding().closest(".setting-row") as HTMLElement).getByText(description)).toBeTruthy());
+    expect((hiding() as HTMLButtonElement).disabled).toBe(!available);
+    expect(hiding().getAttribute("aria-checked")).toBe(String(available));
+    fireEvent.click(hiding());
+    expect(store().hideForFullscreen).toBe(!available);
+  });
+
+  it("stays usable while the core has not said, or could not", async () => {
+    invoke.mockImplementation((command: string) =>
+      command === "get_fullscreen_hiding" ? Promise.reject(new Error("core unreachable")) : Promise.resolve(null),
+    );
+    useSettingsStore.setState({ hideForFullscreen: false });
+    render(<SettingsScreen />);
+    await waitFor(() => expect(invoke).toHaveBeenCalledWith("get_fullscreen_hiding"));
+    fireEvent.click(hiding());
+    expect(store().hideForFullscreen).toBe(true);
+    expect(hiding().getAttribute("aria-checked")).toBe("true");
   });
 });

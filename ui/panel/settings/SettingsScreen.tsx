@@ -1,11 +1,13 @@
 // The local settings screen, top to bottom: the view reset, the four switches and the show/hide
 // shortcut, the music, the display effects, material, tuning and frame rate, the two display windows'
-// sizes, click-through and the monitor it is shown on, and the way to the about page.
+// sizes, click-through, the monitor it is shown on and standing aside for fullscreen windows, and the way
+// to the about page.
 // Everything but launch at startup is a settings store operation, which the display window follows.
 
 import { AutoStartRow } from "./AutoStartRow";
 import { EffectsBlock } from "./EffectsBlock";
 import { FrameBudgetRow } from "./FrameBudgetRow";
+import { FullscreenHidingRow } from "./FullscreenHidingRow";
 import { MaterialStyleRow } from "./MaterialStyleRow";
 import { SettingRow } from "./SettingRow";
 import { ShowShortcutRow } from "./ShowShortcutRow";
@@ -65,6 +67,7 @@ export function SettingsScreen() {
       <section className="settings-card">
         <DisplayWindowRows />
         <ShowOnRow />
+        <FullscreenHidingRow />
       </section>
 
       <section className="settings-card">
