@@ -434,6 +434,8 @@ void GtkWindowSystem::hold_global_key(std::optional<desktop::KeyCombination> key
     return {};
   });
   if (!held) settled(desktop::GlobalKeyState::unavailable);
+}
+
 bool GtkWindowSystem::tells_fullscreen_windows() {
   return call_on_main<bool>([]() -> Result<bool> { return fullscreen_windows_known(); }).value_or(false);
 }
