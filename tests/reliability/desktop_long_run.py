@@ -10,7 +10,9 @@ from /proc, with the program's, its web process's and its network process's shar
 file as they come (so an interrupted run keeps what it measured). The run is judged from minute 30 on:
 the tree's PSS over the last hour (the median of the last five minutes against that of the five minutes
 an hour earlier) must grow by under 2 %, and the tree's descriptors in the last hour must not exceed the
-most seen before it. Exits with 1 when either fails or the display case stopped answering.
+most seen before it. Exits with 1 when either fails, the display case stopped answering, the web process
+crashed (its replacement starts afresh, so the run would show nothing) or more than 1 % of the steps did
+not finish in time.
 Usage: desktop_long_run.py <path of lumora3d> [minutes] [csv file]   (180 minutes unless told)"""
 
 import csv
@@ -31,6 +33,7 @@ JUDGED_FROM_MINUTE = 30
 LAST_HOUR = 60
 WINDOW = 5  # minutes whose median stands for a moment of the run
 GROWTH_LIMIT = 2  # percent over the last hour
+MISSED_SHARE = 0.01  # of the steps, at most, that may not finish in time
 # The two records the settings alternate between: both windows follow, and the display case resizes.
 ALTERNATING_SETTINGS = [
     {"autoRotate": False, "autoRotatePreferenceSet": True, "windowSize": 1.0, "singleWindowSize": 1.0},
@@ -197,14 +200,22 @@ def main():
         if not day.panel_open:
             day.open_panel()
         alive = program.evaluate("pet", "return window.__lumoraTest.settings.getState().autoRotate !== undefined")
+        # A crashed web process is replaced and its documents loaded again, which also throws its memory
+        # away: a run with crashes says nothing about growth, however flat it looks.
+        crashes = [line.strip() for line in program.stderr_lines if "web process of the" in line]
         program.stop()
     finally:
         session.close()
 
     print(f"\n  {day.steps} settings saves in {minutes} minutes ({day.missed} steps not finished in time); "
           f"the display case still answered: {alive}")
+    for crash in crashes:
+        print(f"  {crash}")
+    print(f"  web process crashes: {len(crashes)}")
     held = judge(rows, minutes)
-    sys.exit(0 if held and alive else 1)
+    # More lost steps than this share would leave the day short of the use it stands for.
+    done_enough = day.missed <= MISSED_SHARE * max(day.steps, 1)
+    sys.exit(0 if held and alive and not crashes and done_enough else 1)
 
 
 if __name__ == "__main__":
