@@ -138,12 +138,23 @@ class PointerFollowTest(unittest.TestCase):
         start = program.evaluate("pet", 'return window.__sent["display-window-moved"].at(-1)')
         steps_before = len(program.evaluate("pet", "return window.__steps"))
 
-        session.drag((grip[0], grip[1] - 10), (-200, -60))
+        # Read during the drag, not only where it ended (openbox tells the window only then): half way
+        # through, the document has been told of a step already. The hand held there keeps trembling by a
+        # pixel, so a window manager that took the drag over only now still gets motion to follow.
+        tremble = iter(range(10**6))
+
+        def told_a_step():
+            if len(program.evaluate("pet", "return window.__steps")) > steps_before:
+                return True
+            session.run("xdotool", "mousemove_relative", "--sync", "--", "1" if next(tremble) % 2 else "-1", "0")
+            return False
+
+        session.drag((grip[0], grip[1] - 10), (-200, -60),
+                     halfway=lambda: wait_until(told_a_step, interval=0.2, what="a step during the drag"))
         end = {"x": start["x"] - 200, "y": start["y"] - 60}
         wait_until(lambda: program.evaluate("pet", 'return window.__sent["display-window-moved"].at(-1)') == end,
                    what="the window's new place to be told")
         steps = program.evaluate("pet", "return window.__steps")[steps_before:]
-        # Read during the drag, not only where it ended (openbox tells the window only then).
         self.assertGreater(len(steps), 1)
         self.assertEqual([sum(dx for dx, _ in steps), sum(dy for _, dy in steps)], [-200, -60])
         # The window went along under the pointer: once it caught up, the pointer is where it held it.

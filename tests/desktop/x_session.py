@@ -99,12 +99,16 @@ class XDesktop:
                 return result
         raise AssertionError(f"the file dialog never took {path}")
 
-    def drag(self, start, offset, steps=20):
-        """Presses the left button at `start`, moves by `offset` in small steps as a hand would, releases."""
+    def drag(self, start, offset, steps=20, halfway=None):
+        """Presses the left button at `start`, moves by `offset` in small steps as a hand would, releases;
+        `halfway`, when given, is called with the button still held once half of the way is gone (a test
+        waits there for what the program makes of a drag under way, however loaded the machine)."""
         (x, y), (dx, dy) = start, offset
         self.run("xdotool", "mousemove", "--sync", str(x), str(y), "mousedown", "1")
         for step in range(1, steps + 1):
             self.run("xdotool", "mousemove", "--sync", str(x + dx * step // steps), str(y + dy * step // steps))
+            if halfway and step == steps // 2:
+                halfway()
         self.run("xdotool", "mouseup", "1")
 
     def prop(self, window_id, name):
