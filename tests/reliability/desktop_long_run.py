@@ -8,8 +8,8 @@ while it is closed the display case is hidden and shown from the tray.
 Every minute the proportional memory (PSS) and the open descriptors of the whole process tree are read
 from /proc, with the program's, its web process's and its network process's share, and written to a CSV
 file as they come (so an interrupted run keeps what it measured). The run is judged from minute 30 on:
-the tree's PSS over the last hour (the median of the last five minutes against that of the five minutes
-an hour earlier) must grow by under 2 %, and the tree's descriptors in the last hour must not exceed the
+the tree's PSS over the last hour (its mean over the last half hour, one whole cycle of the day, against
+that of the half hour an hour earlier) must grow by under 2 %, and the tree's descriptors in the last hour must not exceed the
 most seen before it. Exits with 1 when either fails, the display case stopped answering, the web process
 crashed (its replacement starts afresh, so the run would show nothing) or more than 1 % of the steps did
 not finish in time.
@@ -31,7 +31,9 @@ from desktop_footprint import BUNDLED_FIGURES, descendants, footprint_kib  # noq
 
 JUDGED_FROM_MINUTE = 30
 LAST_HOUR = 60
-WINDOW = 5  # minutes whose median stands for a moment of the run
+# The day repeats itself every half hour (the showcase's ten minutes and the panel's fifteen): a moment of
+# the run is the mean of the half hour up to it, which holds every phase of the day once.
+WINDOW = 30  # minutes
 GROWTH_LIMIT = 2  # percent over the last hour
 MISSED_SHARE = 0.01  # of the steps, at most, that may not finish in time
 # The two records the settings alternate between: both windows follow, and the display case resizes.
@@ -124,31 +126,33 @@ class Day:
         self.steps += 1
 
 
-def median_at(rows, end_minute, key):
-    """The median of `key` over the WINDOW minutes up to `end_minute`."""
-    return statistics.median(row[key] for row in rows if end_minute - WINDOW < row["minute"] <= end_minute)
+def mean_at(rows, end_minute, key):
+    """The mean of `key` over the WINDOW minutes up to `end_minute`."""
+    return statistics.mean(row[key] for row in rows if end_minute - WINDOW < row["minute"] <= end_minute)
 
 
 def judge(rows, minutes):
     """Prints the judgement of the run; whether it holds."""
-    if minutes < JUDGED_FROM_MINUTE + LAST_HOUR:
+    if minutes < JUDGED_FROM_MINUTE + WINDOW + LAST_HOUR:
         print(f"  {minutes} minutes are too few to judge the last hour from minute {JUDGED_FROM_MINUTE} on")
         return False
     hour_ago = minutes - LAST_HOUR
-    before, after = median_at(rows, hour_ago, "tree PSS"), median_at(rows, minutes, "tree PSS")
+    before, after = mean_at(rows, hour_ago, "tree PSS"), mean_at(rows, minutes, "tree PSS")
     growth = 100 * (after - before) / before
     most_before = max(row["tree descriptors"] for row in rows if JUDGED_FROM_MINUTE <= row["minute"] <= hour_ago)
     most_last_hour = max(row["tree descriptors"] for row in rows if row["minute"] > hour_ago)
     print(f"  tree PSS over the last hour: {before:.1f} -> {after:.1f} MiB ({growth:+.2f} %, under {GROWTH_LIMIT} % wanted)")
-    private_before, private_after = median_at(rows, hour_ago, "tree private"), median_at(rows, minutes, "tree private")
-    print(f"  tree private memory over the last hour: {private_before:.1f} -> {private_after:.1f} MiB "
-          f"({100 * (private_after - private_before) / private_before:+.2f} %)")
+    private_before, private_after = mean_at(rows, hour_ago, "tree private"), mean_at(rows, minutes, "tree private")
+    if private_before:
+        print(f"  tree private memory over the last hour: {private_before:.1f} -> {private_after:.1f} MiB "
+              f"({100 * (private_after - private_before) / private_before:+.2f} %)")
     print(f"  tree descriptors: at most {most_before} from minute {JUDGED_FROM_MINUTE} to {hour_ago}, "
           f"at most {most_last_hour} in the last hour")
+    first_judged = JUDGED_FROM_MINUTE + WINDOW
     for role in [*ROLES.values()]:
-        first, last = median_at(rows, JUDGED_FROM_MINUTE, role), median_at(rows, minutes, role)
-        print(f"  {role}: PSS {first:.1f} MiB at minute {JUDGED_FROM_MINUTE}, {median_at(rows, hour_ago, role):.1f} "
-              f"at minute {hour_ago}, {last:.1f} at the end")
+        print(f"  {role}: mean PSS {mean_at(rows, first_judged, role):.1f} MiB over the half hour to minute "
+              f"{first_judged}, {mean_at(rows, hour_ago, role):.1f} to minute {hour_ago}, "
+              f"{mean_at(rows, minutes, role):.1f} to the end")
     return growth < GROWTH_LIMIT and most_last_hour <= most_before
 
 
