@@ -4,7 +4,7 @@ import type { TextsOf } from "./textTable";
 export const showOnZh = {
   showOn: {
     title: "桌面展示所在显示器",
-    description: "桌面展示所在的显示器；该显示器断开时桌面展示移到仍连接的显示器上，重新连接后回到原处",
+    description: "所选显示器断开时，桌面展示移到仍连接的显示器上，重新连接后回到原处",
     whereLeft: "我放置的位置",
     /** A monitor the desktop gives no name. */
     unnamed: "显示器 {number}",

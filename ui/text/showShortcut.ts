@@ -30,7 +30,7 @@ export const showShortcutEn: TextsOf<typeof showShortcutZh> = {
     set: "Set a shortcut",
     capturing: "Press the new keys…",
     captureHint:
-      "Hold Super, or Ctrl and Alt together, and press a key (Ctrl alone goes with F1–F24); Esc cancels. Under X11 the current keys and keys the window manager holds never reach this row",
+      "Hold Super, or Ctrl and Alt together, and press a key (Ctrl alone goes with F1–F24); Esc cancels. Under X11, the current keys and keys the window manager holds never reach this row",
     refused: "{keys} belongs to other programs or the window manager; hold Super, or Ctrl and Alt together",
     turnOff: "Turn off",
     off: "The shortcut is off",
