@@ -88,8 +88,8 @@ export function captureStep(press: KeyPress): CaptureStep {
   const held = [ctrlKey && "Ctrl", shiftKey && "Shift", altKey && "Alt", metaKey && "Super"].filter(Boolean);
   const shortcut = [...held, name].join("+");
   const functionKey = /^F\d+$/.test(name);
-  const everyProgramsOwn = !metaKey && !(ctrlKey && altKey) && !(ctrlKey && functionKey);
-  return { kind: everyProgramsOwn ? "refused" : "keys", shortcut };
+  const othersKeep = !metaKey && !(ctrlKey && altKey) && !(ctrlKey && functionKey);
+  return { kind: othersKeep ? "refused" : "keys", shortcut };
 }
 
 /** The shortcut as the row shows it: "Ctrl+Shift+Alt+Space". */
