@@ -15,8 +15,8 @@ const LANGUAGES = [
   {
     language: "zh",
     settings: "设置",
-    title: "全屏窗口在前时隐藏展柜",
-    explanation: "这个桌面不告诉程序其他窗口何时全屏，此项无法开启",
+    title: "有窗口全屏时隐藏桌面展示",
+    explanation: "当前桌面环境无法告知其他窗口是否全屏，此项不可用",
   },
   {
     language: "en",

@@ -22,8 +22,11 @@ TEST(ShortcutKeys, ReadsModifiersInAnyOrderAndCaseAndWritesThemInTheirOne) {
       {"alt+CTRL+f", keys("f", true, false, true, false), "Ctrl+Alt+F"},
       {"Super+Shift+Ctrl+7", keys("7", true, true, false, true), "Ctrl+Shift+Super+7"},
       {"Ctrl + Alt + page_up", keys("Page_Up", true, false, true, false), "Ctrl+Alt+Page_Up"},
-      {"Alt+bracketleft", keys("bracketleft", false, false, true, false), "Alt+bracketleft"},
+      {"Super+Alt+bracketleft", keys("bracketleft", false, false, true, true), "Alt+Super+bracketleft"},
       {"Ctrl+f24", keys("F24", true, false, false, false), "Ctrl+F24"},
+      {"Ctrl+F12", keys("F12", true, false, false, false), "Ctrl+F12"},
+      {"Ctrl+Shift+F7", keys("F7", true, true, false, false), "Ctrl+Shift+F7"},
+      {"Ctrl+Super+C", keys("c", true, false, false, true), "Ctrl+Super+C"},
   };
   for (const auto& [text, expected, written] : cases) {
     SCOPED_TRACE(text);
@@ -73,6 +76,19 @@ TEST(ShortcutKeys, RefusesTextsThatNameNoUsableKeysAndSaysWhy) {
     const auto read = parse_shortcut(text);
     ASSERT_FALSE(read);
     EXPECT_EQ(read.error(), error);
+  }
+}
+
+// Grabbed for the whole desktop, these would stop working in every other program.
+TEST(ShortcutKeys, RefusesKeysOtherProgramsAndTheWindowManagerKeep) {
+  for (const std::string text : {"Ctrl+C", "Ctrl+V", "Ctrl+Z", "Ctrl+Shift+T", "Ctrl+Tab", "Ctrl+Return",
+                                 "Ctrl+Shift+1", "Alt+F4", "Alt+Tab", "Alt+Left", "Shift+Alt+F"}) {
+    SCOPED_TRACE(text);
+    const auto read = parse_shortcut(text);
+    ASSERT_FALSE(read);
+    EXPECT_EQ(read.error(), "The shortcut \u201c" + text +
+                                "\u201d is one other programs or the window manager keep for their own work; "
+                                "it needs Super, Ctrl with Alt, or Ctrl with a function key");
   }
 }
 

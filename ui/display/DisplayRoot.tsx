@@ -52,7 +52,7 @@ export default function DisplayRoot({ storedStateRead }: DisplayRootProps) {
   useWindowPlacement(displayWindow, mode);
   useWindowDragAndClick(displayWindow, mode);
   useWindowInputRegion(displayWindow);
-  useFullscreenHiding();
+  useFullscreenHiding(storedStateRead);
   useStageOffsetMigration(mode);
   useUnloadCleanup();
   useShowShortcut(storedStateRead);

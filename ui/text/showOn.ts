@@ -1,10 +1,10 @@
-// The settings row that picks the monitor the display case is shown on.
+// The settings row that picks the monitor the desktop display is shown on.
 import type { TextsOf } from "./textTable";
 
 export const showOnZh = {
   showOn: {
-    title: "显示在",
-    description: "展柜所在的显示器；显示器拔下时展柜移到留下的显示器上，插回后回到原处",
+    title: "桌面展示所在显示器",
+    description: "所选显示器断开时，桌面展示移到仍连接的显示器上，重新连接后回到原处",
     whereLeft: "我放置的位置",
     /** A monitor the desktop gives no name. */
     unnamed: "显示器 {number}",
@@ -17,7 +17,7 @@ export const showOnEn: TextsOf<typeof showOnZh> = {
   showOn: {
     title: "Show on",
     description:
-      "The monitor the display case stands on; when a monitor is unplugged the case moves to one that remains, and back once it returns",
+      "The monitor the desktop display stands on; when that monitor is unplugged the display moves to a connected one, and back when it is reconnected",
     whereLeft: "Where I leave it",
     unnamed: "Monitor {number}",
     absent: "{name} (not connected)",

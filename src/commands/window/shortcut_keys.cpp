@@ -91,6 +91,11 @@ Result<std::optional<desktop::KeyCombination>> parse_shortcut(std::string_view t
     return fail("The shortcut " + whole + " names " + quoted(key) + ", which is no key it can use");
   if (!keys.ctrl && !keys.alt && !keys.super)
     return fail("The shortcut " + whole + " needs Ctrl, Alt or Super with its key");
+  const bool function_key = keysym->size() > 1 && keysym->front() == 'F';
+  if (!keys.super && !(keys.ctrl && keys.alt) && !(keys.ctrl && function_key))
+    return fail("The shortcut " + whole +
+                " is one other programs or the window manager keep for their own work; it needs Super, Ctrl "
+                "with Alt, or Ctrl with a function key");
   keys.keysym = std::move(*keysym);
   return keys;
 }

@@ -1,7 +1,10 @@
 // The settings record's text of a keyboard shortcut ("Ctrl+Alt+F", "Super+F12", "Ctrl+Shift+Alt+space"),
 // read once here for every shell: modifiers among Ctrl, Shift, Alt and Super, in any order and letter
-// case, then one key, a letter, digit, F1-F24 or one of a few named keys by its X name. At least one of
-// Ctrl, Alt and Super is needed, since a key with Shift alone would be taken from typing everywhere.
+// case, then one key, a letter, digit, F1-F24 or one of a few named keys by its X name. A key with Shift
+// alone would be taken from typing everywhere, and one with Ctrl or Alt alone from the programs and the
+// window manager that keep it for their own work (copy, paste, new tab, close window): the keys need
+// Super, or Ctrl with Alt, or Ctrl with a function key. The settings row asks for the same when it
+// takes the keys.
 #pragma once
 
 #include <optional>

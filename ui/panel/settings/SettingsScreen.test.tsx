@@ -42,7 +42,7 @@ describe("the settings screen", () => {
       "Eyes follow the pointer",
       "Launch at startup",
       "Sound effects",
-      "Show or hide the display case",
+      "Shortcut to show or hide the desktop display",
       "Background Music",
       "Display Effects",
       "Material Mode",
@@ -176,17 +176,17 @@ describe("the launch-at-startup switch", () => {
 });
 
 describe("the fullscreen hiding switch", () => {
-  const hiding = () => screen.getByRole("switch", { name: /Hide while a fullscreen window is in front|全屏窗口在前时隐藏展柜/ });
+  const hiding = () => screen.getByRole("switch", { name: /Hide while a fullscreen window is in front|有窗口全屏时隐藏桌面展示/ });
 
   it.each([
     {
       language: "en" as const,
       available: true,
-      description: "While a game, video or presentation fills the display case's screen, the case steps aside, and comes back when it leaves fullscreen",
+      description: "While a game, video or presentation fills the desktop display's monitor, the display steps aside, and comes back when that window leaves fullscreen",
     },
     { language: "en" as const, available: false, description: "Not available on this desktop: it does not tell programs when another window is fullscreen" },
-    { language: "zh" as const, available: true, description: "游戏、视频或演示在展柜所在的屏幕上全屏时，展柜暂时让开，退出全屏后自动回来" },
-    { language: "zh" as const, available: false, description: "这个桌面不告诉程序其他窗口何时全屏，此项无法开启" },
+    { language: "zh" as const, available: true, description: "游戏、视频或演示在桌面展示所在的显示器上全屏时，桌面展示暂时让开，退出全屏后自动回来" },
+    { language: "zh" as const, available: false, description: "当前桌面环境无法告知其他窗口是否全屏，此项不可用" },
   ])("in $language, where the desktop allows it: $available", async ({ language, available, description }) => {
     invoke.mockImplementation((command: string) => Promise.resolve(command === "get_fullscreen_hiding" ? { available } : null));
     useSettingsStore.setState({ language, hideForFullscreen: true });

@@ -2,6 +2,11 @@
 // "Ctrl+Shift+Alt+space": modifiers in the order Ctrl, Shift, Alt, Super, then the key, a letter in
 // upper case, a digit, F1-F24 or the X name of one of the few other keys the core takes), read from the
 // keys the user presses while the row waits for them, and shown with the keys' usual names.
+//
+// Ctrl or Alt alone (Shift aside) with a key is what programs and window managers keep for their own work
+// (copy, paste, new tab, close window): a shortcut grabbed for the whole desktop would take it from all of
+// them. So the keys need Super, or Ctrl and Alt together, or Ctrl with a function key; the core's
+// parse_shortcut holds the same rule.
 
 /** What a key press tells about the shortcut (a KeyboardEvent has all of it). */
 export interface KeyPress {
@@ -13,7 +18,12 @@ export interface KeyPress {
   metaKey: boolean;
 }
 
-export type CaptureStep = { kind: "cancel" } | { kind: "waiting" } | { kind: "keys"; shortcut: string };
+export type CaptureStep =
+  | { kind: "cancel" }
+  | { kind: "waiting" }
+  | { kind: "keys"; shortcut: string }
+  /** Keys that belong to other programs or the window manager; the row says so and goes on waiting. */
+  | { kind: "refused"; shortcut: string };
 
 interface NamedKey {
   /** The record's name (the key's X name). */
@@ -25,7 +35,7 @@ interface NamedKey {
   label: string;
 }
 
-const NAMED_KEYS: readonly NamedKey[] = [
+export const NAMED_KEYS: readonly NamedKey[] = [
   { name: "space", key: " ", code: "Space", label: "Space" },
   { name: "Return", key: "Enter", code: "Enter", label: "Enter" },
   { name: "Tab", key: "Tab", code: "Tab", label: "Tab" },
@@ -76,7 +86,10 @@ export function captureStep(press: KeyPress): CaptureStep {
   const name = keyName(press);
   if (name === undefined) return { kind: "waiting" };
   const held = [ctrlKey && "Ctrl", shiftKey && "Shift", altKey && "Alt", metaKey && "Super"].filter(Boolean);
-  return { kind: "keys", shortcut: [...held, name].join("+") };
+  const shortcut = [...held, name].join("+");
+  const functionKey = /^F\d+$/.test(name);
+  const othersKeep = !metaKey && !(ctrlKey && altKey) && !(ctrlKey && functionKey);
+  return { kind: othersKeep ? "refused" : "keys", shortcut };
 }
 
 /** The shortcut as the row shows it: "Ctrl+Shift+Alt+Space". */
