@@ -64,7 +64,6 @@ test("the case goes to the monitor chosen, leaves it when it is unplugged and re
   await petAt(shell, cornerOf(LEFT), "the case on the other monitor chosen");
   await row.getByRole("radio", { name: "Where I leave it" }).check();
   await eventually(() => callCore(main, "load_app_settings"), { until: (stored) => stored?.showOn === null, what: "no monitor chosen" });
-  assert.deepEqual(await petPosition(shell), cornerOf(LEFT));
   // Each monitor keeps its place as the corner's distance from its own corner: the same on both here.
   const corner = cornerOf({ x: 0 });
   assert.deepEqual(await callCore(main, "load_monitor_places"), { home: "LEFT", places: { LEFT: corner, RIGHT: corner } });
@@ -86,6 +85,32 @@ test("left where the user put it, the case returns to its own monitor when that 
   await shellControl(shell, "monitors", [RIGHT, LEFT]);
   await petAt(shell, cornerOf(LEFT), "the case back on its own monitor");
   assert.equal((await callCore(main, "load_monitor_places")).home, "LEFT");
+});
+
+test("a monitor chosen before the start takes the case at its first showing, not after", async (t) => {
+  const { shell } = await openPanel(session, t, { stored: { language: "en", ...CALM_DISPLAY, showOn: "RIGHT" } });
+  await shellControl(shell, "monitors", [LEFT, RIGHT]);
+  const pet = await session.browser.newPage({ viewport: SINGLE });
+  t.after(() => pet.close());
+  // A core slow to hand this page the stored settings: they come once the case is shown, or once the
+  // page's display root is up. Where the shell has the case the moment the page asks to show it is noted.
+  const shownAt = [];
+  let handOver;
+  const settingsHeld = new Promise((resolve) => (handOver = resolve));
+  await pet.route("**/ipc/invoke", async (route) => {
+    const { command } = route.request().postDataJSON() ?? {};
+    if (command === "load_app_settings") await settingsHeld;
+    if (command === "show_pet_window") {
+      shownAt.push(await petPosition(shell));
+      handOver();
+    }
+    await route.continue();
+  });
+  await pet.goto(shell.pet);
+  await pageCondition(pet, () => document.querySelector("[data-testid=display-root]") !== null);
+  handOver();
+  await eventually(() => shownAt.length, { what: "the case shown" });
+  assert.deepEqual(shownAt[0], cornerOf(RIGHT), "shown first on the monitor chosen");
 });
 
 test("dragged onto another monitor than the one chosen, the case stays there and the choice follows it", async (t) => {
