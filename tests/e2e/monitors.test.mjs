@@ -92,8 +92,9 @@ test("a monitor chosen before the start takes the case at its first showing, not
   await shellControl(shell, "monitors", [LEFT, RIGHT]);
   const pet = await session.browser.newPage({ viewport: SINGLE });
   t.after(() => pet.close());
-  // A core slow to hand this page the stored settings: they come once the case is shown, or once the
-  // page's display root is up. Where the shell has the case the moment the page asks to show it is noted.
+  // A core slow to hand this page the stored settings: they come a second after its display root is
+  // up, or as soon as the page asks to show the case before. Where the shell has the case the moment
+  // the page asks to show it is noted.
   const shownAt = [];
   let handOver;
   const settingsHeld = new Promise((resolve) => (handOver = resolve));
@@ -108,7 +109,7 @@ test("a monitor chosen before the start takes the case at its first showing, not
   });
   await pet.goto(shell.pet);
   await pageCondition(pet, () => document.querySelector("[data-testid=display-root]") !== null);
-  handOver();
+  setTimeout(handOver, 1000);
   await eventually(() => shownAt.length, { what: "the case shown" });
   assert.deepEqual(shownAt[0], cornerOf(RIGHT), "shown first on the monitor chosen");
 });
