@@ -137,3 +137,18 @@ test("dragged onto another monitor than the one chosen, the case stays there and
   });
   assert.deepEqual(await petPosition(shell), dropped);
 });
+
+test("monitors with long names are offered in a list that fits the row, and one picked there is stored", async (t) => {
+  const { shell, main } = await openPanel(session, t, { stored: { language: "en", ...CALM_DISPLAY } });
+  const named = (monitor, name) => ({ ...monitor, name });
+  const longNames = ["Dell Inc. DELL U2723QE 5KJ0P34 (DP-1)", "LG Electronics LG ULTRAGEAR 27GN950 (HDMI-1)"];
+  await shellControl(shell, "monitors", [named(LEFT, longNames[0]), named(RIGHT, longNames[1])]);
+  await goTo(main, "Settings");
+  const row = main.getByRole("group", { name: "Show on" });
+  const list = row.getByRole("combobox");
+  await list.waitFor();
+  const [rowBox, listBox] = [await row.boundingBox(), await list.boundingBox()];
+  assert.ok(listBox.x >= rowBox.x && listBox.x + listBox.width <= rowBox.x + rowBox.width, "the list inside the row");
+  await list.selectOption({ label: longNames[1] });
+  await eventually(() => callCore(main, "load_app_settings"), { until: (stored) => stored?.showOn === longNames[1], what: "the monitor picked stored" });
+});
