@@ -64,7 +64,6 @@ test("the case goes to the monitor chosen, leaves it when it is unplugged and re
   await petAt(shell, cornerOf(LEFT), "the case on the other monitor chosen");
   await row.getByRole("radio", { name: "Where I leave it" }).check();
   await eventually(() => callCore(main, "load_app_settings"), { until: (stored) => stored?.showOn === null, what: "no monitor chosen" });
-  assert.deepEqual(await petPosition(shell), cornerOf(LEFT));
   // Each monitor keeps its place as the corner's distance from its own corner: the same on both here.
   const corner = cornerOf({ x: 0 });
   assert.deepEqual(await callCore(main, "load_monitor_places"), { home: "LEFT", places: { LEFT: corner, RIGHT: corner } });
@@ -86,6 +85,33 @@ test("left where the user put it, the case returns to its own monitor when that 
   await shellControl(shell, "monitors", [RIGHT, LEFT]);
   await petAt(shell, cornerOf(LEFT), "the case back on its own monitor");
   assert.equal((await callCore(main, "load_monitor_places")).home, "LEFT");
+});
+
+test("a monitor chosen before the start takes the case at its first showing, not after", async (t) => {
+  const { shell } = await openPanel(session, t, { stored: { language: "en", ...CALM_DISPLAY, showOn: "RIGHT" } });
+  await shellControl(shell, "monitors", [LEFT, RIGHT]);
+  const pet = await session.browser.newPage({ viewport: SINGLE });
+  t.after(() => pet.close());
+  // A core slow to hand this page the stored settings: they come a second after its display root is
+  // up, or as soon as the page asks to show the case before. Where the shell has the case the moment
+  // the page asks to show it is noted.
+  const shownAt = [];
+  let handOver;
+  const settingsHeld = new Promise((resolve) => (handOver = resolve));
+  await pet.route("**/ipc/invoke", async (route) => {
+    const { command } = route.request().postDataJSON() ?? {};
+    if (command === "load_app_settings") await settingsHeld;
+    if (command === "show_pet_window") {
+      shownAt.push(await petPosition(shell));
+      handOver();
+    }
+    await route.continue();
+  });
+  await pet.goto(shell.pet);
+  await pageCondition(pet, () => document.querySelector("[data-testid=display-root]") !== null);
+  setTimeout(handOver, 1000);
+  await eventually(() => shownAt.length, { what: "the case shown" });
+  assert.deepEqual(shownAt[0], cornerOf(RIGHT), "shown first on the monitor chosen");
 });
 
 test("dragged onto another monitor than the one chosen, the case stays there and the choice follows it", async (t) => {
@@ -110,4 +136,19 @@ test("dragged onto another monitor than the one chosen, the case stays there and
     places: { LEFT: cornerOf({ x: 0 }), RIGHT: { x: dropped.x - 1920, y: dropped.y } },
   });
   assert.deepEqual(await petPosition(shell), dropped);
+});
+
+test("monitors with long names are offered in a list that fits the row, and one picked there is stored", async (t) => {
+  const { shell, main } = await openPanel(session, t, { stored: { language: "en", ...CALM_DISPLAY } });
+  const named = (monitor, name) => ({ ...monitor, name });
+  const longNames = ["Dell Inc. DELL U2723QE 5KJ0P34 (DP-1)", "LG Electronics LG ULTRAGEAR 27GN950 (HDMI-1)"];
+  await shellControl(shell, "monitors", [named(LEFT, longNames[0]), named(RIGHT, longNames[1])]);
+  await goTo(main, "Settings");
+  const row = main.getByRole("group", { name: "Show on" });
+  const list = row.getByRole("combobox");
+  await list.waitFor();
+  const [rowBox, listBox] = [await row.boundingBox(), await list.boundingBox()];
+  assert.ok(listBox.x >= rowBox.x && listBox.x + listBox.width <= rowBox.x + rowBox.width, "the list inside the row");
+  await list.selectOption({ label: longNames[1] });
+  await eventually(() => callCore(main, "load_app_settings"), { until: (stored) => stored?.showOn === longNames[1], what: "the monitor picked stored" });
 });

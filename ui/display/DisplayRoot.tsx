@@ -49,8 +49,8 @@ export default function DisplayRoot({ storedStateRead }: DisplayRootProps) {
     })),
   );
   const displayWindow = useWindowHandle();
-  useWindowPlacement(displayWindow, mode);
-  useWindowDragAndClick(displayWindow, mode);
+  const placement = useWindowPlacement(displayWindow, mode, storedStateRead);
+  useWindowDragAndClick(displayWindow, mode, placement);
   useWindowInputRegion(displayWindow);
   useFullscreenHiding(storedStateRead);
   useStageOffsetMigration(mode);

@@ -14,9 +14,9 @@ afterEach(() => consoleError.mockRestore());
 describe("applyWindowSize", () => {
   it.each([
     {
-      name: "grows 264 x 330 to 288 x 360 around its centre",
+      name: "grows 264 x 330 to 288 x 360 around its centre, which it saves",
       at: { x: 1000, y: 500 }, size: { width: 264, height: 330 }, factor: 1.2, scaleFactor: 1,
-      size2: { width: 288, height: 360 }, position: { x: 988, y: 485 }, saves: [],
+      size2: { width: 288, height: 360 }, position: { x: 988, y: 485 }, saves: [{ x: 988, y: 485 }],
     },
     {
       name: "at the right edge, grown to factor 2, is held 18 from the work area's edges and saved",
@@ -24,9 +24,14 @@ describe("applyWindowSize", () => {
       size2: { width: 480, height: 600 }, position: { x: 1422, y: 422 }, saves: [{ x: 1422, y: 422 }],
     },
     {
+      name: "already of that size stays where it is and saves nothing",
+      at: { x: 1000, y: 500 }, size: { width: 264, height: 330 }, factor: 1.1, scaleFactor: 1,
+      size2: { width: 264, height: 330 }, position: { x: 1000, y: 500 }, saves: [],
+    },
+    {
       name: "at scale factor 2 is twice the logical size, still around its centre",
       at: { x: 400, y: 200 }, size: { width: 600, height: 600 }, factor: 1.1, scaleFactor: 2,
-      size2: { width: 528, height: 660 }, position: { x: 436, y: 170 }, saves: [],
+      size2: { width: 528, height: 660 }, position: { x: 436, y: 170 }, saves: [{ x: 436, y: 170 }],
     },
   ])("$name", async ({ at, size, factor, scaleFactor, size2, position, saves }) => {
     const { window, screen } = fakeDisplayWindow({ position: at, size, scaleFactor });

@@ -84,7 +84,9 @@ export async function applyWindowSize(context: PlacementContext, mode: DisplayMo
     const outer = physical(logical, before.scaleFactor);
     const position = recentred(before.position, before.size, outer);
     if (!samePosition(position, before.position)) await window.setWindowPosition(position, "physical");
-    await keepInsideWorkArea(context, position, outer, INSIDE_MARGIN[mode], true);
+    // Where it ends is where it was left, so that the next step takes it there and not back.
+    const kept = await keepInsideWorkArea(context, position, outer, INSIDE_MARGIN[mode], false);
+    if (!samePosition(kept, before.position)) await context.positions.save(kept);
   } catch (error) {
     logger.error("Failed to set display window size", error);
   }
@@ -142,19 +144,26 @@ export async function bringBackOnScreen(context: PlacementContext): Promise<void
 
 /**
  * Saves, beside the position, the place on the monitor under the window's centre, which becomes the one
- * it was left on: what the user puts the window at (a drag, a resize) is kept this way.
+ * it was left on: what the user puts the window at (a drag, a resize) is kept this way. With `homeOnly`,
+ * for a place the user did not take the window to another monitor for (a resize, a change of mode), a
+ * place on any other monitor than its home is not kept: there the case was pushed while its home is away.
  */
 export function leftPlaceStore(
   window: DisplayWindow,
   positions: PositionStore,
   places: MonitorPlaceStore,
+  { homeOnly = false }: { homeOnly?: boolean } = {},
 ): PositionStore & { saveOnMonitor(position: Position): Promise<string | null> } {
   async function saveOnMonitor(position: Position): Promise<string | null> {
     await positions.save(position);
     try {
-      const [{ size }, monitors] = await Promise.all([window.windowState(), window.availableMonitors()]);
+      const [{ size }, monitors, { home }] = await Promise.all([
+        window.windowState(),
+        window.availableMonitors(),
+        homeOnly ? places.load() : Promise.resolve({ home: null }),
+      ]);
       const under = monitorUnder(keyedMonitors(monitors), position, () => size);
-      if (under === undefined) return null;
+      if (under === undefined || (home !== null && home !== under.key)) return null;
       await places.save(under.key, { x: position.x - under.monitor.position.x, y: position.y - under.monitor.position.y });
       return under.key;
     } catch (error) {

@@ -8,6 +8,7 @@ import type { DisplayWindow } from "./displayWindow";
 import { monitorPlaceStore } from "./monitorPlaceStore";
 import { leftPlaceStore } from "./placementTasks";
 import { savedPosition } from "./savedPosition";
+import type { TaskQueue } from "./serialTasks";
 import { WindowDragAndClick } from "./windowDragAndClick";
 
 // The case dragged onto another monitor than the one chosen to show it on stays there: the choice
@@ -19,16 +20,20 @@ async function keepWhereLeft(displayWindow: DisplayWindow | null, position: Posi
   if (showOn !== null && key !== null && key !== showOn) setShowOn(key);
 }
 
-export function useWindowDragAndClick(displayWindow: DisplayWindow | null, mode: DisplayMode): void {
-  const current = useRef({ displayWindow, mode });
-  current.current = { displayWindow, mode };
+/** `placement` runs the save after the placement steps queued before it, so none of them undoes it. */
+export function useWindowDragAndClick(displayWindow: DisplayWindow | null, mode: DisplayMode, placement: TaskQueue): void {
+  const current = useRef({ displayWindow, mode, placement });
+  current.current = { displayWindow, mode, placement };
 
   useEffect(() => {
     const handler = new WindowDragAndClick({
       window: () => current.current.displayWindow,
       mode: () => current.current.mode,
       interact: () => useSettingsStore.getState().interact(),
-      savePosition: (position) => keepWhereLeft(current.current.displayWindow, position),
+      savePosition: (position) =>
+        new Promise<void>((saved) =>
+          current.current.placement(() => keepWhereLeft(current.current.displayWindow, position).finally(saved)),
+        ),
     });
     const press = (event: MouseEvent) => handler.onPress(event);
     const move = (event: MouseEvent) => handler.onMove(event);

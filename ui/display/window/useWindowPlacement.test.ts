@@ -1,10 +1,11 @@
 // @vitest-environment jsdom
 import { act, cleanup, renderHook } from "@testing-library/react";
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
+import type { Position } from "../../platform";
 import type { DisplayMode } from "../../state";
 import { useSettingsStore } from "../../state";
 import { initialSettingsState } from "../../state/settingsStore";
-import { fakeDisplayWindow, fakePositionStore, monitor } from "./fakeDisplayWindow";
+import { fakeDisplayWindow, fakeMonitorPlaces, fakePositionStore, monitor } from "./fakeDisplayWindow";
 import { useWindowPlacement } from "./useWindowPlacement";
 
 const SAVED = { x: 1100, y: 522 };
@@ -14,7 +15,7 @@ const MADE = { position: { x: 0, y: 0 }, size: { width: 1, height: 1 } };
 function startAtSavedPlace(saved: typeof SAVED | null = SAVED) {
   const desktop = fakeDisplayWindow(MADE);
   const positions = fakePositionStore(saved);
-  const hook = renderHook(({ mode }: { mode: DisplayMode }) => useWindowPlacement(desktop.window, mode, positions.store), {
+  const hook = renderHook(({ mode }: { mode: DisplayMode }) => useWindowPlacement(desktop.window, mode, true, positions.store), {
     initialProps: { mode: "single" as DisplayMode },
   });
   return { ...desktop, positions, hook };
@@ -56,7 +57,7 @@ describe("useWindowPlacement", () => {
     const desktop = fakeDisplayWindow(MADE);
     let answerLoad: (position: typeof SAVED) => void = () => {};
     const positions = { ...fakePositionStore(SAVED).store, load: () => new Promise<typeof SAVED>((resolve) => (answerLoad = resolve)) };
-    renderHook(() => useWindowPlacement(desktop.window, "single", positions));
+    renderHook(() => useWindowPlacement(desktop.window, "single", true, positions));
     // The placing step has started and waits for the saved position.
     await new Promise((resolve) => setTimeout(resolve, 0));
 
@@ -86,5 +87,37 @@ describe("useWindowPlacement", () => {
     await new Promise((resolve) => setTimeout(resolve, 0));
     expect(screen.position).toEqual(place);
     expect(positions.saves).toEqual(at.x === place.x ? [] : [place]);
+  });
+
+  it("waits for the stored settings, then shows the window once on the monitor chosen in them", async () => {
+    const desktop = fakeDisplayWindow({ ...MADE, monitors: [monitor(0, 0, 1920, 1080, 1, [0, 0, 1920, 1040], "LEFT"), monitor(1920, 0, 1920, 1080, 1, [1920, 0, 1920, 1040], "RIGHT")] });
+    const places = fakeMonitorPlaces();
+    const hook = renderHook(({ read }: { read: boolean }) => useWindowPlacement(desktop.window, "single", read, fakePositionStore(null).store, places.store), {
+      initialProps: { read: false },
+    });
+    await new Promise((resolve) => setTimeout(resolve, 0));
+    expect(desktop.screen.moves).toEqual([]);
+
+    act(() => useSettingsStore.setState({ showOn: "RIGHT", singleWindowSize: 1.2 }));
+    hook.rerender({ read: true });
+    const corner = { x: 1920 + 1920 - 288 - 36, y: 1040 - 360 - 48 };
+    await vi.waitFor(() => expect(desktop.screen.shows).toEqual([{ position: corner, size: { width: 288, height: 360 } }]));
+    expect(places.kept.home).toBe("RIGHT");
+  });
+
+  it.each<{ name: string; home: string; places: Record<string, Position>; kept: Record<string, Position> }>([
+    { name: "on its home keeps the new place as its place there", home: "LEFT", places: { LEFT: { x: 1100, y: 522 } }, kept: { LEFT: { x: 1088, y: 507 } } },
+    { name: "pushed aside while its home is away keeps nothing there", home: "AWAY", places: { AWAY: { x: 100, y: 100 } }, kept: { AWAY: { x: 100, y: 100 } } },
+  ])("a window resized $name", async ({ home, places: start, kept }) => {
+    const desktop = fakeDisplayWindow({ ...MADE, monitors: [monitor(0, 0, 1920, 1080, 1, [0, 0, 1920, 1040], "LEFT")] });
+    const positions = fakePositionStore(SAVED);
+    const places = fakeMonitorPlaces({ home, places: start });
+    renderHook(() => useWindowPlacement(desktop.window, "single", true, positions.store, places.store));
+    await vi.waitFor(() => expect(desktop.screen.shows).toHaveLength(1));
+
+    act(() => useSettingsStore.setState({ singleWindowSize: 1.2 }));
+    const grown = { x: SAVED.x - 12, y: SAVED.y - 15 };
+    await vi.waitFor(() => expect(positions.saves.at(-1)).toEqual(grown));
+    await vi.waitFor(() => expect(places.kept).toEqual({ home, places: kept }));
   });
 });

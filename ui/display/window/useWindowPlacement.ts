@@ -5,7 +5,7 @@
 // it comes back into sight off every monitor it is brought back onto the primary one. At start, after
 // each change of the monitors and of the monitor chosen to show it on, it goes to the monitor it
 // belongs on (followMonitors). The steps run in order, one at a time, so the last word on the place is
-// the latest step's.
+// the latest step's. Its queue is handed out for the other steps on the place (a drag's save).
 
 import { useEffect, useRef, useState } from "react";
 import { followMonitorChanges, followWindowSight } from "../../platform";
@@ -14,14 +14,18 @@ import type { DisplayWindow } from "./displayWindow";
 import { monitorPlaceStore, type MonitorPlaceStore } from "./monitorPlaceStore";
 import { applyWindowSize, bringBackOnScreen, followMonitors, leftPlaceStore, placeWindow, showPlacedWindow } from "./placementTasks";
 import { savedPosition, type PositionStore } from "./savedPosition";
-import { serialTasks } from "./serialTasks";
+import { serialTasks, type TaskQueue } from "./serialTasks";
 
 export function useWindowPlacement(
-  displayWindow: DisplayWindow | null,
+  handle: DisplayWindow | null,
   mode: DisplayMode,
+  storedStateRead: boolean,
   positions: PositionStore = savedPosition,
   places: MonitorPlaceStore = monitorPlaceStore,
-): void {
+): TaskQueue {
+  // Nothing is placed before the stored settings are read: the mode, its size and the monitor chosen
+  // come with them, and the window is shown once, where they put it.
+  const displayWindow = storedStateRead ? handle : null;
   const factor = useSettingsStore((state) => (mode === "showcase" ? state.showcaseWindowSize : state.singleWindowSize));
   const chosen = useSettingsStore((state) => state.showOn);
   const [queue] = useState(serialTasks);
@@ -34,6 +38,8 @@ export function useWindowPlacement(
     let live = true;
     let started = false;
     const context = { window: displayWindow, positions };
+    // What the window is put at here is where it was left on its monitor, unless it stands aside.
+    const kept = { window: displayWindow, positions: leftPlaceStore(displayWindow, positions, places, { homeOnly: true }) };
     const first = placeQueued.current?.window !== displayWindow;
     const place = first || placeQueued.current?.mode !== mode;
     if (place) placeQueued.current = { window: displayWindow, mode };
@@ -41,11 +47,10 @@ export function useWindowPlacement(
     queue(async () => {
       if (!live) return;
       started = true;
-      // A resize the user asked for leaves the window where they will find it on its monitor.
-      const resized = { window: displayWindow, positions: leftPlaceStore(displayWindow, positions, places) };
-      if (saved === null) return applyWindowSize(resized, mode, factor);
+      if (saved === null) return applyWindowSize(kept, mode, factor);
       const left = await saved;
-      const place = await placeWindow(context, mode, factor, left);
+      // At start the monitors' own places are followMonitors' to keep.
+      const place = await placeWindow(first ? context : kept, mode, factor, left);
       if (!first) return;
       await followMonitors(context, places, mode, factor, useSettingsStore.getState().showOn, { at: place, left });
       await showPlacedWindow(context);
@@ -85,12 +90,14 @@ export function useWindowPlacement(
 
   useEffect(() => {
     if (displayWindow === null) return;
-    const context = { window: displayWindow, positions };
+    const kept = { window: displayWindow, positions: leftPlaceStore(displayWindow, positions, places, { homeOnly: true }) };
     const stop = followWindowSight((inSight) => {
-      if (inSight) queue(() => bringBackOnScreen(context));
+      if (inSight) queue(() => bringBackOnScreen(kept));
     });
     return () => {
       stop();
     };
-  }, [queue, displayWindow, positions]);
+  }, [queue, displayWindow, positions, places]);
+
+  return queue;
 }
