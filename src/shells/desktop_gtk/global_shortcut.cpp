@@ -3,10 +3,10 @@
 #include <gtk/gtk.h>
 
 #include <array>
-#include <cstdlib>
 
 #include "shells/desktop_gtk/main_thread.hpp"
 #include "shells/desktop_gtk/portal_shortcut.hpp"
+#include "shells/desktop_gtk/window_backend.hpp"
 
 // Last: Xlib's macros (None, Status, True...) would clash with names in the headers above.
 #include <X11/XKBlib.h>
@@ -115,10 +115,8 @@ class GlobalShortcut::XKeyGrab {
 };
 
 GlobalShortcut::GlobalShortcut() {
-  GdkDisplay* display = gdk_display_get_default();
-  const char* wayland = std::getenv("WAYLAND_DISPLAY");
-  if (display && GDK_IS_X11_DISPLAY(display) && !(wayland && *wayland)) {
-    x_grab_ = std::make_unique<XKeyGrab>(display);
+  if (x11_sees_every_window()) {
+    x_grab_ = std::make_unique<XKeyGrab>(gdk_display_get_default());
   } else {
     portal_ = std::make_unique<PortalShortcut>();
   }

@@ -111,6 +111,17 @@ class GtkWindowSystem::ShellWindow final : public desktop::Window {
       self.apply_visibility();
     });
   }
+  Result<void> show_at_start() override {
+    return act([](ShellWindow& self) {
+      self.hiding_.show_at_start();
+      if (!self.hiding_.shown())
+        g_message(
+            "The %s window stays hidden as its document starts: the user hid it, or it stands aside for "
+            "a fullscreen window",
+            self.definition_.label.c_str());
+      self.apply_visibility();
+    });
+  }
   Result<void> hide() override {
     return act([](ShellWindow& self) {
       self.hiding_.hide();
@@ -208,7 +219,7 @@ class GtkWindowSystem::ShellWindow final : public desktop::Window {
 
   Result<bool> hide_for_fullscreen(bool on) override {
     return on_window<bool>([on](ShellWindow& self) -> Result<bool> {
-      if (!fullscreen_windows_known()) return false;
+      if (!x11_sees_every_window()) return false;
       if (on && !self.fullscreen_watch_) {
         self.fullscreen_watch_ =
             std::make_unique<FullscreenWatch>(self.window_, [&self](FullscreenWatch::Front front) {
@@ -437,7 +448,7 @@ void GtkWindowSystem::hold_global_key(std::optional<desktop::KeyCombination> key
 }
 
 bool GtkWindowSystem::tells_fullscreen_windows() {
-  return call_on_main<bool>([]() -> Result<bool> { return fullscreen_windows_known(); }).value_or(false);
+  return call_on_main<bool>([]() -> Result<bool> { return x11_sees_every_window(); }).value_or(false);
 }
 
 Result<std::shared_ptr<desktop::Window>> GtkWindowSystem::create_window(
