@@ -54,11 +54,6 @@ std::optional<GdkRectangle> screen_rectangle(GdkDisplay* display, unsigned long 
 
 }  // namespace
 
-bool fullscreen_windows_known() {
-  GdkDisplay* display = gdk_display_get_default();
-  return display && GDK_IS_X11_DISPLAY(display);
-}
-
 FullscreenWatch::FullscreenWatch(GtkWindow* own, std::function<void(Front)> changed)
     : own_(own),
       changed_(std::move(changed)),
@@ -76,12 +71,14 @@ FullscreenWatch::FullscreenWatch(GtkWindow* own, std::function<void(Front)> chan
   XGetWindowAttributes(xdisplay, root_, &root_attributes);
   XSelectInput(xdisplay, root_, root_attributes.your_event_mask | PropertyChangeMask);
   gdk_window_add_filter(nullptr, on_event, this);
+  configured_handler_ = g_signal_connect_after(own_, "configure-event", G_CALLBACK(on_own_configured), this);
   follow_active();
   front_ = reading();
 }
 
 FullscreenWatch::~FullscreenWatch() {
   gdk_window_remove_filter(nullptr, on_event, this);
+  g_signal_handler_disconnect(own_, configured_handler_);
   follow(0);
 }
 
@@ -171,6 +168,11 @@ GdkFilterReturn FullscreenWatch::on_event(GdkXEvent* xevent, GdkEvent*, gpointer
     watch.read_front();
   }
   return GDK_FILTER_CONTINUE;
+}
+
+gboolean FullscreenWatch::on_own_configured(GtkWidget*, GdkEvent*, gpointer self) {
+  static_cast<FullscreenWatch*>(self)->read_front();
+  return FALSE;
 }
 
 }  // namespace lumora::shells::desktop_gtk
