@@ -1,5 +1,6 @@
 #include "shells/desktop_gtk/gtk_window_system.hpp"
 
+#include <atomic>
 #include <cmath>
 #include <optional>
 
@@ -439,12 +440,17 @@ bool GtkWindowSystem::tells_window_positions() {
 void GtkWindowSystem::hold_global_key(std::optional<desktop::KeyCombination> key,
                                       std::function<void()> pressed,
                                       std::function<void(desktop::GlobalKeyState)> settled) {
-  auto held = call_on_main<void>([&]() -> Result<void> {
-    if (!global_shortcut_) global_shortcut_ = std::make_unique<GlobalShortcut>();
-    global_shortcut_->hold(std::move(key), std::move(pressed), settled);
-    return {};
-  });
-  if (!held) settled(desktop::GlobalKeyState::unavailable);
+  // The task owns what it uses: a wait that gives up as the loop ends leaves it queued beyond this frame.
+  // Once it has run, the shortcut tells `settled` itself.
+  auto handed = std::make_shared<std::atomic<bool>>(false);
+  auto held = call_on_main<void>(
+      [this, key = std::move(key), pressed = std::move(pressed), settled, handed]() mutable -> Result<void> {
+        handed->store(true);
+        if (!global_shortcut_) global_shortcut_ = std::make_unique<GlobalShortcut>();
+        global_shortcut_->hold(std::move(key), std::move(pressed), std::move(settled));
+        return {};
+      });
+  if (!held && !handed->load()) settled(desktop::GlobalKeyState::unavailable);
 }
 
 bool GtkWindowSystem::tells_fullscreen_windows() {
