@@ -49,7 +49,7 @@ class GlobalShortcut::XKeyGrab {
     const KeyCode code = symbol == NoSymbol ? 0 : XKeysymToKeycode(xdisplay_, symbol);
     if (!code) {
       g_warning("No key of this keyboard gives %s", key.keysym.c_str());
-      return desktop::GlobalKeyState::unavailable;
+      return desktop::GlobalKeyState::invalid;
     }
     const unsigned modifiers = modifier_mask(display_, key);
     gdk_x11_display_error_trap_push(display_);
@@ -64,7 +64,7 @@ class GlobalShortcut::XKeyGrab {
       release();  // those of the variants that were granted
       if (error == BadAccess) return desktop::GlobalKeyState::taken;
       g_warning("The X server refused to pass %s to the program (error %d)", key.keysym.c_str(), error);
-      return desktop::GlobalKeyState::unavailable;
+      return desktop::GlobalKeyState::invalid;
     }
     pressed_ = std::move(pressed);
     return desktop::GlobalKeyState::active;
