@@ -2,12 +2,11 @@
 
 #include "app/startup_hook.hpp"
 #include "app/tray_menu.hpp"
-#include "support/unicode_text.hpp"
 
 namespace lumora::app {
 
 bool later_start_shows_panel(const char* start_mode) {
-  return !is_pet_mode(start_mode) && !(start_mode && to_unicode_lower(start_mode) == "pet-only");
+  return !is_pet_mode(start_mode);
 }
 
 Result<StartClaim> claim_start(const std::filesystem::path& data_dir, const char* start_mode) {
@@ -24,13 +23,13 @@ Result<StartClaim> claim_start(const std::filesystem::path& data_dir, const char
 }
 
 void answer_later_starts(platform::InstanceHold& hold, runtime::CommandContext& context,
-                         std::function<void(std::function<void()>)> on_loop) {
+                         std::function<bool(std::function<void()>)> on_loop) {
   hold.serve([&context, on_loop = std::move(on_loop)](platform::InstanceRequest request) {
     switch (request) {
       case platform::InstanceRequest::show_control_panel:
-        on_loop([&context] { on_tray_item_chosen("show_main", context); });
-        break;
+        return on_loop([&context] { on_tray_item_chosen("show_main", context); });
     }
+    return false;
   });
 }
 

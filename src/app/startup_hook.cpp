@@ -8,7 +8,8 @@ namespace lumora::app {
 
 bool is_pet_mode(const char* start_mode) {
   if (!start_mode) return false;
-  return to_unicode_lower(start_mode) == "pet";
+  const auto mode = to_unicode_lower(start_mode);
+  return mode == "pet" || mode == "pet-only";
 }
 
 void run_startup_hook(desktop::WindowSystem& windows, const runtime::CommandContext& context, bool pet_mode,

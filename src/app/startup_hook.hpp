@@ -11,7 +11,7 @@
 namespace lumora::app {
 
 // TESSO_START_MODE's value (nullptr when unset): pet mode exactly when its full Unicode lower-case form
-// is "pet", with no trimming; unset or not UTF-8 counts as the normal mode.
+// is "pet" or "pet-only", with no trimming; unset or not UTF-8 counts as the normal mode.
 [[nodiscard]] bool is_pet_mode(const char* start_mode);
 
 // Window failures are ignored here: start-up goes on whatever a window operation answers.

@@ -23,6 +23,8 @@ enum class GlobalKeyState {
   active,       // held: its presses reach the program
   taken,        // another program holds it
   unavailable,  // the desktop passes no keys to programs that are not focused, or refused this one
+  invalid,      // the desktop passes keys, but not these: no key of this keyboard gives them, or the X
+                // server refused them for a reason other than another program holding them
 };
 
 }  // namespace lumora::desktop

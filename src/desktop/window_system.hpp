@@ -75,6 +75,11 @@ class Window {
   virtual Result<double> scale_factor() = 0;
 
   virtual Result<void> show() = 0;
+  // The show a window's own document asks for as it starts. The first shows the window as show() does; one
+  // after the document was loaded again (its web process crashed) leaves the window as it was, so that a
+  // window the user hid, or one standing aside for a fullscreen window, is not brought back by it. Where
+  // nothing but the user hides a window and documents are not loaded again, the two are one.
+  virtual Result<void> show_at_start() { return show(); }
   virtual Result<void> hide() = 0;
   virtual Result<void> close() = 0;
   virtual Result<void> unminimize() = 0;

@@ -120,7 +120,15 @@ int main() {
         icon_file(*resource_dir), std::string(app::kTrayTooltip), tray_entries(),
         [&context](const std::string& id) { app::on_tray_item_chosen(id, context); });
   });
-  app::answer_later_starts(*claim->hold, context, shells::desktop_gtk::post_to_main);
+  // Run and awaited on GTK's loop, which drops what comes once it has ended: a start is told its request
+  // was taken only when the panel was shown.
+  app::answer_later_starts(*claim->hold, context, [](std::function<void()> task) {
+    return shells::desktop_gtk::call_on_main<void>([task = std::move(task)]() -> Result<void> {
+             task();
+             return {};
+           })
+        .has_value();
+  });
 
   const int code = shell.run();
   claim->hold->stop_serving();

@@ -97,7 +97,10 @@ int main() {
             << "  control panel: " << shell.page_address("main") << "\n"
             << "  display case:  " << shell.page_address("pet") << std::endl;
   // The virtual windows take calls from any thread, as the commands' workers make them.
-  app::answer_later_starts(*claim->hold, context, [](const std::function<void()>& task) { task(); });
+  app::answer_later_starts(*claim->hold, context, [](const std::function<void()>& task) {
+    task();
+    return true;
+  });
   const int code = shell.run(dispatcher, scope, app::upload_targets(context));
   claim->hold->stop_serving();
   return code;

@@ -122,13 +122,13 @@ struct InstanceHold::State {
     if (listener.valid()) ::unlinkat(folder.get(), kSocketName, 0);
   }
 
-  void serve(const std::function<void(InstanceRequest)>& handle);
+  void serve(const std::function<bool(InstanceRequest)>& handle);
 };
 
 namespace {
 
 // Reads what `peer` sent; true once it is done with (answered, refused or gone).
-bool read_from(Peer& peer, const std::function<void(InstanceRequest)>& handle) {
+bool read_from(Peer& peer, const std::function<bool(InstanceRequest)>& handle) {
   char buffer[kLongestRequest];
   const ssize_t count = ::recv(peer.socket.get(), buffer, kLongestRequest - peer.received.size(), 0);
   if (count < 0) return errno != EINTR && errno != EAGAIN;
@@ -138,14 +138,14 @@ bool read_from(Peer& peer, const std::function<void(InstanceRequest)>& handle) {
   if (end == std::string::npos) return peer.received.size() >= kLongestRequest;
   const auto request = parse_request(std::string_view(peer.received).substr(0, end + 1));
   if (!request) return true;
-  handle(*request);
-  (void)::send(peer.socket.get(), kTaken.data(), kTaken.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
+  if (handle(*request))
+    (void)::send(peer.socket.get(), kTaken.data(), kTaken.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
   return true;
 }
 
 }  // namespace
 
-void InstanceHold::State::serve(const std::function<void(InstanceRequest)>& handle) {
+void InstanceHold::State::serve(const std::function<bool(InstanceRequest)>& handle) {
   std::deque<Peer> peers;
   std::vector<pollfd> watched;
   while (true) {
@@ -180,7 +180,7 @@ InstanceHold::~InstanceHold() {
   stop_serving();
 }
 
-void InstanceHold::serve(std::function<void(InstanceRequest)> handle) {
+void InstanceHold::serve(std::function<bool(InstanceRequest)> handle) {
   auto& s = *state_;
   if (!s.listener.valid() || s.server.joinable()) return;
   int ends[2];

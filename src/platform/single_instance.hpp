@@ -29,9 +29,11 @@ class InstanceHold {
   InstanceHold& operator=(const InstanceHold&) = delete;
 
   // Takes later starts' requests from now on, calling `handle` for each on a thread of its own; starts
-  // that came earlier wait in the socket's queue. A peer that sends nothing, or too much, or something
-  // else, is dropped after a short while or a few bytes, and never holds up the next one.
-  void serve(std::function<void(InstanceRequest)> handle);
+  // that came earlier wait in the socket's queue. `handle` answers whether it took the request: only then
+  // is the start told so (otherwise it tries again, and holds the folder itself once this copy has ended).
+  // A peer that sends nothing, or too much, or something else, is dropped after a short while or a few
+  // bytes, and never holds up the next one.
+  void serve(std::function<bool(InstanceRequest)> handle);
   // Takes no more requests: once it returns, `handle` is not running and will not run again.
   void stop_serving();
 

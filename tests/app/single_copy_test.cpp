@@ -40,6 +40,7 @@ TEST(SingleCopyTest, ALaterStartShowsTheRunningCopysPanelOnItsLoopAndSaysSo) {
   answer_later_starts(*first->hold, harness.context(), [&](std::function<void()> task) {
     std::lock_guard lock(mutex);
     loop.push_back(std::move(task));
+    return true;
   });
 
   const struct {

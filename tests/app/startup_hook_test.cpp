@@ -16,8 +16,10 @@ TEST(StartupHookTest, StartMode) {
     const char* value;
     bool pet;
   } cases[] = {
-      {nullptr, false}, {"pet", true}, {"PET", true},      {"Pet", true},   {" pet", false},
-      {"pet ", false},  {"", false},   {"desktop", false}, {"\xff", false}, {"PEТ", false},  // Cyrillic Т
+      {nullptr, false},   {"pet", true},      {"PET", true},       {"Pet", true},
+      {" pet", false},    {"pet ", false},    {"", false},         {"desktop", false},
+      {"\xff", false},    {"PEТ", false},  // Cyrillic Т
+      {"pet-only", true}, {"Pet-Only", true}, {"pet only", false},
   };
   for (const auto& row : cases) {
     SCOPED_TRACE(row.value ? row.value : "unset");

@@ -40,19 +40,26 @@ def choose_file(program, request_id, path):
     return session.choose_file(path, reply)
 
 
-def web_process_of(program):
-    """The pid of the program's web process, or None while it has none."""
+def web_processes_of(program):
+    """The pids of the program's web processes (one at start; the documents loaded again after a crash may
+    each have their own)."""
     pid = program.process.pid
+    found = []
     for task in os.listdir(f"/proc/{pid}/task"):
         try:
             with open(f"/proc/{pid}/task/{task}/children") as children:
                 for child in children.read().split():
                     with open(f"/proc/{child}/comm") as comm:
                         if comm.read().strip() == "WebKitWebProces":
-                            return int(child)
+                            found.append(int(child))
         except OSError:
             continue
-    return None
+    return found
+
+
+def web_process_of(program):
+    """The pid of the program's web process, or None while it has none."""
+    return next(iter(web_processes_of(program)), None)
 
 
 def answers(program, window):
@@ -272,6 +279,30 @@ class DesktopShellTest(unittest.TestCase):
         told = "".join(program.stderr_lines)
         for window in ("pet", "main"):
             self.assertIn(f"The web process of the {window} window crashed; its document is loaded again", told)
+
+    def test_a_crash_leaves_a_hidden_display_case_hidden_and_a_second_crash_soon_after_leaves_it_blank(self):
+        program = self.start()
+        pet = session.window("pet")
+        program.request(tray="hide_pet")
+        wait_until(lambda: not session.geometry(pet)["mapped"], what="the display case to hide")
+        web = web_process_of(program)
+        os.kill(web, signal.SIGKILL)
+        wait_until(lambda: "".join(program.stderr_lines).count("its document is loaded again") == 2,
+                   what="both documents to be loaded again")
+        wait_until(lambda: answers(program, "pet"), timeout=60, what="the display case's document to answer again")
+        # Its start has placed the case and asked to show it, which leaves it as the user left it.
+        wait_until(lambda: "The pet window stays hidden as its document starts" in "".join(program.stderr_lines),
+                   timeout=60, what="the start of the reloaded document to ask to show the case")
+        self.assertFalse(session.geometry(pet)["mapped"])
+
+        wait_until(lambda: answers(program, "main"), timeout=60, what="the control panel's document to answer again")
+        for again in web_processes_of(program):
+            os.kill(again, signal.SIGKILL)
+        wait_until(lambda: "".join(program.stderr_lines).count("again right after its reload; the window stays blank")
+                   == 2, what="both windows to be left blank")
+        self.assertEqual("".join(program.stderr_lines).count("its document is loaded again"), 2)
+        self.assertIsNone(program.process.poll(), program.stderr_lines)
+        self.assertFalse(session.geometry(pet)["mapped"])
 
     def test_tray_items_act_on_the_windows_and_quit_ends_the_program(self):
         program = self.start()

@@ -15,6 +15,7 @@ import subprocess
 import sys
 import tempfile
 import threading
+import time
 import unittest
 
 from mutter_session import MutterSession
@@ -25,6 +26,11 @@ session = None
 
 CONTROL, ALT, SUPER = 4, 8, 64
 STATUS = "get_show_shortcut"
+# How long the display case is watched to show that a held key toggles it no further: many times what one
+# toggle takes.
+QUIET_SECONDS = 0.75
+# How long the key is held: some twenty auto-repeats.
+HELD_SECONDS = 0.4
 
 
 def change_keys(program, shortcut):
@@ -94,6 +100,36 @@ class ShortcutTest(unittest.TestCase):
         self.press("ctrl+alt+shift+f")
         wait_until(lambda: shifted.presses() == 1, what="Ctrl+Alt+Shift+F to reach the program that holds it")
         self.assertTrue(session.geometry(session.window("pet"))["mapped"])
+
+    def test_a_held_key_that_repeats_toggles_the_display_case_once(self):
+        program = self.start()
+        self.wait_status(program, "Ctrl+Alt+F", "active")
+        pet = session.window("pet")
+        # Every map and unmap of the display case, as the X server tells them.
+        watcher = subprocess.Popen(["stdbuf", "-oL", "xev", "-id", pet, "-event", "structure"], env=session.env,
+                                   stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
+        self.addCleanup(watcher.stdout.close)
+        self.addCleanup(watcher.wait)
+        self.addCleanup(watcher.terminate)
+        seen = []
+        reader = threading.Thread(target=lambda: seen.extend(line.split()[0] for line in watcher.stdout
+                                                             if line.startswith(("MapNotify", "UnmapNotify"))),
+                                  daemon=True)
+        reader.start()
+        # Held down for many of the server's auto-repeats (after 20 ms, 50 a second), then let go.
+        repeating = "auto repeat:  on" in session.run("xset", "q")
+        session.run("xset", "r", "on", "r", "rate", "20", "50")
+        self.addCleanup(session.run, "xset", "r", "on" if repeating else "off", "r", "rate")
+        session.run("xdotool", "keydown", "ctrl+alt+f")
+        time.sleep(HELD_SECONDS)
+        session.run("xdotool", "keyup", "f", "keyup", "alt", "keyup", "ctrl")
+        self.wait_shown(False)
+        time.sleep(QUIET_SECONDS)
+        self.assertFalse(session.geometry(pet)["mapped"])
+        self.assertEqual(seen, ["UnmapNotify"])
+        # The next stroke is a new one.
+        self.press("ctrl+alt+f")
+        self.wait_shown(True)
 
     def test_new_keys_in_the_stored_settings_free_the_old_ones_and_work(self):
         program = self.start()

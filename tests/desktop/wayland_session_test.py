@@ -79,6 +79,9 @@ class WithXwaylandTest(unittest.TestCase):
         wait_until(lambda: program.saved_position() == moved, what="the new place to be saved")
         # Xwayland sees no keys meant for Wayland windows: keys are asked of the desktop, as without X.
         wait_shortcut_unavailable(program)
+        # Nor which Wayland window is in front: a case hidden for an X11 game would stay hidden once the
+        # user switched to a Wayland window, so nothing stands aside for fullscreen windows here either.
+        self.assertEqual(program.invoke("main", "get_fullscreen_hiding")["result"], {"available": False})
 
     def test_a_backend_the_user_chose_still_decides(self):
         program = start(self.session, GDK_BACKEND="wayland")

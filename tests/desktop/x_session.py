@@ -325,6 +325,7 @@ class XSession(XDesktop):
                      str(height), str(height + 1), str(height + 2), str(height + 3))
             self.run("xrandr", "--addmode", "screen", mode)
         self.run("xrandr", "--output", "screen", "--mode", mode, "--fb", mode)
+
     def open_terminal(self, title):
         """An ordinary program's window (xterm) titled `title`, once it is shown: (its window id, its process)."""
         process = self.spawn("xterm", "-T", title)

@@ -56,7 +56,7 @@ Result<void> own(std::string_view claim, runtime::CommandContext& context, Owned
     auto* hold = std::get_if<std::unique_ptr<platform::InstanceHold>>(&*claimed);
     if (!hold) return fail("another process holds the data directory");
     owned.instance = std::move(*hold);
-    owned.instance->serve([](platform::InstanceRequest) {});
+    owned.instance->serve([](platform::InstanceRequest) { return true; });
   } else {
     return fail("unknown claim " + std::string(claim));
   }

@@ -6,8 +6,10 @@
 #include <signal.h>
 #include <spawn.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/un.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <condition_variable>
@@ -70,10 +72,11 @@ std::unique_ptr<InstanceHold> hold(const fs::path& data_dir) {
 // The requests a hold took, as its serving thread hands them over.
 class Requests {
  public:
-  std::function<void(InstanceRequest)> recorder() {
+  std::function<bool(InstanceRequest)> recorder() {
     return [this](InstanceRequest request) {
       std::lock_guard lock(mutex_);
       taken_.push_back(request);
+      return true;
     };
   }
   std::vector<InstanceRequest> taken() {
@@ -135,6 +138,44 @@ TEST(SingleInstanceTest, ALaterStartInAnotherProcessIsToldAndItsRequestReachesTh
     EXPECT_FALSE(fs::exists(data_dir / "instance.sock"));
     EXPECT_EQ(claim_elsewhere(data_dir, "show"), kThisOneHolds);
   }
+}
+
+TEST(SingleInstanceTest, ARequestTheRunningCopyDidNotTakeIsNotReportedTaken) {
+  TempDir temp;
+  const fs::path data_dir = temp.path() / "data";
+  auto held = hold(data_dir);
+  // As a copy whose event loop has ended while it still holds the folder.
+  held->serve([](InstanceRequest) { return false; });
+  constexpr int kNotAnswered = 1;
+  EXPECT_EQ(claim_elsewhere(data_dir, "show", 1s), kNotAnswered);
+  // A start that is still trying when the copy lets go holds the folder itself.
+  const pid_t waiting = start_claimant(data_dir, "show");
+  held.reset();
+  EXPECT_EQ(exit_code_of(waiting), kThisOneHolds);
+}
+
+TEST(SingleInstanceTest, OnlyTheOwnerReachesTheRunningCopysSocket) {
+  TempDir temp;
+  const fs::path data_dir = temp.path() / "data";
+  auto held = hold(data_dir);
+  Requests requests;
+  held->serve(requests.recorder());
+  const fs::path socket_path = data_dir / "instance.sock";
+  struct stat status {};
+  ASSERT_EQ(::stat(socket_path.c_str(), &status), 0);
+  EXPECT_EQ(status.st_mode & 07777, 0600u);
+  if (::geteuid() != 0) GTEST_SKIP() << "another user's connection is tried only when the tests run as root";
+  // The folders on the way are open to all, so that only the socket's own mode keeps another user out.
+  fs::permissions(temp.path(), fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec);
+  fs::permissions(data_dir, fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec);
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    constexpr uid_t kNobody = 65534;
+    if (::setgid(kNobody) != 0 || ::setuid(kNobody) != 0) ::_exit(2);
+    ::_exit(connect_to(socket_path).valid() ? 1 : 0);
+  }
+  EXPECT_EQ(exit_code_of(child), 0) << "a process of another user connected";
 }
 
 TEST(SingleInstanceTest, AKilledCopyStopsNoLaterStartAndItsStaleSocketIsReplaced) {

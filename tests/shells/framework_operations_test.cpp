@@ -103,6 +103,12 @@ TEST_F(FrameworkOperationsTest, Monitors) {
   EXPECT_EQ(run("monitor.fromPoint", {{"x", -1}, {"y", 10}}).value(), nullptr);
   pet_->position = {2500, 100};
   EXPECT_EQ(run("monitor.current").value()["position"], Json({{"x", 1920}, {"y", 0}}));
+  // A window straddling the two is on the one holding its centre, not its top-left corner.
+  pet_->size = {264, 330};
+  pet_->position = {1800, 100};
+  EXPECT_EQ(run("monitor.current").value()["position"], Json({{"x", 1920}, {"y", 0}}));
+  pet_->position = {1700, 100};
+  EXPECT_EQ(run("monitor.current").value()["position"], Json({{"x", 0}, {"y", 0}}));
 }
 
 TEST_F(FrameworkOperationsTest, DialogsOpenerAndVersion) {

@@ -9,7 +9,7 @@
 namespace lumora::shells {
 namespace {
 
-enum class Step { SettingOn, SettingOff, Show, Hide, GameInFront, VideoInFront, NothingInFront };
+enum class Step { SettingOn, SettingOff, Show, StartShow, Hide, GameInFront, VideoInFront, NothingInFront };
 
 void take(FullscreenHiding& hiding, Step step) {
   constexpr FullscreenHiding::WindowId kGame = 0x1a00003;
@@ -21,6 +21,8 @@ void take(FullscreenHiding& hiding, Step step) {
       return hiding.set_enabled(false);
     case Step::Show:
       return hiding.show();
+    case Step::StartShow:
+      return hiding.show_at_start();
     case Step::Hide:
       return hiding.hide();
     case Step::GameInFront:
@@ -69,6 +71,20 @@ TEST(FullscreenHiding, StandsAsideForAFullscreenWindowUnlessTheUserSaidOtherwise
        false},
       {"and the case appears when the spell ends", {SettingOn, GameInFront, Show, NothingInFront}, true},
       {"never shown, it does not appear when a spell ends", {SettingOn, GameInFront, NothingInFront}, false},
+      {"the document's show at start shows the case", {SettingOn, StartShow}, true},
+      {"and waits while a fullscreen window is in front", {SettingOn, GameInFront, StartShow}, false},
+      {"the document started again leaves hidden the case the user hid",
+       {SettingOn, StartShow, Hide, StartShow},
+       false},
+      {"started again during a spell, the case stays aside",
+       {SettingOn, StartShow, GameInFront, StartShow},
+       false},
+      {"and comes back when the spell ends",
+       {SettingOn, StartShow, GameInFront, StartShow, NothingInFront},
+       true},
+      {"started again after the user showed it in the spell, it stays shown",
+       {SettingOn, StartShow, GameInFront, Show, StartShow},
+       true},
   };
   for (const auto& row : kCases) {
     SCOPED_TRACE(row.description);

@@ -73,6 +73,23 @@ TEST_F(ShowShortcutTest, KeysAnotherProgramHoldsAreReportedTakenAndTriedAgainWhe
   EXPECT_EQ(windows_.key_requests, 2);
 }
 
+TEST_F(ShowShortcutTest, KeysTheDesktopCannotHoldAreInvalidWithAReasonAndTriedAgainWhenAskedAgain) {
+  windows_.key_answer = desktop::GlobalKeyState::invalid;  // no key of this keyboard gives them
+  Json invalid = state("Ctrl+Alt+F", "invalid");
+  invalid["reason"] = "This keyboard has no key for the shortcut, or the desktop refused it";
+  EXPECT_THAT(apply("Ctrl+Alt+F"), HoldsJson(invalid));
+  EXPECT_EQ(told(), std::vector<Json>{invalid});
+  windows_.key_answer = desktop::GlobalKeyState::active;
+  EXPECT_THAT(apply("Ctrl+Alt+F"), HoldsJson(state("Ctrl+Alt+F", "active")));
+  EXPECT_EQ(windows_.key_requests, 2);
+}
+
+TEST_F(ShowShortcutTest, ADesktopThatSaysAtOnceItIsAskingIsHeardOnce) {
+  windows_.key_answer = desktop::GlobalKeyState::pending;  // as the portal answers before it asks its user
+  EXPECT_THAT(apply("Ctrl+Alt+F"), HoldsJson(state("Ctrl+Alt+F", "pending")));
+  EXPECT_EQ(told(), std::vector<Json>{state("Ctrl+Alt+F", "pending")});
+}
+
 TEST_F(ShowShortcutTest, AnAnswerForKeysGivenUpMeanwhileChangesNothing) {
   windows_.key_answer = std::nullopt;  // the desktop asks its user first
   EXPECT_THAT(apply("Ctrl+Alt+F"), HoldsJson(state("Ctrl+Alt+F", "pending")));

@@ -6,6 +6,11 @@ namespace lumora::window {
 namespace {
 
 constexpr std::string_view kChangedEvent = "show-shortcut-changed";
+constexpr std::string_view kKeysRefused =
+    "This keyboard has no key for the shortcut, or the desktop refused it";
+// How long an unanswered desktop is given before the same keys asked again are asked of it anew: one that
+// asks its user may take a while, one that never answers would otherwise leave them waiting for the run.
+constexpr auto kAnswerPatience = std::chrono::minutes(2);
 
 std::string state_name(desktop::GlobalKeyState state) {
   switch (state) {
@@ -19,6 +24,8 @@ std::string state_name(desktop::GlobalKeyState state) {
       return "taken";
     case desktop::GlobalKeyState::unavailable:
       return "unavailable";
+    case desktop::GlobalKeyState::invalid:
+      return "invalid";
   }
   return "unavailable";
 }
@@ -44,10 +51,13 @@ Result<Json> ShowShortcut::apply(const runtime::ArgReader& args, runtime::Comman
   {
     std::lock_guard lock(applied_->mutex);
     // The same keys asked again (a reloaded document) keep what holds them or is being asked: a desktop
-    // that asks the user would ask again. Keys that were not held are tried anew.
-    if (applied_->shortcut == *text && (applied_->state == "active" || applied_->state == "pending"))
+    // that asks the user would ask again. Keys that were not held, or asked too long ago, are tried anew.
+    const auto now = std::chrono::steady_clock::now();
+    const bool still_asking = applied_->state == "pending" && now - applied_->asked < kAnswerPatience;
+    if (applied_->shortcut == *text && (applied_->state == "active" || still_asking))
       return applied_->status();
     request = ++applied_->request;
+    applied_->asked = now;
     applied_->shortcut = *text;
     applied_->state = keys ? "pending" : "invalid";
     applied_->reason = keys ? "" : keys.error();
@@ -60,6 +70,8 @@ Result<Json> ShowShortcut::apply(const runtime::ArgReader& args, runtime::Comman
     std::lock_guard lock(applied->mutex);
     if (applied->request != request) return;
     applied->state = state_name(state);
+    applied->reason = state == desktop::GlobalKeyState::invalid ? std::string(kKeysRefused) : "";
+    applied->told = request;
     context.emit(kChangedEvent, applied->status());
   };
   if (keys) {
@@ -73,9 +85,9 @@ Result<Json> ShowShortcut::apply(const runtime::ArgReader& args, runtime::Comman
 
   std::lock_guard lock(applied_->mutex);
   Json status = applied_->status();
-  // What the window system settled at once it has told already; a later apply has told its own.
-  if (applied_->request == request && (applied_->state == "invalid" || applied_->state == "pending"))
-    context.emit(kChangedEvent, status);
+  // What the window system settled it has told already (the portal's pending among it); a later apply has
+  // told its own.
+  if (applied_->request == request && applied_->told != request) context.emit(kChangedEvent, status);
   return status;
 }
 

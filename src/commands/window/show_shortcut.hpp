@@ -2,9 +2,11 @@
 // setting, at start and at each change, with `set_show_shortcut {shortcut}`; the window system holds the
 // keys, and what came of that is remembered here for the settings screen, which asks `get_show_shortcut`
 // and hears `show-shortcut-changed`. Each answers {shortcut, state}, the state one of off, pending,
-// active, taken, unavailable or invalid (the text names no keys; `reason` then says why).
+// active, taken, unavailable or invalid (the text names no keys, or the desktop cannot hold these; `reason`
+// then says why).
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -31,7 +33,9 @@ class ShowShortcut {
     std::string shortcut;
     std::string state = "off";
     std::string reason;
-    uint64_t request = 0;  // which apply the window system's answers are for
+    uint64_t request = 0;                         // which apply the window system's answers are for
+    uint64_t told = 0;                            // the last apply the window system answered
+    std::chrono::steady_clock::time_point asked;  // when the window system was last asked
     [[nodiscard]] Json status() const;
   };
 

@@ -40,7 +40,9 @@ Result<Json> show_pet_window(const runtime::ArgReader& args, runtime::CommandCon
   // another program's window focused) the display case takes it.
   const bool panel_keeps_focus =
       main && main->is_visible().value_or(false) && main->is_focused().value_or(false);
-  if (auto shown = pet->show(); !shown) return fail(shown.error());
+  // The display case's own document asks only as it starts (again after a crash of its web process).
+  const bool own_start = args.window() == "pet";
+  if (auto shown = own_start ? pet->show_at_start() : pet->show(); !shown) return fail(shown.error());
   if (!panel_keeps_focus) {
     if (auto focused = pet->set_focus(); !focused) return fail(focused.error());
   }

@@ -5,7 +5,9 @@
 #include <cctype>
 #include <cmath>
 #include <limits>
+#include <vector>
 
+#include "desktop/monitor_at_centre.hpp"
 #include "support/ascii_text.hpp"
 
 namespace lumora::shells {
@@ -109,9 +111,14 @@ Result<Json> monitor_current(const ArgReader& args, FrameworkContext& context) {
   if (!window) return fail(window.error());
   auto position = (*window)->outer_position();
   if (!position) return fail(position.error());
-  for (const auto& monitor : context.windows.monitors()) {
-    if (contains(monitor, position->x, position->y)) return monitor_json(monitor);
-  }
+  auto size = (*window)->outer_size();
+  if (!size) return fail(size.error());
+  const auto monitors = context.windows.monitors();
+  std::vector<desktop::ScreenRect> screens;
+  for (const auto& monitor : monitors)
+    screens.push_back({monitor.position.x, monitor.position.y, monitor.size.width, monitor.size.height});
+  if (auto found = desktop::monitor_at_centre(screens, {position->x, position->y, size->width, size->height}))
+    return monitor_json(monitors[*found]);
   return monitor_json(context.windows.primary_monitor());
 }
 

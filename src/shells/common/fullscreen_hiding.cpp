@@ -18,6 +18,10 @@ void FullscreenHiding::show() {
   ever_shown_ = true;
 }
 
+void FullscreenHiding::show_at_start() {
+  if (!ever_shown_) show();
+}
+
 void FullscreenHiding::hide() {
   wanted_ = false;
   shown_by_user_in_spell_ = false;

@@ -24,6 +24,9 @@ class FullscreenHiding {
   // front then, the case waits hidden until the spell ends.
   void show();
   void hide();
+  // The case's document asking to be shown as it starts: the first time as the program's show at start,
+  // later (the document loaded again) leaving the case as the last show or hide and the spell say.
+  void show_at_start();
 
   // Whether the case is to be shown now.
   [[nodiscard]] bool shown() const;

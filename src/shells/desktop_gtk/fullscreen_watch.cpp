@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "desktop/monitor_at_centre.hpp"
+
 namespace lumora::shells::desktop_gtk {
 namespace {
 
@@ -54,11 +56,6 @@ std::optional<GdkRectangle> screen_rectangle(GdkDisplay* display, unsigned long 
 
 }  // namespace
 
-bool fullscreen_windows_known() {
-  GdkDisplay* display = gdk_display_get_default();
-  return display && GDK_IS_X11_DISPLAY(display);
-}
-
 FullscreenWatch::FullscreenWatch(GtkWindow* own, std::function<void(Front)> changed)
     : own_(own),
       changed_(std::move(changed)),
@@ -76,12 +73,14 @@ FullscreenWatch::FullscreenWatch(GtkWindow* own, std::function<void(Front)> chan
   XGetWindowAttributes(xdisplay, root_, &root_attributes);
   XSelectInput(xdisplay, root_, root_attributes.your_event_mask | PropertyChangeMask);
   gdk_window_add_filter(nullptr, on_event, this);
+  configured_handler_ = g_signal_connect_after(own_, "configure-event", G_CALLBACK(on_own_configured), this);
   follow_active();
   front_ = reading();
 }
 
 FullscreenWatch::~FullscreenWatch() {
   gdk_window_remove_filter(nullptr, on_event, this);
+  g_signal_handler_disconnect(own_, configured_handler_);
   follow(0);
 }
 
@@ -130,21 +129,27 @@ bool FullscreenWatch::fullscreen(unsigned long window) const {
   return has(fullscreen_atom_) && !has(minimised_atom_);
 }
 
-// Monitors are compared at the windows' centres, in GDK's pixels (the X server's divided by the scale).
+// In GDK's pixels (the X server's divided by the scale), the monitors' as GDK tells them.
 bool FullscreenWatch::on_own_monitor(unsigned long window) const {
   const auto rectangle = screen_rectangle(display_, window);
   if (!rectangle) return false;
   const int scale = gdk_window_get_scale_factor(gdk_screen_get_root_window(gtk_window_get_screen(own_)));
-  GdkMonitor* theirs =
-      gdk_display_get_monitor_at_point(display_, (rectangle->x + rectangle->width / 2) / scale,
-                                       (rectangle->y + rectangle->height / 2) / scale);
+  std::vector<desktop::ScreenRect> monitors;
+  for (int index = 0; index < gdk_display_get_n_monitors(display_); ++index) {
+    GdkRectangle geometry;
+    gdk_monitor_get_geometry(gdk_display_get_monitor(display_, index), &geometry);
+    monitors.push_back({geometry.x, geometry.y, geometry.width, geometry.height});
+  }
   int x = 0;
   int y = 0;
   int width = 0;
   int height = 0;
   gtk_window_get_position(own_, &x, &y);
   gtk_window_get_size(own_, &width, &height);
-  return theirs == gdk_display_get_monitor_at_point(display_, x + width / 2, y + height / 2);
+  const auto theirs = desktop::monitor_at_centre(
+      monitors,
+      {rectangle->x / scale, rectangle->y / scale, rectangle->width / scale, rectangle->height / scale});
+  return theirs && theirs == desktop::monitor_at_centre(monitors, {x, y, width, height});
 }
 
 FullscreenWatch::Front FullscreenWatch::reading() const {
@@ -171,6 +176,11 @@ GdkFilterReturn FullscreenWatch::on_event(GdkXEvent* xevent, GdkEvent*, gpointer
     watch.read_front();
   }
   return GDK_FILTER_CONTINUE;
+}
+
+gboolean FullscreenWatch::on_own_configured(GtkWidget*, GdkEvent*, gpointer self) {
+  static_cast<FullscreenWatch*>(self)->read_front();
+  return FALSE;
 }
 
 }  // namespace lumora::shells::desktop_gtk

@@ -1,7 +1,8 @@
 // Which fullscreen window of another program stands in front of the display case, as the X server tells it:
 // the root window's _NET_ACTIVE_WINDOW names the active window, whose _NET_WM_STATE says whether it is
-// fullscreen (and not minimised). Both are heard as PropertyNotify events, never polled. Only under X11:
-// a Wayland compositor tells no client of other clients' windows. Everything here runs on GTK's thread.
+// fullscreen (and not minimised). Both are heard as PropertyNotify events, never polled. Only where the X
+// server sees every window: a Wayland compositor tells no client of other clients' windows, not even
+// Xwayland, which then names no window active. Everything here runs on GTK's thread.
 #pragma once
 
 #include <gtk/gtk.h>
@@ -10,11 +11,9 @@
 #include <optional>
 
 #include "shells/common/fullscreen_hiding.hpp"
+#include "shells/desktop_gtk/monitor_watch.hpp"
 
 namespace lumora::shells::desktop_gtk {
-
-// Whether the window system tells the program of other programs' windows (X11).
-[[nodiscard]] bool fullscreen_windows_known();
 
 class FullscreenWatch {
  public:
@@ -22,7 +21,7 @@ class FullscreenWatch {
 
   // Watches for `own` (the display case), which never counts as the window in front, and compares the
   // monitors with its; `changed` hears each reading that differs from the last, the first being front().
-  // Only where fullscreen_windows_known().
+  // Only where x11_sees_every_window().
   FullscreenWatch(GtkWindow* own, std::function<void(Front)> changed);
   ~FullscreenWatch();
   FullscreenWatch(const FullscreenWatch&) = delete;
@@ -44,6 +43,7 @@ class FullscreenWatch {
   void read_front();
 
   static GdkFilterReturn on_event(GdkXEvent* xevent, GdkEvent* event, gpointer self);
+  static gboolean on_own_configured(GtkWidget*, GdkEvent*, gpointer self);
 
   GtkWindow* own_;
   std::function<void(Front)> changed_;
@@ -56,6 +56,9 @@ class FullscreenWatch {
   unsigned long followed_ = 0;  // the window last named active, or none (0)
   long followed_mask_ = 0;      // what this program heard of it before it was followed
   Front front_;
+  // The case moved to another monitor, or the monitors changed, may leave a fullscreen window or bring one.
+  gulong configured_handler_ = 0;
+  MonitorWatch monitors_{[this] { read_front(); }};
 };
 
 }  // namespace lumora::shells::desktop_gtk

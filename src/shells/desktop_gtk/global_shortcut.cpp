@@ -3,10 +3,10 @@
 #include <gtk/gtk.h>
 
 #include <array>
-#include <cstdlib>
 
 #include "shells/desktop_gtk/main_thread.hpp"
 #include "shells/desktop_gtk/portal_shortcut.hpp"
+#include "shells/desktop_gtk/window_backend.hpp"
 
 // Last: Xlib's macros (None, Status, True...) would clash with names in the headers above.
 #include <X11/XKBlib.h>
@@ -49,7 +49,7 @@ class GlobalShortcut::XKeyGrab {
     const KeyCode code = symbol == NoSymbol ? 0 : XKeysymToKeycode(xdisplay_, symbol);
     if (!code) {
       g_warning("No key of this keyboard gives %s", key.keysym.c_str());
-      return desktop::GlobalKeyState::unavailable;
+      return desktop::GlobalKeyState::invalid;
     }
     const unsigned modifiers = modifier_mask(display_, key);
     gdk_x11_display_error_trap_push(display_);
@@ -64,7 +64,7 @@ class GlobalShortcut::XKeyGrab {
       release();  // those of the variants that were granted
       if (error == BadAccess) return desktop::GlobalKeyState::taken;
       g_warning("The X server refused to pass %s to the program (error %d)", key.keysym.c_str(), error);
-      return desktop::GlobalKeyState::unavailable;
+      return desktop::GlobalKeyState::invalid;
     }
     pressed_ = std::move(pressed);
     return desktop::GlobalKeyState::active;
@@ -115,10 +115,8 @@ class GlobalShortcut::XKeyGrab {
 };
 
 GlobalShortcut::GlobalShortcut() {
-  GdkDisplay* display = gdk_display_get_default();
-  const char* wayland = std::getenv("WAYLAND_DISPLAY");
-  if (display && GDK_IS_X11_DISPLAY(display) && !(wayland && *wayland)) {
-    x_grab_ = std::make_unique<XKeyGrab>(display);
+  if (x11_sees_every_window()) {
+    x_grab_ = std::make_unique<XKeyGrab>(gdk_display_get_default());
   } else {
     portal_ = std::make_unique<PortalShortcut>();
   }

@@ -28,7 +28,7 @@ class GlobalShortcut {
 
  private:
   class XKeyGrab;
-  std::unique_ptr<XKeyGrab> x_grab_;        // on an X display of its own
+  std::unique_ptr<XKeyGrab> x_grab_;        // on an X server that sees every window
   std::unique_ptr<PortalShortcut> portal_;  // in a Wayland session
 };
 

@@ -1,5 +1,6 @@
 #include "shells/desktop_gtk/gtk_window_system.hpp"
 
+#include <atomic>
 #include <cmath>
 #include <optional>
 
@@ -111,6 +112,17 @@ class GtkWindowSystem::ShellWindow final : public desktop::Window {
       self.apply_visibility();
     });
   }
+  Result<void> show_at_start() override {
+    return act([](ShellWindow& self) {
+      self.hiding_.show_at_start();
+      if (!self.hiding_.shown())
+        g_message(
+            "The %s window stays hidden as its document starts: the user hid it, or it stands aside for "
+            "a fullscreen window",
+            self.definition_.label.c_str());
+      self.apply_visibility();
+    });
+  }
   Result<void> hide() override {
     return act([](ShellWindow& self) {
       self.hiding_.hide();
@@ -208,7 +220,7 @@ class GtkWindowSystem::ShellWindow final : public desktop::Window {
 
   Result<bool> hide_for_fullscreen(bool on) override {
     return on_window<bool>([on](ShellWindow& self) -> Result<bool> {
-      if (!fullscreen_windows_known()) return false;
+      if (!x11_sees_every_window()) return false;
       if (on && !self.fullscreen_watch_) {
         self.fullscreen_watch_ =
             std::make_unique<FullscreenWatch>(self.window_, [&self](FullscreenWatch::Front front) {
@@ -428,16 +440,21 @@ bool GtkWindowSystem::tells_window_positions() {
 void GtkWindowSystem::hold_global_key(std::optional<desktop::KeyCombination> key,
                                       std::function<void()> pressed,
                                       std::function<void(desktop::GlobalKeyState)> settled) {
-  auto held = call_on_main<void>([&]() -> Result<void> {
-    if (!global_shortcut_) global_shortcut_ = std::make_unique<GlobalShortcut>();
-    global_shortcut_->hold(std::move(key), std::move(pressed), settled);
-    return {};
-  });
-  if (!held) settled(desktop::GlobalKeyState::unavailable);
+  // The task owns what it uses: a wait that gives up as the loop ends leaves it queued beyond this frame.
+  // Once it has run, the shortcut tells `settled` itself.
+  auto handed = std::make_shared<std::atomic<bool>>(false);
+  auto held = call_on_main<void>(
+      [this, key = std::move(key), pressed = std::move(pressed), settled, handed]() mutable -> Result<void> {
+        handed->store(true);
+        if (!global_shortcut_) global_shortcut_ = std::make_unique<GlobalShortcut>();
+        global_shortcut_->hold(std::move(key), std::move(pressed), std::move(settled));
+        return {};
+      });
+  if (!held && !handed->load()) settled(desktop::GlobalKeyState::unavailable);
 }
 
 bool GtkWindowSystem::tells_fullscreen_windows() {
-  return call_on_main<bool>([]() -> Result<bool> { return fullscreen_windows_known(); }).value_or(false);
+  return call_on_main<bool>([]() -> Result<bool> { return x11_sees_every_window(); }).value_or(false);
 }
 
 Result<std::shared_ptr<desktop::Window>> GtkWindowSystem::create_window(

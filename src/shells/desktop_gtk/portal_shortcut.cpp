@@ -23,22 +23,43 @@ std::string trigger_of(const desktop::KeyCombination& key) {
   return trigger + key.keysym;
 }
 
-// One call awaiting both its reply and its Response signal, in either order.
-struct PendingRequest {
+}  // namespace
+
+// One call awaiting both its reply and its Response signal, in either order. Known to its PortalShortcut
+// while it waits, so that one destroyed first stops its signal and its answer.
+struct PortalShortcut::PendingRequest {
+  PortalShortcut* owner;  // null once the owner is gone
   GDBusConnection* bus;
   guint subscription = 0;
-  std::function<void(guint32, GVariant*)> answer;
+  Answer answer;
   int waiting = 2;  // the reply and the signal
 
   void done() {
-    if (--waiting == 0) delete this;
+    if (--waiting == 0) {
+      if (owner) owner->pending_.erase(this);
+      delete this;
+    }
   }
   void finish(guint32 response, GVariant* results) {
     if (subscription) g_dbus_connection_signal_unsubscribe(bus, subscription);
     subscription = 0;
     if (answer) std::exchange(answer, nullptr)(response, results);
   }
+  // The owner is going: no answer is wanted, and the signal will not come once unsubscribed.
+  void abandon() {
+    owner = nullptr;
+    answer = nullptr;
+    if (subscription) {
+      g_dbus_connection_signal_unsubscribe(bus, subscription);
+      subscription = 0;
+      done();
+    }
+  }
 };
+
+namespace {
+
+using PendingRequest = PortalShortcut::PendingRequest;
 
 void on_response(GDBusConnection*, const char*, const char*, const char*, const char*, GVariant* parameters,
                  gpointer data) {
@@ -57,17 +78,21 @@ void on_called(GObject* bus, GAsyncResult* result, gpointer data) {
   if (GVariant* reply = g_dbus_connection_call_finish(G_DBUS_CONNECTION(bus), result, &error)) {
     g_variant_unref(reply);
   } else {
-    g_message("The desktop's shortcut portal refused a call: %s", error->message);
+    if (!g_error_matches(error, G_IO_ERROR, G_IO_ERROR_CANCELLED))
+      g_message("The desktop's shortcut portal refused a call: %s", error->message);
     g_error_free(error);
-    pending->finish(2, nullptr);
-    pending->done();  // no signal will come
+    // No signal will come: one still subscribed is let go here (an abandoned one was let go already).
+    if (pending->subscription) {
+      pending->finish(2, nullptr);
+      pending->done();
+    }
   }
   pending->done();
 }
 
 }  // namespace
 
-PortalShortcut::PortalShortcut() {
+PortalShortcut::PortalShortcut() : cancellable_(g_cancellable_new()) {
   GError* error = nullptr;
   bus_ = g_bus_get_sync(G_BUS_TYPE_SESSION, nullptr, &error);
   if (!bus_) {
@@ -80,11 +105,17 @@ PortalShortcut::PortalShortcut() {
                                          G_DBUS_SIGNAL_FLAGS_NONE, on_activated, this, nullptr);
 }
 
+// Calls still out hold no pointer to this once cancelled: each finishes with G_IO_ERROR_CANCELLED, and a
+// Response that never came no longer keeps its request and subscription.
 PortalShortcut::~PortalShortcut() {
-  if (!bus_) return;
-  close_session(session_);
-  g_dbus_connection_signal_unsubscribe(bus_, activated_subscription_);
-  g_object_unref(bus_);
+  g_cancellable_cancel(cancellable_);
+  for (PendingRequest* pending : std::exchange(pending_, {})) pending->abandon();
+  if (bus_) {
+    close_session(session_);
+    g_dbus_connection_signal_unsubscribe(bus_, activated_subscription_);
+    g_object_unref(bus_);
+  }
+  g_object_unref(cancellable_);
 }
 
 void PortalShortcut::hold(std::optional<desktop::KeyCombination> key, std::function<void()> pressed,
@@ -105,14 +136,16 @@ void PortalShortcut::hold(std::optional<desktop::KeyCombination> key, std::funct
   g_dbus_connection_call(
       bus_, kPortal, kPortalPath, "org.freedesktop.DBus.Properties", "Get",
       g_variant_new("(ss)", kInterface, "version"), G_VARIANT_TYPE("(v)"), G_DBUS_CALL_FLAGS_NONE, -1,
-      nullptr,
+      cancellable_,
       [](GObject* bus, GAsyncResult* result, gpointer data) {
         std::unique_ptr<VersionAsked> asked(static_cast<VersionAsked*>(data));
         GError* error = nullptr;
         GVariant* reply = g_dbus_connection_call_finish(G_DBUS_CONNECTION(bus), result, &error);
         if (!reply) {
-          g_message("The desktop offers no global shortcuts: %s", error->message);
+          const bool cancelled = g_error_matches(error, G_IO_ERROR, G_IO_ERROR_CANCELLED);
+          if (!cancelled) g_message("The desktop offers no global shortcuts: %s", error->message);
           g_error_free(error);
+          if (cancelled) return;  // `self` is gone
           return asked->self->settle(asked->hold, desktop::GlobalKeyState::unavailable);
         }
         g_variant_unref(reply);
@@ -131,13 +164,14 @@ void PortalShortcut::request(const char* method, const std::string& token, GVari
   std::string sender = g_dbus_connection_get_unique_name(bus_) + 1;
   std::ranges::replace(sender, '.', '_');
   const std::string path = std::string(kPortalPath) + "/request/" + sender + "/" + token;
-  auto* pending = new PendingRequest{.bus = bus_, .answer = std::move(answer)};
+  auto* pending = new PendingRequest{.owner = this, .bus = bus_, .answer = std::move(answer)};
+  pending_.insert(pending);
   // Listened to before the call, so an answer that comes at once is not missed.
   pending->subscription = g_dbus_connection_signal_subscribe(
       bus_, kPortal, "org.freedesktop.portal.Request", "Response", path.c_str(), nullptr,
       G_DBUS_SIGNAL_FLAGS_NONE, on_response, pending, nullptr);
   g_dbus_connection_call(bus_, kPortal, kPortalPath, kInterface, method, parameters, G_VARIANT_TYPE("(o)"),
-                         G_DBUS_CALL_FLAGS_NONE, -1, nullptr, on_called, pending);
+                         G_DBUS_CALL_FLAGS_NONE, -1, cancellable_, on_called, pending);
 }
 
 void PortalShortcut::open_session(const desktop::KeyCombination& key, uint64_t hold) {
@@ -152,8 +186,8 @@ void PortalShortcut::open_session(const desktop::KeyCombination& key, uint64_t h
             GVariant* handle = response == 0 && results
                                    ? g_variant_lookup_value(results, "session_handle", nullptr)
                                    : nullptr;
-            if (!handle || !g_variant_is_of_type(handle, G_VARIANT_TYPE_STRING) &&
-                               !g_variant_is_of_type(handle, G_VARIANT_TYPE_OBJECT_PATH)) {
+            if (!handle || (!g_variant_is_of_type(handle, G_VARIANT_TYPE_STRING) &&
+                            !g_variant_is_of_type(handle, G_VARIANT_TYPE_OBJECT_PATH))) {
               if (handle) g_variant_unref(handle);
               return settle(hold, desktop::GlobalKeyState::unavailable);
             }

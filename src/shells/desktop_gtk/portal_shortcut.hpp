@@ -11,6 +11,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <unordered_set>
 
 #include "desktop/global_key.hpp"
 
@@ -22,6 +23,8 @@ class PortalShortcut {
   ~PortalShortcut();
   PortalShortcut(const PortalShortcut&) = delete;
   PortalShortcut& operator=(const PortalShortcut&) = delete;
+
+  struct PendingRequest;
 
   // As desktop::WindowSystem::hold_global_key.
   void hold(std::optional<desktop::KeyCombination> key, std::function<void()> pressed,
@@ -43,6 +46,8 @@ class PortalShortcut {
   static void on_activated(GDBusConnection*, const char*, const char*, const char*, const char*,
                            GVariant* parameters, gpointer self);
 
+  GCancellable* cancellable_;                    // cancelled as this goes, for the calls still out
+  std::unordered_set<PendingRequest*> pending_;  // requests whose Response has not come
   GDBusConnection* bus_ = nullptr;
   guint activated_subscription_ = 0;
   uint64_t hold_ = 0;  // counts holds: answers for an earlier one are dropped

@@ -4,6 +4,8 @@
 #include <gdk/gdkx.h>
 #include <gtk/gtk.h>
 
+#include <cstdlib>
+
 namespace lumora::shells::desktop_gtk {
 
 void prefer_x11_backend() {
@@ -13,6 +15,12 @@ void prefer_x11_backend() {
 bool window_positions_known() {
   GdkDisplay* display = gdk_display_get_default();
   return !display || !GDK_IS_WAYLAND_DISPLAY(display);
+}
+
+bool x11_sees_every_window() {
+  GdkDisplay* display = gdk_display_get_default();
+  const char* wayland = std::getenv("WAYLAND_DISPLAY");
+  return display && GDK_IS_X11_DISPLAY(display) && !(wayland && *wayland);
 }
 
 void report_window_backend() {

@@ -10,6 +10,10 @@ namespace lumora::shells::desktop_gtk {
 void prefer_x11_backend();
 // Whether the window system tells where windows are and lets them be placed: not on Wayland.
 [[nodiscard]] bool window_positions_known();
+// Whether the program talks X11 to a server that knows every window and key of the session: not Xwayland,
+// which hears nothing of the Wayland windows beside it (none is named active while one has the focus, and
+// their keys never reach it). Told by the session's WAYLAND_DISPLAY.
+[[nodiscard]] bool x11_sees_every_window();
 // After GTK has opened its display: says in the log which window system is in use and, on Wayland, what the
 // compositor keeps from the display case.
 void report_window_backend();
