@@ -8,7 +8,9 @@ import os
 import queue
 import re
 import shutil
+import signal
 import subprocess
+import sys
 import tempfile
 import threading
 import time
@@ -477,6 +479,10 @@ class Program:
         """.replace("KEY", key).replace("NAME", json.dumps(name)).replace("ARGS", json.dumps(args or {}))
 
     def stop(self):
+        if self.process.poll() is not None and self.process.returncode not in (0, -signal.SIGTERM):
+            # The program ended before the test stopped it: what it last said is why its test failed.
+            sys.stderr.write(f"lumora3d ended by itself with {self.process.returncode}; its last words:\n"
+                             + "".join(self.stderr_lines[-30:]))
         if self.process.poll() is None:
             self.process.terminate()
             try:
