@@ -138,9 +138,15 @@ void WebViews::deliver(const std::string& label, std::string message_json) {
   post_to_main([this, label, message_json = std::move(message_json)] {
     auto found = views_.find(label);
     if (found == views_.end() || !found->second->widget) return;
-    const std::string script = "window.__lumoraDeliver && window.__lumoraDeliver(" + message_json + ");";
-    webkit_web_view_evaluate_javascript(found->second->widget, script.c_str(), -1, nullptr, nullptr, nullptr,
-                                        nullptr, nullptr);
+    // One script for every message, the message its argument: a script written around each message is
+    // a new source each time, and what WebKit kept of each grew the web process by about 2 MiB a minute
+    // at a message a second (docs/reliability.md).
+    GVariantBuilder arguments;
+    g_variant_builder_init(&arguments, G_VARIANT_TYPE_VARDICT);
+    g_variant_builder_add(&arguments, "{sv}", "message", g_variant_new_string(message_json.c_str()));
+    webkit_web_view_call_async_javascript_function(
+        found->second->widget, "window.__lumoraDeliver && window.__lumoraDeliver(JSON.parse(message));", -1,
+        g_variant_builder_end(&arguments), nullptr, nullptr, nullptr, nullptr, nullptr);
   });
 }
 
