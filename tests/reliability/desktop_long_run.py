@@ -9,10 +9,10 @@ Every minute the proportional memory (PSS) and the open descriptors of the whole
 from /proc, with the program's, its web process's and its network process's share, and written to a CSV
 file as they come (so an interrupted run keeps what it measured). The run is judged from minute 30 on:
 the tree's PSS over the last hour (its mean over the last half hour, one whole cycle of the day, against
-that of the half hour an hour earlier) must grow by under 2 %, and the tree's descriptors in the last hour must not exceed the
-most seen before it. Exits with 1 when either fails, the display case stopped answering, the web process
-crashed (its replacement starts afresh, so the run would show nothing) or more than 1 % of the steps did
-not finish in time.
+that of the half hour an hour earlier) must grow by under 2 %, and the tree's usual (median) count of
+descriptors in the last hour must not exceed the usual count before it. Exits with 1 when either fails,
+the display case stopped answering, the web process crashed (its replacement starts afresh, so the run
+would show nothing) or more than 1 % of the steps did not finish in time.
 Usage: desktop_long_run.py <path of lumora3d> [minutes] [csv file]   (180 minutes unless told)"""
 
 import csv
@@ -139,21 +139,24 @@ def judge(rows, minutes):
     hour_ago = minutes - LAST_HOUR
     before, after = mean_at(rows, hour_ago, "tree PSS"), mean_at(rows, minutes, "tree PSS")
     growth = 100 * (after - before) / before
-    most_before = max(row["tree descriptors"] for row in rows if JUDGED_FROM_MINUTE <= row["minute"] <= hour_ago)
+    # A descriptor open for a moment (a file being saved as the minute is read) is not growth: the
+    # descriptors level off when the last hour's usual count is no higher than before it.
+    usual_before = statistics.median(row["tree descriptors"] for row in rows if JUDGED_FROM_MINUTE <= row["minute"] <= hour_ago)
+    usual_last_hour = statistics.median(row["tree descriptors"] for row in rows if row["minute"] > hour_ago)
     most_last_hour = max(row["tree descriptors"] for row in rows if row["minute"] > hour_ago)
     print(f"  tree PSS over the last hour: {before:.1f} -> {after:.1f} MiB ({growth:+.2f} %, under {GROWTH_LIMIT} % wanted)")
     private_before, private_after = mean_at(rows, hour_ago, "tree private"), mean_at(rows, minutes, "tree private")
     if private_before:
         print(f"  tree private memory over the last hour: {private_before:.1f} -> {private_after:.1f} MiB "
               f"({100 * (private_after - private_before) / private_before:+.2f} %)")
-    print(f"  tree descriptors: at most {most_before} from minute {JUDGED_FROM_MINUTE} to {hour_ago}, "
-          f"at most {most_last_hour} in the last hour")
+    print(f"  tree descriptors: usually {usual_before:g} from minute {JUDGED_FROM_MINUTE} to {hour_ago}, "
+          f"usually {usual_last_hour:g} (at most {most_last_hour}) in the last hour")
     first_judged = JUDGED_FROM_MINUTE + WINDOW
     for role in [*ROLES.values()]:
         print(f"  {role}: mean PSS {mean_at(rows, first_judged, role):.1f} MiB over the half hour to minute "
               f"{first_judged}, {mean_at(rows, hour_ago, role):.1f} to minute {hour_ago}, "
               f"{mean_at(rows, minutes, role):.1f} to the end")
-    return growth < GROWTH_LIMIT and most_last_hour <= most_before
+    return growth < GROWTH_LIMIT and usual_last_hour <= usual_before
 
 
 def main():
