@@ -139,8 +139,8 @@ void WebViews::deliver(const std::string& label, std::string message_json) {
     auto found = views_.find(label);
     if (found == views_.end() || !found->second->widget) return;
     // One script for every message, the message its argument: a script written around each message is
-    // a new source each time, and what WebKit kept of each grew the web process by about 2 MiB a minute
-    // at a message a second (docs/reliability.md).
+    // a new source each time, and what WebKit kept of each made the web process grow faster, by 1-2 MiB
+    // a minute more at a settings save a second (docs/reliability.md).
     GVariantBuilder arguments;
     g_variant_builder_init(&arguments, G_VARIANT_TYPE_VARDICT);
     g_variant_builder_add(&arguments, "{sv}", "message", g_variant_new_string(message_json.c_str()));
